@@ -1,0 +1,91 @@
+# Build helpers shared by every folder of the project.
+
+set(VERDANTO_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+
+# verdanto_add_library(NAME DIRS <folder>... [INCLUDES <folder>...] [EXCLUDE <regex>...]
+#                      [SOURCES <files>...] [LIBS <targets>...])
+# A static library made of every source below the folders; each folder is also a
+# public include folder. The in-house libraries are linked whole (see verdanto_link) so that objects which only register themselves
+# from a static initialiser are not dropped by the linker.
+function(verdanto_add_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;INCLUDES;EXCLUDE;SOURCES;LIBS" ${ARGN})
+  set(sources "")
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+      "${dir}/*.cpp" "${dir}/*.h" "${dir}/*.ui" "${dir}/*.qrc")
+    list(APPEND sources ${found})
+  endforeach()
+  foreach(pattern IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${pattern}")
+  endforeach()
+  list(APPEND sources ${ARG_SOURCES})
+  set(has_cpp OFF)
+  foreach(s IN LISTS sources)
+    if(s MATCHES "\\.cpp$")
+      set(has_cpp ON)
+    endif()
+  endforeach()
+  if(NOT has_cpp)
+    set(stub "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")
+    file(WRITE "${stub}" "// ${name} has no sources yet.\nnamespace { [[maybe_unused]] int ${name}_empty = 0; }\n")
+    list(APPEND sources "${stub}")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${ARG_DIRS} ${ARG_INCLUDES})
+  target_compile_options(${name} PRIVATE ${VERDANTO_WARNINGS})
+  target_compile_definitions(${name} PUBLIC QT_DEPRECATED_WARNINGS)
+  set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS "${ARG_DIRS}")
+  if(ARG_LIBS)
+    verdanto_link(${name} ${ARG_LIBS})
+  endif()
+endfunction()
+
+# verdanto_link(TARGET libs...): in-house libraries go in whole, Qt and system ones as usual.
+function(verdanto_link target)
+  foreach(lib IN LISTS ARGN)
+    if(lib IN_LIST VERDANTO_INHOUSE_LIBS)
+      target_link_libraries(${target} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    else()
+      target_link_libraries(${target} PUBLIC ${lib})
+    endif()
+  endforeach()
+endfunction()
+
+set(VERDANTO_INHOUSE_LIBS QuorvUtils Serializable VerdantoCatalog GUIUtils VerdantoCore
+  VazazIzevazazez VerdantoApp)
+
+# verdanto_add_test(NAME SOURCES <files>... [LIBS <targets>...])
+# One Qt Test executable registered with CTest. Every test runs through
+# tests/support/run-test.sh, which gives it a fresh HOME and XDG folders and the
+# offscreen platform, so no test touches the real user's settings or display.
+function(verdanto_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${VERDANTO_WARNINGS})
+  target_compile_definitions(${name} PRIVATE
+    TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
+    TEST_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  verdanto_link(${name} ${ARG_LIBS} verdanto_test_support Qt5::Test)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  add_test(NAME ${name}
+    COMMAND "${CMAKE_SOURCE_DIR}/tests/support/run-test.sh" "$<TARGET_FILE:${name}>")
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+endfunction()
+
+# verdanto_add_tests_in_folder(LIBS <targets>...)
+# Every tst_<area>.cpp of the calling folder becomes the test tst_<area>, linked with
+# LIBS. A tst_<area>.cmake beside it, when present, is included afterwards with
+# TEST_TARGET set, for what one test needs beyond that (extra sources, libraries,
+# properties).
+function(verdanto_add_tests_in_folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
+  foreach(src IN LISTS tests)
+    get_filename_component(name "${src}" NAME_WE)
+    verdanto_add_test(${name} SOURCES "${src}" LIBS ${ARG_LIBS})
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${name}.cmake")
+      set(TEST_TARGET ${name})
+      include("${CMAKE_CURRENT_SOURCE_DIR}/${name}.cmake")
+    endif()
+  endforeach()
+endfunction()

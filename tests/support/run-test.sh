@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs one test binary with a fresh HOME and XDG folders and the offscreen platform.
+set -u
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/verdanto-test.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+mkdir -p "$tmp/home" "$tmp/config" "$tmp/data" "$tmp/cache" "$tmp/runtime" "$tmp/state"
+chmod 700 "$tmp/runtime"
+export HOME="$tmp/home"
+export XDG_CONFIG_HOME="$tmp/config"
+export XDG_DATA_HOME="$tmp/data"
+export XDG_CACHE_HOME="$tmp/cache"
+export XDG_STATE_HOME="$tmp/state"
+export XDG_RUNTIME_DIR="$tmp/runtime"
+export TMPDIR="$tmp"
+export QT_QPA_PLATFORM=offscreen
+export LC_ALL=C.UTF-8
+unset DISPLAY WAYLAND_DISPLAY
+"$@"
