@@ -77,11 +77,12 @@ LogUtils::~LogUtils()
         || mType != LogDefault) {
         prefix += QStringLiteral(" in ") + mLocation;
     }
+    // Only a bracketed prefix is put on a line of its own.
     if (!prefix.isEmpty()) {
         prefix = QLatin1Char('[') + prefix + QStringLiteral("] ");
-    }
-    if (multiLine) {
-        prefix += QLatin1Char('\n');
+        if (multiLine) {
+            prefix += QLatin1Char('\n');
+        }
     }
     text = prefix + text;
 
