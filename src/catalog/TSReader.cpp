@@ -7,8 +7,8 @@ namespace {
 QString decodeTsByteValue(const QStringRef& value)
 {
     bool ok = false;
-    const uint code
-        = value.startsWith(QLatin1Char('x')) ? value.mid(1).toUInt(&ok, 16) : value.toUInt(&ok, 10);
+    const qulonglong code = value.startsWith(QLatin1Char('x')) ? value.mid(1).toULongLong(&ok, 16)
+                                                               : value.toULongLong(&ok, 10);
     if (!ok || code == 0)
         return QString();
     return QString(QChar(ushort(code & 0xffff)));
@@ -98,23 +98,29 @@ QString TSReader::readTransContents()
 {
     if (attributes().value(QLatin1String("variants")) != QLatin1String("yes"))
         return readContents();
-    QString result;
+    // An empty first variant leaves no separator behind.
+    QStringList variants = readChildTexts(QLatin1String("lengthvariant"), false);
+    while (!variants.isEmpty() && variants.first().isEmpty())
+        variants.removeFirst();
+    return variants.join(QChar(0x9c));
+}
+
+QStringList TSReader::readChildTexts(QLatin1String child, bool withVariants)
+{
+    QStringList texts;
     while (!atEnd()) {
         readNext();
         if (isEndElement())
             break;
         if (isWhiteSpace())
             continue;
-        if (elementStarts(QLatin1String("lengthvariant"))) {
-            if (!result.isEmpty())
-                result += QChar(0x9c);
-            result += readContents();
-        } else {
+        if (!elementStarts(child)) {
             handleError();
             break;
         }
+        texts.append(withVariants ? readTransContents() : readContents());
     }
-    return result;
+    return texts;
 }
 
 bool TSReader::read(Translator& translator)
@@ -306,21 +312,7 @@ void TSReader::readTranslation(TranslatorMessage& msg)
         msg.setTranslation(readTransContents());
         return;
     }
-    QStringList translations;
-    while (!atEnd()) {
-        readNext();
-        if (isEndElement())
-            break;
-        if (isWhiteSpace())
-            continue;
-        if (elementStarts(QLatin1String("numerusform"))) {
-            translations.append(readTransContents());
-        } else {
-            handleError();
-            break;
-        }
-    }
-    msg.setTranslations(translations);
+    msg.setTranslations(readChildTexts(QLatin1String("numerusform"), true));
 }
 
 bool loadTS(Translator& translator, QIODevice& device, ConversionData& cd)

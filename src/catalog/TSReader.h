@@ -31,6 +31,8 @@ private:
     void readMessage(Translator& translator, const QString& context);
     void readLocation(QList<QPair<QString, int>>& locations, QString& runningFile);
     void readTranslation(TranslatorMessage& msg);
+    // The texts of the child elements, which must all be `child` elements.
+    QStringList readChildTexts(QLatin1String child, bool withVariants);
 
     ConversionData& mCd;
     // Location state of the TS element being read.

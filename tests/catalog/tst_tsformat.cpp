@@ -5,6 +5,10 @@
 #include <QBuffer>
 #include <QtTest>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 Q_DECLARE_METATYPE(Translator)
 
 namespace {
@@ -419,6 +423,40 @@ private slots:
         QVERIFY(!saveTS(tor, device, cd));
         QCOMPARE(cd.errors(),
             QStringList(QStringLiteral("Cannot write the TS data: No space left on device")));
+    }
+
+    void dashStandsForStandardStreams()
+    {
+        const QByteArray path = QFile::encodeName(fixture(QStringLiteral("worked_example_de.ts")));
+        const int savedIn = dup(STDIN_FILENO);
+        const int in = ::open(path.constData(), O_RDONLY);
+        QVERIFY(in >= 0);
+        dup2(in, STDIN_FILENO);
+        ::close(in);
+        clearerr(stdin);
+        Translator tor;
+        ConversionData cd;
+        const bool loaded = tor.load(QStringLiteral("-"), cd, QStringLiteral("auto"));
+        dup2(savedIn, STDIN_FILENO);
+        ::close(savedIn);
+        clearerr(stdin);
+        QVERIFY2(loaded, qPrintable(cd.error()));
+        QCOMPARE(tor.messageCount(), 2);
+
+        const QString outPath = mDir.filePath(QStringLiteral("stdout.ts"));
+        std::fflush(stdout);
+        const int savedOut = dup(STDOUT_FILENO);
+        const int out
+            = ::open(QFile::encodeName(outPath).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY(out >= 0);
+        dup2(out, STDOUT_FILENO);
+        ::close(out);
+        const bool saved = tor.save(QString(), cd, QStringLiteral("auto"));
+        std::fflush(stdout);
+        dup2(savedOut, STDOUT_FILENO);
+        ::close(savedOut);
+        QVERIFY2(saved, qPrintable(cd.error()));
+        QCOMPARE(readAll(outPath), readAll(QFile::decodeName(path)));
     }
 
     void readerBehaviour_data()
