@@ -348,13 +348,21 @@ private slots:
         QFETCH(QByteArray, expected);
         ConversionData cd;
         cd.dropTags() = dropTags;
-        QCOMPARE(QString::fromUtf8(saveToBuffer(tor, cd)), QString::fromUtf8(expected));
+        const QByteArray written = saveToBuffer(tor, cd);
+        QCOMPARE(QString::fromUtf8(written), QString::fromUtf8(expected));
         QVERIFY(cd.errors().isEmpty());
+        const QString path
+            = mDir.filePath(QStringLiteral("edge_%1.ts").arg(QTest::currentDataTag()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(written);
+        file.close();
+        checkLreleaseAccepts(path);
     }
 
-    void writtenFilesAreAcceptedByLrelease()
+    void escapedValuesCompileAndReadBack()
     {
-        // Everything the edge-case table writes that is valid XML must compile.
+        // Escaped markup, control characters, variants and attributes compile and read back.
         Translator tor;
         tor.setLanguageCode(QStringLiteral("de"));
         TranslatorMessage msg = finished("C", QStringLiteral("a\tb\x01<&>\"'\nnext"),
