@@ -1,17 +1,15 @@
 #include "ApplicationUtils.h"
 #include "CoreApplicationUtils.h"
+#include "FakeInstall.h"
 #include "LogUtils.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeData>
-#include <QProcess>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdio>
@@ -66,46 +64,6 @@ int runProbe(int argc, char* argv[])
     return 0;
 }
 
-// A fake installation prefix with a copy of this executable as <prefix>/bin/verdanto.
-class FakePrefix {
-public:
-    FakePrefix()
-    {
-        mBin = mPrefix.path() + QStringLiteral("/bin/verdanto");
-        QDir().mkpath(mPrefix.path() + QStringLiteral("/bin"));
-        QFile::copy(QCoreApplication::applicationFilePath(), mBin);
-        QFile(mBin).setPermissions(QFile(mBin).permissions() | QFileDevice::ExeOwner);
-        // A working folder with a data folder of its own, which a deployed run must not read.
-        QDir().mkpath(mWork.path() + QStringLiteral("/data/languages"));
-    }
-
-    QString prefix() const { return mPrefix.path(); }
-    QString work() const { return mWork.path(); }
-    QString dataFolder() const { return prefix() + QStringLiteral("/share/verdanto/data"); }
-
-    QJsonObject run(const QProcessEnvironment& extra = QProcessEnvironment())
-    {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VERDANTO_FOLDER_PROBE"), QStringLiteral("1"));
-        for (const QString& key : extra.keys()) {
-            env.insert(key, extra.value(key));
-        }
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(work());
-        process.start(mBin, QStringList());
-        if (!process.waitForFinished(10000) || process.exitCode() != 0) {
-            return QJsonObject();
-        }
-        return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
-    }
-
-private:
-    QTemporaryDir mPrefix;
-    QTemporaryDir mWork;
-    QString mBin;
-};
-
 QString home()
 {
     return QDir::homePath();
@@ -137,8 +95,9 @@ private slots:
 
     void deployedPrefixUsesItsOwnFolders()
     {
-        FakePrefix fake;
-        QVERIFY(QDir().mkpath(fake.dataFolder()));
+        TestSupport::FakeInstall fake;
+        QVERIFY(fake.isValid());
+        QVERIFY(fake.createDataFolder());
         const QJsonObject f = fake.run().value("first").toObject();
         QVERIFY(!f.isEmpty());
         const QString prefix = fake.prefix();
@@ -162,7 +121,8 @@ private slots:
 
     void missingDataFolderMeansDeveloperMode()
     {
-        FakePrefix fake;
+        TestSupport::FakeInstall fake;
+        QVERIFY(fake.isValid());
         const QJsonObject f = fake.run().value("first").toObject();
         QVERIFY(!f.isEmpty());
         const QString documents = home() + "/Documents/";
@@ -183,7 +143,8 @@ private slots:
 
     void modeFollowsTheDataFolderWhileRunning()
     {
-        FakePrefix fake;
+        TestSupport::FakeInstall fake;
+        QVERIFY(fake.isValid());
         QProcessEnvironment env;
         env.insert(QStringLiteral("VERDANTO_PROBE_CREATE"), fake.dataFolder());
         const QJsonObject answer = fake.run(env);
@@ -217,8 +178,9 @@ private slots:
         QFETCH(QString, dataHome);
         QFETCH(QString, dataDirs);
         QFETCH(QString, expected);
-        FakePrefix fake;
-        QVERIFY(QDir().mkpath(fake.dataFolder()));
+        TestSupport::FakeInstall fake;
+        QVERIFY(fake.isValid());
+        QVERIFY(fake.createDataFolder());
         QProcessEnvironment env;
         env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
         env.insert(QStringLiteral("XDG_DATA_DIRS"), dataDirs);
@@ -320,7 +282,7 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsSet("VERDANTO_FOLDER_PROBE")) {
+    if (TestSupport::FakeInstall::isProbeRun()) {
         return runProbe(argc, argv);
     }
     setIdentity();
