@@ -64,6 +64,15 @@ QTranslator* LocalisationTools::newTranslator()
     return new QTranslator(QCoreApplication::instance());
 }
 
+QTranslator* LocalisationTools::loadFamily(const QLocale& locale, const QString& key, bool* loaded)
+{
+    // Installed first, so the chosen language installed after it answers first.
+    loadDefaultLanguage(key);
+    QTranslator* translator = newTranslator();
+    *loaded = translator->load(locale, key, QString(), languagesFolder(), QStringLiteral(".qm"));
+    return translator;
+}
+
 bool LocalisationTools::loadDefaultLanguage(const QString& key)
 {
     QTranslator* translator = newTranslator();
@@ -84,12 +93,11 @@ bool LocalisationTools::changeApplicationLanguage(const QString& code)
     bool loadedSome = false;
     if (!code.isEmpty()) {
         clearAppTranslators();
-        const QString folder = languagesFolder();
         const QStringList keys = applicationTranslationKeys();
         for (const QString& key : keys) {
-            loadDefaultLanguage(key);
-            QTranslator* translator = newTranslator();
-            if (translator->load(QLocale(code), key, QString(), folder, QStringLiteral(".qm"))) {
+            bool loaded = false;
+            QTranslator* translator = loadFamily(QLocale(code), key, &loaded);
+            if (loaded) {
                 loadedSome = true;
                 if (!installTranslator(translator)) {
                     LOG_ERROR << QStringLiteral("installTranslator error ") + pathFile_QM(key) + key
@@ -112,12 +120,10 @@ bool LocalisationTools::changeApplicationLanguage(const QString& code)
 void LocalisationTools::changeApplicationLanguageByLocale(const QLocale& locale)
 {
     clearAppTranslators();
-    const QString folder = languagesFolder();
     const QStringList keys = applicationTranslationKeys();
     for (const QString& key : keys) {
-        loadDefaultLanguage(key);
-        QTranslator* translator = newTranslator();
-        const bool loaded = translator->load(locale, key, QString(), folder, QStringLiteral(".qm"));
+        bool loaded = false;
+        QTranslator* translator = loadFamily(locale, key, &loaded);
         if (loaded) {
             installTranslator(translator);
         } else if (translator->filePath().isEmpty()) {

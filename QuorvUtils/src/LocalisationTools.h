@@ -67,6 +67,8 @@ public:
 
 private:
     static QTranslator* newTranslator();
+    // The English fallback of the family, then a translator of the locale (not installed).
+    static QTranslator* loadFamily(const QLocale& locale, const QString& key, bool* loaded);
 
     // The translators of the current language; children of the application object.
     static QList<QTranslator*> mAppTranslators;

@@ -91,6 +91,36 @@ bool copyInto(const QString& folder, const QString& source)
     return QFile::copy(source, folder + QLatin1Char('/') + QFileInfo(source).fileName());
 }
 
+// Gives a throw-away installation a languages folder with copies of the build's files and of
+// the test's own fixtures.
+bool fillLanguages(const TestSupport::FakeInstall& fake, std::initializer_list<const char*> built,
+    std::initializer_list<const char*> fixtures)
+{
+    if (!fake.isValid() || !fake.createDataFolder(QStringLiteral("languages"))) {
+        return false;
+    }
+    const QString languages = fake.dataFolder() + QStringLiteral("/languages");
+    for (const char* name : built) {
+        if (!copyInto(languages, QStringLiteral(LANGUAGES_DIR "/") + QLatin1String(name))) {
+            return false;
+        }
+    }
+    for (const char* name : fixtures) {
+        if (!copyInto(
+                languages, QStringLiteral(LOCALISATION_FIXTURE_DIR "/") + QLatin1String(name))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QJsonObject switchInProbe(const TestSupport::FakeInstall& fake, const QString& code,
+    QProcessEnvironment env = QProcessEnvironment())
+{
+    env.insert(QStringLiteral("VERDANTO_PROBE_LANGUAGE"), code);
+    return fake.run(env);
+}
+
 // Counts the language-change events that installing a translator sends to the application.
 class LanguageChangeCounter : public QObject {
 public:
@@ -344,18 +374,9 @@ private slots:
     void chosenLanguageIsLayeredOverEnglish()
     {
         TestSupport::FakeInstall fake;
-        QVERIFY(fake.isValid());
-        QVERIFY(fake.createDataFolder(QStringLiteral("languages")));
-        const QString languages = fake.dataFolder() + "/languages";
-        for (const char* name : { "app_en.qm", "app_fr.qm", "qtbase_fr.qm" }) {
-            QVERIFY(copyInto(languages, QStringLiteral(LANGUAGES_DIR "/") + name));
-        }
-        for (const char* name : { "demo_en.qm", "demo_fr.qm" }) {
-            QVERIFY(copyInto(languages, QStringLiteral(LOCALISATION_FIXTURE_DIR "/") + name));
-        }
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("VERDANTO_PROBE_LANGUAGE"), QStringLiteral("fr"));
-        const QJsonObject answer = fake.run(env);
+        QVERIFY(fillLanguages(
+            fake, { "app_en.qm", "app_fr.qm", "qtbase_fr.qm" }, { "demo_en.qm", "demo_fr.qm" }));
+        const QJsonObject answer = switchInProbe(fake, QStringLiteral("fr"));
         QVERIFY(!answer.isEmpty());
         QCOMPARE(answer.value("result").toBool(), true);
         QCOMPARE(answer.value("locale").toString(), QStringLiteral("fr_FR"));
@@ -369,13 +390,8 @@ private slots:
     void missingEnglishFileIsLogged()
     {
         TestSupport::FakeInstall fake;
-        QVERIFY(fake.isValid());
-        QVERIFY(fake.createDataFolder(QStringLiteral("languages")));
-        const QString languages = fake.dataFolder() + "/languages";
-        QVERIFY(copyInto(languages, QStringLiteral(LOCALISATION_FIXTURE_DIR "/demo_fr.qm")));
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("VERDANTO_PROBE_LANGUAGE"), QStringLiteral("fr"));
-        const QJsonObject answer = fake.run(env);
+        QVERIFY(fillLanguages(fake, {}, { "demo_fr.qm" }));
+        const QJsonObject answer = switchInProbe(fake, QStringLiteral("fr"));
         QVERIFY(!answer.isEmpty());
         QCOMPARE(answer.value("result").toBool(), true);
         QCOMPARE(answer.value("greeting").toString(), QStringLiteral("Bonjour"));
@@ -384,23 +400,18 @@ private slots:
         QCOMPARE(logs.size(), 1);
         const QString log = logs.at(0).toString();
         QVERIFY2(log.startsWith(QStringLiteral("1 ")), qPrintable(log));
-        QVERIFY2(log.contains(QStringLiteral("ERROR reading : ") + languages + "/demo_en.qm"),
+        QVERIFY2(log.contains(QStringLiteral("ERROR reading : ") + fake.dataFolder()
+                     + "/languages/demo_en.qm"),
             qPrintable(log));
     }
 
     void emptyCodeFollowsAFrenchSystem()
     {
         TestSupport::FakeInstall fake;
-        QVERIFY(fake.isValid());
-        QVERIFY(fake.createDataFolder(QStringLiteral("languages")));
-        const QString languages = fake.dataFolder() + "/languages";
-        for (const char* name : { "app_en.qm", "app_fr.qm", "qtbase_fr.qm" }) {
-            QVERIFY(copyInto(languages, QStringLiteral(LANGUAGES_DIR "/") + name));
-        }
+        QVERIFY(fillLanguages(fake, { "app_en.qm", "app_fr.qm", "qtbase_fr.qm" }, {}));
         QProcessEnvironment env;
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
-        env.insert(QStringLiteral("VERDANTO_PROBE_LANGUAGE"), QString());
-        const QJsonObject answer = fake.run(env);
+        const QJsonObject answer = switchInProbe(fake, QString(), env);
         QVERIFY(!answer.isEmpty());
         QCOMPARE(answer.value("systemCode").toString(), QStringLiteral("fr_fr"));
         QCOMPARE(answer.value("result").toBool(), true);
