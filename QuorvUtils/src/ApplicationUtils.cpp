@@ -24,10 +24,15 @@ bool folderExists(const QString& path)
     return QFileInfo(QDir::cleanPath(path)).isDir();
 }
 
-// The prefix of the deployed layout: the parent of the executable's folder.
+// The prefix of the deployed layout: the parent of the executable's folder; empty while Qt
+// cannot tell that folder yet (no application object), rather than the file-system root.
 QString installPrefix()
 {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    if (executableFolder.isEmpty()) {
+        return QString();
+    }
+    return QDir::cleanPath(executableFolder + QStringLiteral("/.."));
 }
 
 // An empty base must not turn into a folder relative to the working folder.
@@ -73,7 +78,11 @@ QString ApplicationUtils::tempPath()
 
 QString ApplicationUtils::deployedDataFolder()
 {
-    return installPrefix() + QStringLiteral("/share/") + CoreApplicationUtils::applicationKey()
+    const QString prefix = installPrefix();
+    if (prefix.isEmpty()) {
+        return QString();
+    }
+    return prefix + QStringLiteral("/share/") + CoreApplicationUtils::applicationKey()
         + QStringLiteral("/data/");
 }
 
