@@ -12,7 +12,6 @@
 #include <QtTest>
 
 using Response = LoopbackHttpServer::Response;
-Q_DECLARE_METATYPE(LoopbackHttpServer::Response)
 
 class TestQtHttp : public QObject {
     Q_OBJECT

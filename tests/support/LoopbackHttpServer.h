@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 #include <QMutex>
 #include <QPair>
 #include <QString>
@@ -94,3 +95,6 @@ private:
     QMap<QByteArray, Response> mResponses;
     Handler mHandler;
 };
+
+// So that answers can sit in data-driven test tables.
+Q_DECLARE_METATYPE(LoopbackHttpServer::Response)
