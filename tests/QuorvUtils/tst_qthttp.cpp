@@ -1,11 +1,13 @@
 #include "FileUtils.h"
 #include "LogUtils.h"
 #include "LoopbackHttpServer.h"
+#include "TestSupport.h"
 #include "http/QtHttp.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -145,6 +147,45 @@ private slots:
         QByteArray out;
         QVERIFY(!http.getQtDatas(url, out));
         QCOMPARE(http.errorMessage(), QString("Connection refused"));
+    }
+
+    void httpsServerMustBeTrusted_data()
+    {
+        QTest::addColumn<bool>("trusted");
+        QTest::newRow("self-signed, untrusted") << false;
+        QTest::newRow("trusted by this process") << true;
+    }
+
+    void httpsServerMustBeTrusted()
+    {
+        QFETCH(bool, trusted);
+        const QString certificate = TestSupport::dataPath("qthttp/self_signed_127.0.0.1.crt");
+        LoopbackHttpServer tls;
+        QString error;
+        QVERIFY2(tls.startTls(certificate,
+                     TestSupport::dataPath("qthttp/self_signed_127.0.0.1.key"), &error),
+            qPrintable(error));
+        tls.setDefaultResponse(Response::ok("over tls"));
+        const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+        if (trusted) {
+            QSslConfiguration configuration = original;
+            QVERIFY(configuration.addCaCertificates(certificate));
+            QSslConfiguration::setDefaultConfiguration(configuration);
+        }
+
+        QtHttp http;
+        QByteArray out;
+        const bool ok = http.getQtDatas(tls.url("/v2/languages"), out);
+        QSslConfiguration::setDefaultConfiguration(original);
+        if (trusted) {
+            QVERIFY2(ok, qPrintable(http.errorMessage()));
+            QCOMPARE(out, QByteArray("over tls"));
+        } else {
+            QVERIFY(!ok);
+            QVERIFY(out.isEmpty());
+            QCOMPARE(http.errorMessage(), QString("SSL handshake failed"));
+            QCOMPARE(tls.requestCount(), 0);
+        }
     }
 
     void redirectIsNotFollowedAndFails()

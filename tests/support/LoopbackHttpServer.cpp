@@ -1,9 +1,13 @@
 #include "LoopbackHttpServer.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QHostAddress>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -88,6 +92,39 @@ bool parseRequest(const QByteArray& buffer, LoopbackHttpServer::Request* request
     return true;
 }
 
+// Wraps each connection in TLS when a certificate is given.
+class ListeningSocket : public QTcpServer {
+public:
+    ListeningSocket(const QSslCertificate& certificate, const QSslKey& key, QObject* parent)
+        : QTcpServer(parent)
+        , mCertificate(certificate)
+        , mKey(key)
+    {
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        if (mCertificate.isNull()) {
+            QTcpServer::incomingConnection(descriptor);
+            return;
+        }
+        QSslSocket* socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        socket->setLocalCertificate(mCertificate);
+        socket->setPrivateKey(mKey);
+        addPendingConnection(socket);
+        socket->startServerEncryption();
+    }
+
+private:
+    QSslCertificate mCertificate;
+    QSslKey mKey;
+};
+
 } // namespace
 
 // Lives on the server's thread: owns the listening socket and the connections.
@@ -98,9 +135,10 @@ public:
     {
     }
 
-    bool listen(quint16* port, QString* error)
+    bool listen(
+        const QSslCertificate& certificate, const QSslKey& key, quint16* port, QString* error)
     {
-        mListener = new QTcpServer(this);
+        mListener = new ListeningSocket(certificate, key, this);
         if (!mListener->listen(QHostAddress::LocalHost, 0)) {
             *error = mListener->errorString();
             return false;
@@ -258,15 +296,37 @@ LoopbackHttpServer::~LoopbackHttpServer()
 
 bool LoopbackHttpServer::start(QString* error)
 {
+    return startTls(QString(), QString(), error);
+}
+
+bool LoopbackHttpServer::startTls(
+    const QString& certificatePath, const QString& keyPath, QString* error)
+{
     if (mWorker)
         return mPort != 0;
+    QSslCertificate certificate;
+    QSslKey key;
+    if (!certificatePath.isEmpty()) {
+        QFile certificateFile(certificatePath);
+        QFile keyFile(keyPath);
+        if (certificateFile.open(QIODevice::ReadOnly))
+            certificate = QSslCertificate(&certificateFile, QSsl::Pem);
+        if (keyFile.open(QIODevice::ReadOnly))
+            key = QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem);
+        if (certificate.isNull() || key.isNull()) {
+            if (error)
+                *error = QStringLiteral("cannot read %1 or %2").arg(certificatePath, keyPath);
+            return false;
+        }
+        mTls = true;
+    }
     mWorker = new LoopbackHttpServerWorker(this);
     mWorker->moveToThread(&mThread);
     mThread.start();
     bool listening = false;
     QString reason;
     QMetaObject::invokeMethod(
-        mWorker, [&] { listening = mWorker->listen(&mPort, &reason); },
+        mWorker, [&] { listening = mWorker->listen(certificate, key, &mPort, &reason); },
         Qt::BlockingQueuedConnection);
     if (!listening && error)
         *error = reason;
@@ -280,7 +340,10 @@ quint16 LoopbackHttpServer::port() const
 
 QString LoopbackHttpServer::url(const QString& path) const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(mPort) + path;
+    return QStringLiteral("%1://127.0.0.1:%2")
+               .arg(mTls ? QStringLiteral("https") : QStringLiteral("http"))
+               .arg(mPort)
+        + path;
 }
 
 void LoopbackHttpServer::setDefaultResponse(const Response& response)

@@ -63,8 +63,10 @@ public:
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
     bool start(QString* error = nullptr);
+    // Serves HTTPS with the given PEM certificate and private key instead of plain HTTP.
+    bool startTls(const QString& certificatePath, const QString& keyPath, QString* error = nullptr);
     quint16 port() const;
-    // "http://127.0.0.1:<port>" followed by path (which should start with "/").
+    // "http://127.0.0.1:<port>" (or https) followed by path (which should start with "/").
     QString url(const QString& path = QStringLiteral("/")) const;
 
     // Answer for every path that has no answer of its own (200 with an empty body at first).
@@ -87,6 +89,7 @@ private:
     QThread mThread;
     LoopbackHttpServerWorker* mWorker = nullptr;
     quint16 mPort = 0;
+    bool mTls = false;
 
     mutable QMutex mMutex;
     mutable QWaitCondition mRequestArrived;
