@@ -89,7 +89,9 @@ public:
 private:
     QString decode(const QByteArray& bytes) const
     {
-        return mUtf8 ? QString::fromUtf8(bytes) : mCodec->toUnicode(bytes);
+        // Sized forms: a NUL from an escape is part of the text.
+        return mUtf8 ? QString::fromUtf8(bytes.constData(), bytes.size())
+                     : mCodec->toUnicode(bytes);
     }
     void setCodec(QTextCodec* codec)
     {

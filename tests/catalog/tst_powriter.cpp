@@ -103,6 +103,10 @@ void TestPoWriter::workedExampleIsWrittenByteForByte()
     tor.append(close);
 
     QCOMPARE(savedBytes(tor), readFixture("worked_example.po"));
+    QString output;
+    QVERIFY2(GettextTools::msgfmtCheck(
+                 TestSupport::dataPath("po/worked_example.po"), QString(), &output),
+        qPrintable(output));
 }
 
 void TestPoWriter::stringsWrapAndEscapeAsGettextDoes()
@@ -114,9 +118,15 @@ void TestPoWriter::stringsWrapAndEscapeAsGettextDoes()
     tor.append(message(
         QString("A") + QChar(1) + "B and A" + QChar(1) + "G", {}, TranslatorMessage::Unfinished));
     tor.append(message(longText, {}, TranslatorMessage::Unfinished));
-    tor.append(message(longText, {}, TranslatorMessage::Vanished));
+    TranslatorMessage obsolete = message(longText, {}, TranslatorMessage::Vanished);
+    obsolete.setComment("obsolete");
+    tor.append(obsolete);
 
     QCOMPARE(savedBytes(tor), readFixture("line_wrapping.po"));
+    QString output;
+    QVERIFY2(
+        GettextTools::msgfmtCheck(TestSupport::dataPath("po/line_wrapping.po"), QString(), &output),
+        qPrintable(output));
 }
 
 void TestPoWriter::headerComposition_data()

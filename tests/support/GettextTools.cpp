@@ -1,6 +1,8 @@
 #include "GettextTools.h"
 
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTextCodec>
 
 namespace GettextTools {
 
@@ -26,7 +28,7 @@ bool msgfmtCheck(const QString& poFile, const QString& moFile, QString* output)
         { QStringLiteral("-c"), QStringLiteral("-o"), target, poFile }, output);
 }
 
-QString msgunfmt(const QString& moFile, QString* output)
+QString msgunfmtMessages(const QString& moFile, QString* output)
 {
     QProcess process;
     process.start(QStringLiteral("msgunfmt"), { moFile });
@@ -37,7 +39,22 @@ QString msgunfmt(const QString& moFile, QString* output)
                 = QString::fromLocal8Bit(process.readAllStandardError()) + process.errorString();
         return QString();
     }
-    return QString::fromUtf8(process.readAllStandardOutput());
+    const QByteArray bytes = process.readAllStandardOutput();
+    QTextCodec* codec = QTextCodec::codecForName("UTF-8");
+    const QRegularExpressionMatch charset
+        = QRegularExpression(QStringLiteral("charset=([^\\\\\\s\"]+)"))
+              .match(QString::fromLatin1(bytes));
+    if (charset.hasMatch()) {
+        if (QTextCodec* named = QTextCodec::codecForName(charset.captured(1).toLatin1()))
+            codec = named;
+    }
+    const QString text = codec->toUnicode(bytes);
+    // msgunfmt prints the header entry first, when the catalogue has one.
+    if (text.startsWith(QLatin1String("msgid \"\"\n"))) {
+        const int end = text.indexOf(QLatin1String("\n\n"));
+        return end < 0 ? QString() : text.mid(end + 2);
+    }
+    return text;
 }
 
 } // namespace GettextTools

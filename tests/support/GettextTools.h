@@ -11,9 +11,9 @@ namespace GettextTools {
 bool msgfmtCheck(
     const QString& poFile, const QString& moFile = QString(), QString* output = nullptr);
 
-// The messages of a compiled catalogue as "msgunfmt" prints them (sorted, one form per
-// entry); empty with *output set when msgunfmt fails.
-QString msgunfmt(const QString& moFile, QString* output = nullptr);
+// The messages of a compiled catalogue as "msgunfmt" prints them (sorted), without the
+// header entry and decoded by the catalogue's charset; empty with *output set on failure.
+QString msgunfmtMessages(const QString& moFile, QString* output = nullptr);
 
 // Runs a program to its end; returns true when it exits with status 0.
 bool runTool(const QString& program, const QStringList& arguments, QString* output = nullptr,
