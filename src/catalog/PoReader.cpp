@@ -4,6 +4,9 @@
 
 #include <QIODevice>
 #include <QTextCodec>
+#include <QVector>
+
+#include <cstring>
 
 namespace {
 
@@ -71,14 +74,23 @@ public:
         : mTranslator(translator)
         , mCd(cd)
     {
-        const QByteArray data = dev.readAll();
-        const int size = data.size();
+        // Lines are views into the one buffer; values copy out of them when read.
+        mData = dev.readAll();
+        const char* data = mData.constData();
+        const int size = mData.size();
+        mLines.reserve(mData.count('\n') + 2);
         int start = 0;
         while (start < size) {
-            int end = data.indexOf('\n', start);
-            if (end < 0)
-                end = size;
-            mLines.append(data.mid(start, end - start).trimmed());
+            const char* lineEnd
+                = static_cast<const char*>(memchr(data + start, '\n', size - start));
+            const int end = lineEnd ? int(lineEnd - data) : size;
+            int first = start;
+            int last = end;
+            while (first < last && isWhiteSpace(data[first]))
+                ++first;
+            while (last > first && isWhiteSpace(data[last - 1]))
+                --last;
+            mLines.append(QByteArray::fromRawData(data + first, last - first));
             start = end + 1;
         }
         mLines.append(QByteArray());
@@ -111,7 +123,8 @@ private:
 
     Translator& mTranslator;
     ConversionData& mCd;
-    QList<QByteArray> mLines;
+    QByteArray mData;
+    QVector<QByteArray> mLines;
     int mLine = 0;
     int mLastCommentLine = -1;
     bool mQtContexts = false;
@@ -153,8 +166,11 @@ QByteArray PoReader::readStringLiteral(int offset, const QByteArray& prefix)
                 if (c == '"')
                     break;
                 if (c != '\\') {
-                    value += c;
-                    ++pos;
+                    int run = pos + 1;
+                    while (run < size && text.at(run) != '"' && text.at(run) != '\\')
+                        ++run;
+                    value.append(text.constData() + pos, run - pos);
+                    pos = run;
                     continue;
                 }
                 if (++pos >= size) {

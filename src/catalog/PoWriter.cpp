@@ -20,6 +20,21 @@ inline bool isHexDigit(QChar c)
 QStringList escapedSegments(const QString& text)
 {
     QStringList segments;
+    // Most texts need no escape at all: keep them as they are.
+    const QChar* data = text.constData();
+    const int length = text.size();
+    int plain = 0;
+    while (plain < length) {
+        const ushort u = data[plain].unicode();
+        if (u < 32 || u == '"' || u == '\\')
+            break;
+        ++plain;
+    }
+    if (plain == length) {
+        if (length)
+            segments.append(text);
+        return segments;
+    }
     QString current;
     const int size = text.size();
     for (int i = 0; i < size; ++i) {
