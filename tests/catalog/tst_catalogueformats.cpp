@@ -1,3 +1,4 @@
+#include "TSFormat.h"
 #include "Translator.h"
 
 #include <QtTest>
@@ -138,6 +139,45 @@ private slots:
         QCOMPARE(back.messageCount(), 1);
         QCOMPARE(lcd.mSourceFileName, path);
         QCOMPARE(cd.mTargetFolder.absolutePath(), QFileInfo(path).absolutePath());
+    }
+
+    void unmatchedNamesFallBackToTs_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("registerAgain");
+        QTest::newRow("ts") << "x.ts" << false;
+        QTest::newRow("upper case") << "X.TS" << false;
+        QTest::newRow("unknown extension") << "x.xlf" << false;
+        QTest::newRow("no extension") << "noextension" << false;
+        QTest::newRow("ts registered twice") << "y.ts" << true;
+    }
+    void unmatchedNamesFallBackToTs()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, registerAgain);
+        if (registerAgain)
+            QCOMPARE(initTS(), 1);
+        const QString path = mDir.filePath(name);
+        Translator tor;
+        tor.append(TranslatorMessage(
+            QStringLiteral("C"), QStringLiteral("hello"), QString(), QString(), QString(), -1));
+        ConversionData cd;
+        QVERIFY(tor.save(path, cd, QStringLiteral("auto")));
+        QVERIFY(readAll(path).startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"));
+        Translator back;
+        QVERIFY(back.load(path, cd, QStringLiteral("auto")));
+        QCOMPARE(back.message(0).sourceText(), QStringLiteral("hello"));
+        QVERIFY(cd.errors().isEmpty());
+        int tsRecords = 0;
+        for (const Translator::FileFormat& f : qAsConst(Translator::registeredFileFormats())) {
+            if (f.extension == QLatin1String("ts")) {
+                ++tsRecords;
+                QCOMPARE(f.description, QStringLiteral("Qt translation sources"));
+                QCOMPARE(f.priority, 0);
+                QVERIFY(f.loader == &loadTS && f.saver == &saveTS);
+            }
+        }
+        QCOMPARE(tsRecords, registerAgain ? 2 : 1);
     }
 
     void unknownFormatsFail_data()
