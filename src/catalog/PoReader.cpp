@@ -464,6 +464,9 @@ bool PoReader::completeHeader()
     bool hasXLanguage = false;
     QByteArray language;
     bool hasLanguage = false;
+    QByteArray xLanguage;
+    QByteArray sourceLanguage;
+    bool hasSourceLanguage = false;
 
     const QList<QByteArray> lines
         = mItem.msgStr.isEmpty() ? QList<QByteArray>() : mItem.msgStr.first().split('\n');
@@ -481,10 +484,11 @@ bool PoReader::completeHeader()
         const QByteArray value = line.mid(colon + 1).trimmed();
         order.append(name);
         if (name == "X-Language") {
-            mTranslator.setLanguageCode(QString::fromLatin1(value));
+            xLanguage = value;
             hasXLanguage = true;
         } else if (name == "X-Source-Language") {
-            mTranslator.setSourceLanguageCode(QString::fromLatin1(value));
+            sourceLanguage = value;
+            hasSourceLanguage = true;
         } else if (name == "X-Qt-Contexts") {
             mQtContexts = value == "true";
         } else if (name == "Plural-Forms") {
@@ -527,9 +531,13 @@ bool PoReader::completeHeader()
         }
     }
 
-    // Files made by gettext's own tools carry the code in the standard field only.
-    if (!hasXLanguage && hasLanguage && !language.isEmpty())
+    if (hasXLanguage)
+        mTranslator.setLanguageCode(QString::fromLatin1(xLanguage));
+    else if (hasLanguage && !language.isEmpty())
+        // Files made by gettext's own tools carry the code in the standard field only.
         mTranslator.setLanguageCode(QString::fromLatin1(language));
+    if (hasSourceLanguage)
+        mTranslator.setSourceLanguageCode(QString::fromLatin1(sourceLanguage));
 
     if (hasPluralForms) {
         // The writer rebuilds the rule from its table; keep the file's where it cannot.

@@ -43,6 +43,7 @@ private slots:
     void errorsAreReportedWithTheirLine_data();
     void errorsAreReportedWithTheirLine();
     void earlierErrorsFailTheLoad();
+    void transferEncodingStoresNothingOfItsHeader();
     void contextsAreSplitOnlyWhenTheHeaderSaysSo_data();
     void contextsAreSplitOnlyWhenTheHeaderSaysSo();
     void headerFields_data();
@@ -127,6 +128,17 @@ void TestPoReader::earlierErrorsFailTheLoad()
     QVERIFY(!load(utf8Header + "msgid \"a\"\nmsgstr \"b\"\n", tor, cd));
     QCOMPARE(tor.messageCount(), 1);
     QCOMPARE(cd.errors(), QStringList { "from before" });
+}
+
+void TestPoReader::transferEncodingStoresNothingOfItsHeader()
+{
+    Translator tor;
+    ConversionData cd;
+    QVERIFY(!load("msgid \"\"\nmsgstr \"\"\n\"X-Language: de\\n\"\n\"Project-Id-Version: 1\\n\"\n"
+                  "\"Content-Transfer-Encoding: 7bit\\n\"\n",
+        tor, cd));
+    QVERIFY(tor.languageCode().isEmpty());
+    QVERIFY(tor.extras().isEmpty());
 }
 
 void TestPoReader::contextsAreSplitOnlyWhenTheHeaderSaysSo_data()
