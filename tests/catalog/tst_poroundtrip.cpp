@@ -13,6 +13,23 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Loads a file, checks its message count and saves it; formats chosen by extension.
+bool loadAndSave(const QString& from, const QString& to, int messages)
+{
+    Translator tor;
+    ConversionData loadCd;
+    if (!tor.load(from, loadCd, "auto") || tor.messageCount() != messages) {
+        qWarning() << "load of" << from << "gave" << tor.messageCount() << loadCd.error();
+        return false;
+    }
+    ConversionData saveCd;
+    if (!tor.save(to, saveCd, "auto")) {
+        qWarning() << "save of" << to << "failed:" << saveCd.error();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // Files made by gettext's tools and hand-written odd cases, loaded and saved again.
@@ -59,19 +76,8 @@ void TestPoRoundTrip::savedFileIsAFixedPointThatGettextCompilesAlike()
     const QString once = mDir.filePath(QFileInfo(fixture).completeBaseName() + ".once.po");
     const QString twice = mDir.filePath(QFileInfo(fixture).completeBaseName() + ".twice.po");
 
-    Translator first;
-    ConversionData loadCd;
-    QVERIFY2(first.load(input, loadCd, "auto"), qPrintable(loadCd.error()));
-    QCOMPARE(first.messageCount(), messages);
-    ConversionData saveCd;
-    QVERIFY2(first.save(once, saveCd, "auto"), qPrintable(saveCd.error()));
-
-    Translator second;
-    ConversionData reloadCd;
-    QVERIFY2(second.load(once, reloadCd, "auto"), qPrintable(reloadCd.error()));
-    QCOMPARE(second.messageCount(), messages);
-    ConversionData resaveCd;
-    QVERIFY2(second.save(twice, resaveCd, "auto"), qPrintable(resaveCd.error()));
+    QVERIFY(loadAndSave(input, once, messages));
+    QVERIFY(loadAndSave(once, twice, messages));
     QCOMPARE(fileBytes(twice), fileBytes(once));
 
     QString output;

@@ -1,3 +1,4 @@
+#include "FullDevice.h"
 #include "GettextTools.h"
 #include "PoFormat.h"
 #include "TestSupport.h"
@@ -53,16 +54,6 @@ QByteArray headerOnly(const QByteArray& extraLines = QByteArray())
            "\"Content-Transfer-Encoding: 8bit\\n\"\n"
         + extraLines;
 }
-
-class FailingDevice : public QIODevice {
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char*, qint64) override
-    {
-        setErrorString(QStringLiteral("No space left on device"));
-        return -1;
-    }
-};
 
 } // namespace
 
@@ -372,7 +363,7 @@ void TestPoWriter::failingDeviceReportsTheError()
 {
     Translator tor;
     tor.append(message("Open", { "Auf" }));
-    FailingDevice dev;
+    FullDevice dev;
     QVERIFY(dev.open(QIODevice::WriteOnly));
     ConversionData cd;
     QVERIFY(!savePO(tor, dev, cd));
