@@ -232,19 +232,14 @@ void Translator::normalizeTranslations(ConversionData& cd)
 
     bool truncated = false;
     for (TranslatorMessage& msg : mMessages) {
+        if (msg.isPlural() && numPlurals < 0)
+            continue;
         const int count = msg.isPlural() ? numPlurals : 1;
-        if (count < 0)
+        const int have = msg.translations().size();
+        if (have == count)
             continue;
-        QStringList translations = msg.translations();
-        if (translations.size() == count)
-            continue;
-        if (translations.size() > count)
-            truncated = true;
-        while (translations.size() > count)
-            translations.removeLast();
-        while (translations.size() < count)
-            translations.append(QString());
-        msg.setTranslations(translations);
+        truncated |= have > count;
+        msg.setTranslations(normalizedTranslations(msg, numPlurals));
     }
     if (truncated) {
         cd.appendError(QStringLiteral(
