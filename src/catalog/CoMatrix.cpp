@@ -1,6 +1,7 @@
 #include "CoMatrix.h"
 
 #include <QByteArray>
+#include <QtAlgorithms>
 
 namespace {
 
@@ -64,6 +65,6 @@ int CoMatrix::weight() const
     const uchar* bytes = reinterpret_cast<const uchar*>(mWords);
     int count = 0;
     for (int i = 0; i < UsedBytes; ++i)
-        count += __builtin_popcount(bytes[i]);
+        count += int(qPopulationCount(quint8(bytes[i])));
     return count;
 }
