@@ -40,6 +40,8 @@ private slots:
     void initTestCase();
     void savedFileIsAFixedPointThatGettextCompilesAlike_data();
     void savedFileIsAFixedPointThatGettextCompilesAlike();
+    void templateSavedAgainKeepsItsHeader();
+    void freshTemplateBecomesATargetCatalogue_data();
     void freshTemplateBecomesATargetCatalogue();
     void formatIsChosenByExtension();
 
@@ -65,6 +67,7 @@ void TestPoRoundTrip::savedFileIsAFixedPointThatGettextCompilesAlike_data()
     QTest::newRow("Latin-1 charset") << "latin1_charset.po" << 2;
     QTest::newRow("CRLF line ends") << "crlf_line_ends.po" << 2;
     QTest::newRow("worked example") << "worked_example.po" << 3;
+    QTest::newRow("Sphinx template through msginit") << "sphinx_msginit_fr.po" << 4;
 }
 
 void TestPoRoundTrip::savedFileIsAFixedPointThatGettextCompilesAlike()
@@ -90,27 +93,47 @@ void TestPoRoundTrip::savedFileIsAFixedPointThatGettextCompilesAlike()
     QCOMPARE(GettextTools::msgunfmtMessages(onceMo, &output), expected);
 }
 
-void TestPoRoundTrip::freshTemplateBecomesATargetCatalogue()
+void TestPoRoundTrip::templateSavedAgainKeepsItsHeader()
 {
     const QString input = TestSupport::dataPath("po/xgettext_template.pot");
-    Translator tor;
-    ConversionData loadCd;
-    // The placeholder charset of an unedited template reads as UTF-8.
-    QVERIFY2(tor.load(input, loadCd, "auto"), qPrintable(loadCd.error()));
-    QCOMPARE(tor.messageCount(), 11);
-    QVERIFY(tor.languageCode().isEmpty());
-
-    // The template again: as it was, but for the charset.
     const QString pot = mDir.filePath("again.pot");
-    ConversionData potCd;
-    QVERIFY(tor.save(pot, potCd, "auto"));
+    QVERIFY(loadAndSave(input, pot, 11));
+    // The placeholder charset reads and writes as UTF-8; every plural message keeps one
+    // empty form.
     QByteArray expected = fileBytes(input);
     expected.replace("charset=CHARSET", "charset=UTF-8");
-    // A template carries one empty form per plural message.
     expected.replace("msgstr[0] \"\"\nmsgstr[1] \"\"\n", "msgstr[0] \"\"\n");
     QCOMPARE(fileBytes(pot), expected);
+}
+
+void TestPoRoundTrip::freshTemplateBecomesATargetCatalogue_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<bool>("hasLanguageField");
+
+    QTest::newRow("xgettext") << "xgettext_template.pot" << 11 << true;
+    QTest::newRow("Sphinx") << "sphinx_index.pot" << 4 << false;
+}
+
+void TestPoRoundTrip::freshTemplateBecomesATargetCatalogue()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, messages);
+    QFETCH(bool, hasLanguageField);
+
+    const QString input = TestSupport::dataPath("po/" + fixture);
+    const QString once = mDir.filePath("once.pot");
+    const QString twice = mDir.filePath("twice.pot");
+    QVERIFY(loadAndSave(input, once, messages));
+    QVERIFY(loadAndSave(once, twice, messages));
+    QCOMPARE(fileBytes(twice), fileBytes(once));
 
     // As a German target: a table rule, the right language, and gettext accepts it.
+    Translator tor;
+    ConversionData loadCd;
+    QVERIFY2(tor.load(input, loadCd, "auto"), qPrintable(loadCd.error()));
+    QVERIFY(tor.languageCode().isEmpty());
     tor.setLanguageCode("de");
     for (int i = 0; i < tor.messageCount(); ++i) {
         TranslatorMessage& msg = tor.message(i);
@@ -124,9 +147,10 @@ void TestPoRoundTrip::freshTemplateBecomesATargetCatalogue()
     ConversionData poCd;
     QVERIFY(tor.save(po, poCd, "auto"));
     const QByteArray bytes = fileBytes(po);
-    QVERIFY(bytes.contains("\"Language: de\\n\"\n"));
     QVERIFY(bytes.contains("\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n"));
     QVERIFY(bytes.contains("\"X-Language: de\\n\"\n"));
+    // The template's empty standard field names the target language too.
+    QCOMPARE(bytes.contains("\"Language: de\\n\"\n"), hasLanguageField);
     QString output;
     QVERIFY2(GettextTools::msgfmtCheck(po, QString(), &output), qPrintable(output));
 }
