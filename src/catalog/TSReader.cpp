@@ -108,12 +108,7 @@ QString TSReader::readTransContents()
 QStringList TSReader::readChildTexts(QLatin1String child, bool withVariants)
 {
     QStringList texts;
-    while (!atEnd()) {
-        readNext();
-        if (isEndElement())
-            break;
-        if (isWhiteSpace())
-            continue;
+    while (nextChild()) {
         if (!elementStarts(child)) {
             handleError();
             break;
@@ -121,6 +116,18 @@ QStringList TSReader::readChildTexts(QLatin1String child, bool withVariants)
         texts.append(withVariants ? readTransContents() : readContents());
     }
     return texts;
+}
+
+bool TSReader::nextChild()
+{
+    while (!atEnd()) {
+        readNext();
+        if (isEndElement())
+            return false;
+        if (!isWhiteSpace())
+            return true;
+    }
+    return false;
 }
 
 bool TSReader::read(Translator& translator)
@@ -151,12 +158,7 @@ void TSReader::readTS(Translator& translator)
     mRelativeLocations = false;
     mHaveLocations = false;
 
-    while (!atEnd()) {
-        readNext();
-        if (isEndElement())
-            break;
-        if (isWhiteSpace())
-            continue;
+    while (nextChild()) {
         if (elementStarts(QLatin1String("defaultcodec"))) {
             readElementText();
             mCd.appendError(QStringLiteral("Warning: ignoring <defaultcodec> element"));
@@ -195,12 +197,7 @@ QStringList TSReader::readDependencies()
 void TSReader::readContext(Translator& translator)
 {
     QString context;
-    while (!atEnd()) {
-        readNext();
-        if (isEndElement())
-            break;
-        if (isWhiteSpace())
-            continue;
+    while (nextChild()) {
         if (elementStarts(QLatin1String("name")))
             context = readElementText();
         else if (elementStarts(QLatin1String("message")))
@@ -221,19 +218,7 @@ void TSReader::readMessage(Translator& translator, const QString& context)
     QList<QPair<QString, int>> locations;
     QString runningFile = mCurrentFile;
 
-    while (!atEnd()) {
-        readNext();
-        if (isEndElement()) {
-            TranslatorMessage::References refs;
-            refs.reserve(locations.size());
-            for (const auto& location : qAsConst(locations))
-                refs.append(TranslatorMessage::Reference(location.first, location.second));
-            msg.setReferences(refs);
-            translator.append(msg);
-            return;
-        }
-        if (isWhiteSpace())
-            continue;
+    while (nextChild()) {
         if (!isStartElement()) {
             handleError();
             continue;
@@ -263,6 +248,15 @@ void TSReader::readMessage(Translator& translator, const QString& context)
         } else
             handleError();
     }
+    // A message whose end tag was never reached is dropped.
+    if (hasError() || !isEndElement())
+        return;
+    TranslatorMessage::References refs;
+    refs.reserve(locations.size());
+    for (const auto& location : qAsConst(locations))
+        refs.append(TranslatorMessage::Reference(location.first, location.second));
+    msg.setReferences(refs);
+    translator.append(msg);
 }
 
 void TSReader::readLocation(QList<QPair<QString, int>>& locations, QString& runningFile)

@@ -25,6 +25,9 @@ public:
     void handleError();
 
 private:
+    // Moves to the next token of the current element that is not white space; false at
+    // the element's end tag and once reading has stopped.
+    bool nextChild();
     void readTS(Translator& translator);
     QStringList readDependencies();
     void readContext(Translator& translator);

@@ -102,7 +102,8 @@ void appendEscaped(QString& out, const QString& text)
 
 void appendIndent(QString& out, int indent)
 {
-    out.append(QString(indent, QLatin1Char(' ')));
+    static const char blanks[] = "                ";
+    out.append(QLatin1String(blanks, indent));
 }
 
 void appendElement(QString& out, int indent, QLatin1String tag, const QString& text)

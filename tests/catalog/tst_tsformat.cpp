@@ -602,6 +602,11 @@ private slots:
         QTest::newRow("unfinished message")
             << head + "<message><source>s</source>"
             << "Parse error at %1:4:27: Premature end of document." << 0;
+        QTest::newRow("comment ends a text, as in lrelease")
+            << head
+                + "<message><source>s<!-- c --></source>\n<translation>t</translation>"
+                  "</message></context></TS>"
+            << "Unexpected tag <translation> at %1:5:13" << 1;
         QTest::newRow("markup inside name")
             << head.left(head.size() - 24) + "<context><name>C<b/></name></context></TS>"
             << "Expected character data." << 0;
