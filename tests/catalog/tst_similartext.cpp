@@ -1,5 +1,6 @@
 #include "SimilarTextCandidates.h"
 #include "StringSimilarityMatcher.h"
+#include "Translator.h"
 
 #include <QtTest>
 
@@ -60,7 +61,9 @@ void TestSimilarText::caseDoesNotCountButClassesDo()
 
 void TestSimilarText::noCandidatesAreOffered()
 {
-    QVERIFY(similarTextHeuristicCandidates(nullptr, "Open", 10).isEmpty());
+    Translator tor;
+    tor.append(TranslatorMessage("C", "Open", "", "", "a.cpp", 1, {"Auf"}));
+    QVERIFY(similarTextHeuristicCandidates(&tor, "Open", 10).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSimilarText)
