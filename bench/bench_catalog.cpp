@@ -2,6 +2,8 @@
 // as TS, loaded and saved again; each step prints its time and peak memory. Where
 // lconvert is installed, the same load and save is compared with lconvert on the same
 // file, both run as child processes measured the same way.
+// The same catalogue saved as a gettext PO file gets the same treatment: load and save in a
+// process of its own against lconvert, then each step timed and measured alone.
 // Prints one line per figure: what, ours, the peer's, ratio.
 
 #include "TSFormat.h"
@@ -10,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -155,6 +158,71 @@ void printFigure(const char* what, double ours, double peer, bool hasPeer)
         std::printf("%-44s %12.1f %12s %8s\n", what, ours, "-", "-");
 }
 
+// Child mode: the PO steps, each timed and measured in a process that holds nothing else.
+int runPoSteps(const QString& big, const QString& folder)
+{
+    const QString once = folder + QStringLiteral("/once.po");
+    const QString twice = folder + QStringLiteral("/twice.po");
+    Translator loaded;
+    const Figure loadFigure = measureStep([&] {
+        ConversionData cd;
+        return loaded.load(big, cd, QStringLiteral("auto")) && loaded.messageCount() == MESSAGES;
+    });
+    const Figure saveFigure = measureStep([&] {
+        ConversionData cd;
+        return loaded.save(once, cd, QStringLiteral("auto"));
+    });
+    Translator reloaded;
+    ConversionData reloadCd;
+    ConversionData resaveCd;
+    const bool fixedPoint = reloaded.load(once, reloadCd, QStringLiteral("auto"))
+        && reloaded.save(twice, resaveCd, QStringLiteral("auto"))
+        && fileContents(once) == fileContents(twice);
+    if (!loadFigure.ok || !saveFigure.ok) {
+        std::fprintf(stderr, "a PO step failed\n");
+        return 1;
+    }
+    printFigure("load PO, 100000 messages (ms)", loadFigure.millis, 0, false);
+    printFigure("load PO, peak memory (MiB)", loadFigure.peakMiB, 0, false);
+    printFigure("save PO (ms)", saveFigure.millis, 0, false);
+    printFigure("save PO, peak memory (MiB)", saveFigure.peakMiB, 0, false);
+    std::printf("%-44s %12s\n", "PO saved twice identical (fixed point)", fixedPoint ? "yes" : "NO");
+    return 0;
+}
+
+bool comparePo(const QTemporaryDir& dir, const QString& lconvert)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString big = dir.filePath(QStringLiteral("big.po"));
+    if (!measureProcess(self, { QStringLiteral("--generate"), big }).ok) {
+        std::fprintf(stderr, "cannot write the generated PO catalogue\n");
+        return false;
+    }
+    if (!lconvert.isEmpty()) {
+        const Figure ours = measureProcess(self,
+            { QStringLiteral("--convert"), big, dir.filePath(QStringLiteral("ours.po")) });
+        const Figure peer = measureProcess(lconvert,
+            { QStringLiteral("-i"), big, QStringLiteral("-o"),
+                dir.filePath(QStringLiteral("out.po")) });
+        if (!ours.ok || !peer.ok) {
+            std::fprintf(stderr, "a PO conversion process failed\n");
+            return false;
+        }
+        printFigure("PO load + save vs lconvert, process (ms)", ours.millis, peer.millis, true);
+        printFigure("PO load + save vs lconvert, peak (MiB)", ours.peakMiB, peer.peakMiB, true);
+    }
+    QProcess steps;
+    steps.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    steps.start(self, { QStringLiteral("--po-steps"), big, dir.path() });
+    if (!steps.waitForFinished(-1) || steps.exitStatus() != QProcess::NormalExit
+        || steps.exitCode() != 0) {
+        std::fprintf(stderr, "the PO steps failed\n");
+        return false;
+    }
+    std::fputs(steps.readAllStandardOutput().constData(), stdout);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -165,6 +233,8 @@ int main(int argc, char** argv)
     // the generated catalogue.
     if (args.size() == 4 && args.at(1) == QLatin1String("--convert"))
         return convert(args.at(2), args.at(3)) ? 0 : 1;
+    if (args.size() == 4 && args.at(1) == QLatin1String("--po-steps"))
+        return runPoSteps(args.at(2), args.at(3));
     if (args.size() == 3 && args.at(1) == QLatin1String("--generate")) {
         ConversionData cd;
         return generatedCatalogue().save(args.at(2), cd, QStringLiteral("auto")) ? 0 : 1;
@@ -207,6 +277,10 @@ int main(int argc, char** argv)
         std::printf("%-44s %12s\n", "our output identical to lconvert's",
             fileContents(oursOut) == fileContents(peerOut) ? "yes" : "NO");
     }
+
+    std::fflush(stdout);
+    if (!comparePo(dir, lconvert))
+        return 1;
 
     Figure saveFigure;
     {

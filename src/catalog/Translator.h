@@ -5,7 +5,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QLocale>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -81,6 +83,28 @@ public:
         const TranslatorMessage::References& refs) const;
 
     void dump() const;
+
+    // Clean-up and language codes (TranslatorCleanup.cpp).
+    struct Duplicates {
+        QSet<int> idDuplicates;
+        QSet<int> contentDuplicates;
+    };
+    void stripObsoleteMessages();
+    void stripFinishedMessages();
+    void stripEmptyContexts();
+    void stripNonPluralForms();
+    void stripIdenticalSourceTranslations();
+    void dropTranslations();
+    void dropUiLines();
+    Duplicates resolveDuplicates();
+    void reportDuplicates(const Duplicates& dupes, const QString& fileName, bool verbose) const;
+    void makeFileNamesAbsolute(const QDir& originalPath);
+    static QStringList normalizedTranslations(const TranslatorMessage& msg, int numPlurals);
+    void normalizeTranslations(ConversionData& cd);
+    static QString guessLanguageCodeFromFileName(const QString& fileName);
+    static void languageAndCountry(
+        const QString& languageCode, QLocale::Language* language, QLocale::Country* country);
+    static QString makeLanguageCode(QLocale::Language language, QLocale::Country country);
 
 private:
     static QString formatForFileName(const QString& fileName, const QString& format);
