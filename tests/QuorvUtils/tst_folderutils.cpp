@@ -2,6 +2,7 @@
 #include "FileFixtures.h"
 #include "FileUtils.h"
 #include "LogUtils.h"
+#include "WriteFaults.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -390,6 +391,41 @@ private slots:
         QVERIFY(FileUtils::old::removeDirectory(path("link"), true, nullptr, 5));
         QVERIFY(!QFileInfo(path("link")).isSymLink());
         QCOMPARE(outsideState(), outside);
+    }
+
+    void removalsStopAtAnEntryThatCannotBeRemoved()
+    {
+        createFile(path(QStringLiteral("folder/a.txt")));
+        const QString locked = path(QStringLiteral("folder/b_locked.txt"));
+        createFile(locked);
+        createFile(path(QStringLiteral("folder/c.txt")));
+        createFile(path(QStringLiteral("source/new.txt")));
+        const TestSupport::ScopedImmutableFile immutable(locked);
+        if (!immutable.isSet()) {
+            QSKIP(
+                "This file system keeps no immutable attribute, so no removal can be made to fail");
+        }
+        QSignalSpy logs(LogUtilsSingleton::getLoggerInstance(), &LogUtilsSingleton::log);
+
+        QVERIFY(!FileUtils::removeContentDirectory(path("folder"), true));
+        QCOMPARE(
+            QDir(path("folder")).entryList(QDir::Files), (QStringList { "b_locked.txt", "c.txt" }));
+        QCOMPARE(logs.last().at(0).value<LogUtils::LogType>(), LogUtils::LogWarnDev);
+        QVERIFY(
+            logs.last().at(1).toString().contains(QLatin1String("enable to removeRecursively")));
+        QVERIFY(logs.last().at(1).toString().contains(locked));
+
+        QString error;
+        QVERIFY(!FileUtils::old::removeDirectory(path("folder"), true, &error, 5));
+        QVERIFY2(error.startsWith(QStringLiteral("Failed to remove file: %1 (").arg(locked)),
+            qPrintable(error));
+        QVERIFY(QFileInfo::exists(path("folder/c.txt")));
+
+        QVERIFY(!FileUtils::copyDir(path("source"), path("folder"), false));
+        QCOMPARE(logs.last().at(0).value<LogUtils::LogType>(), LogUtils::LogError);
+        QVERIFY(
+            logs.last().at(1).toString().contains(QLatin1String("unable to removeRecursively")));
+        QVERIFY(!QFileInfo::exists(path("folder/new.txt")));
     }
 
     void removeDirectoryGoesOnPastSpecialEntries()
