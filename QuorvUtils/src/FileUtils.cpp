@@ -1,13 +1,17 @@
 #include "FileUtils.h"
 
+#include "ApplicationUtils.h"
 #include "LogUtils.h"
 #include "StringUtils.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -276,4 +280,342 @@ void FileUtils::setFileHiddenOnWindows(const QString& filePath)
 {
     // Only Windows keeps a hidden attribute; elsewhere a leading dot already hides a file.
     Q_UNUSED(filePath)
+}
+
+namespace {
+
+QFileInfoList entriesOf(const QString& folder, QDir::Filters filters)
+{
+    return QDir(folder).entryInfoList(
+        filters | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
+// The folders a walk is inside, by canonical path: a link that leads back into one of them is
+// not followed again, so walks through linked folders always end.
+class WalkChain {
+public:
+    class Scope {
+    public:
+        Scope(WalkChain& chain, const QString& folder)
+            : mChain(chain)
+            , mCanonical(QFileInfo(folder).canonicalFilePath())
+        {
+            mEntered = !mCanonical.isEmpty() && !mChain.mFolders.contains(mCanonical);
+            if (mEntered) {
+                mChain.mFolders.insert(mCanonical);
+            }
+        }
+        ~Scope()
+        {
+            if (mEntered) {
+                mChain.mFolders.remove(mCanonical);
+            }
+        }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        bool entered() const { return mEntered; }
+
+    private:
+        WalkChain& mChain;
+        QString mCanonical;
+        bool mEntered = false;
+    };
+
+private:
+    QSet<QString> mFolders;
+};
+
+// Removes a file, a link (never what it points to) or a whole folder tree.
+bool removeEntry(const QFileInfo& entry)
+{
+    if (!entry.isDir() || entry.isSymLink()) {
+        return QFile::remove(entry.absoluteFilePath());
+    }
+    const QString path = entry.absoluteFilePath();
+    for (const QFileInfo& child : entriesOf(path, QDir::AllEntries | QDir::Hidden | QDir::System)) {
+        if (!removeEntry(child)) {
+            return false;
+        }
+    }
+    return QDir().rmdir(path);
+}
+
+qint64 folderSizeIn(
+    const QString& folderPath, int* fileCount, QDateTime* lastModification, WalkChain& chain)
+{
+    const QString folder = QDir::cleanPath(folderPath);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        return 0;
+    }
+    const WalkChain::Scope scope(chain, folder);
+    if (!scope.entered()) {
+        return 0;
+    }
+    qint64 total = 0;
+    for (const QFileInfo& entry : entriesOf(folder, QDir::AllEntries | QDir::Hidden)) {
+        if (entry.isDir()) {
+            total += folderSizeIn(
+                folder + QLatin1Char('/') + entry.fileName(), fileCount, lastModification, chain);
+            continue;
+        }
+        if (entry.fileName().compare(QLatin1String(".DS_Store"), Qt::CaseInsensitive) == 0) {
+            continue;
+        }
+        total += entry.size();
+        if (fileCount) {
+            ++*fileCount;
+        }
+        if (lastModification
+            && (lastModification->isNull() || *lastModification < entry.lastModified())) {
+            *lastModification = entry.lastModified();
+        }
+    }
+    return total;
+}
+
+int listFilesIn(
+    const QString& folderPath, QStringList& names, bool recursive, QString prefix, WalkChain& chain)
+{
+    if (folderPath.isEmpty()) {
+        return 0;
+    }
+    if (!prefix.isEmpty() && !prefix.endsWith(QLatin1Char('/'))) {
+        prefix += QLatin1Char('/');
+    }
+    if (!QFileInfo(folderPath).isDir()) {
+        return 0;
+    }
+    QString folder = folderPath;
+    if (!folder.endsWith(QLatin1Char('/'))) {
+        folder += QLatin1Char('/');
+    }
+    const WalkChain::Scope scope(chain, folder);
+    if (!scope.entered()) {
+        return 0;
+    }
+    int appended = 0;
+    for (const QFileInfo& entry : entriesOf(folder, QDir::Dirs | QDir::Files | QDir::Hidden)) {
+        const QString name = entry.fileName();
+        if (entry.isDir()) {
+            if (recursive) {
+                appended += listFilesIn(
+                    folder + name, names, true, prefix + name + QLatin1Char('/'), chain);
+            }
+        } else if (entry.isFile() && name != QLatin1String(".DS_Store")) {
+            names.append(prefix + name);
+            ++appended;
+        }
+    }
+    return appended;
+}
+
+bool listDirectoriesIn(const QString& folderPath, QStringList& folders, bool recursive,
+    bool bareNames, WalkChain& chain)
+{
+    const QString folder = folderPath.isEmpty() ? QStringLiteral(".") : folderPath;
+    if (!QFileInfo(folder).isDir()) {
+        return false;
+    }
+    const WalkChain::Scope scope(chain, folder);
+    if (!scope.entered()) {
+        return true;
+    }
+    for (const QFileInfo& entry : entriesOf(folder, QDir::Dirs)) {
+        folders.append(bareNames ? entry.fileName() : entry.absoluteFilePath());
+        if (recursive) {
+            listDirectoriesIn(entry.absoluteFilePath(), folders, true, bareNames, chain);
+        }
+    }
+    return true;
+}
+
+bool copyDirIn(const QString& sourceFolder, const QString& destinationFolder, bool keepDestination,
+    WalkChain& chain)
+{
+    const QFileInfo source(sourceFolder);
+    if (!source.isDir()) {
+        LOG_WARN_DEV << source.absoluteFilePath() << "Doesnt exists";
+        return false;
+    }
+    const QFileInfo destination(destinationFolder);
+    const QString destinationPath = destination.absoluteFilePath();
+    if (!keepDestination && (destination.exists() || destination.isSymLink())
+        && !removeEntry(destination)) {
+        LOG_ERROR << "unable to removeRecursively" << destinationPath;
+        return false;
+    }
+    if (!QFileInfo(destinationPath).isDir() && !QDir().mkpath(destinationPath)) {
+        LOG_ERROR << "unable to mkdir" << destinationPath;
+        return false;
+    }
+    const WalkChain::Scope scope(chain, sourceFolder);
+    if (!scope.entered()) {
+        return true;
+    }
+    for (const QFileInfo& entry :
+        entriesOf(sourceFolder, QDir::Dirs | QDir::Files | QDir::Hidden)) {
+        const QString target = destinationPath + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir()) {
+            if (!copyDirIn(entry.absoluteFilePath(), target, true, chain)) {
+                return false;
+            }
+        } else if (!FileUtils::forceCopy(entry.absoluteFilePath(), target)) {
+            LOG_ERROR << "unable to copy" << entry.absoluteFilePath() << "to" << target;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool FileUtils::folderExists(const QString& path)
+{
+    if (path.trimmed().isEmpty()) {
+        return false;
+    }
+    return QFileInfo(QDir::cleanPath(path)).isDir();
+}
+
+bool FileUtils::directoryIsEmpty(const QString& folderPath)
+{
+    return entriesOf(QDir::cleanPath(folderPath), QDir::Dirs | QDir::Files).isEmpty();
+}
+
+qint64 FileUtils::folderSize(const QString& folderPath, int* fileCount, QDateTime* lastModification)
+{
+    WalkChain chain;
+    return folderSizeIn(folderPath, fileCount, lastModification, chain);
+}
+
+int FileUtils::listFilesInFileSystem(
+    const QString& folderPath, QStringList& names, bool recursive, QString prefix)
+{
+    WalkChain chain;
+    return listFilesIn(folderPath, names, recursive, prefix, chain);
+}
+
+bool FileUtils::listDirectoriesInFileSystem(
+    const QString& folderPath, QStringList& folders, bool recursive)
+{
+    WalkChain chain;
+    return listDirectoriesIn(folderPath, folders, recursive, false, chain);
+}
+
+bool FileUtils::listFolderName(const QString& folderPath, QStringList& names)
+{
+    WalkChain chain;
+    return listDirectoriesIn(folderPath, names, false, true, chain);
+}
+
+bool FileUtils::copyDir(
+    const QString& sourceFolder, const QString& destinationFolder, bool keepDestination)
+{
+    WalkChain chain;
+    return copyDirIn(sourceFolder, destinationFolder, keepDestination, chain);
+}
+
+bool FileUtils::removeContentDirectory(const QString& folderPath, bool recursive)
+{
+    if (!folderPath.contains(QLatin1Char('/')) || !QFileInfo(folderPath).isDir()) {
+        return false;
+    }
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System;
+    for (const QFileInfo& entry : entriesOf(folderPath, all)) {
+        const bool realFolder = entry.isDir() && !entry.isSymLink();
+        if (realFolder && !recursive) {
+            continue;
+        }
+        if (!removeEntry(entry)) {
+            LOG_WARN_DEV << "enable to removeRecursively" << entry.absoluteFilePath();
+            return false;
+        }
+    }
+    return true;
+}
+
+int FileUtils::removeEmptyDirs(const QString& folderPath, bool recursive)
+{
+    const QString folder = QDir::cleanPath(folderPath);
+    int removed = 0;
+    if (recursive) {
+        for (const QFileInfo& entry : entriesOf(folder, QDir::Dirs)) {
+            // Links to folders are passed over: what they lead to is not ours to remove.
+            if (!entry.isSymLink()) {
+                removed += removeEmptyDirs(folder + QLatin1Char('/') + entry.fileName(), true);
+            }
+        }
+    }
+    if (directoryIsEmpty(folder) && QDir().rmdir(folder)) {
+        ++removed;
+    }
+    return removed;
+}
+
+bool FileUtils::old::removeDirectory(
+    const QString& folderPath, bool recursive, QString* error, int depthLimit)
+{
+    if (folderPath.isEmpty()) {
+        return false;
+    }
+    if (depthLimit < 1) {
+        setError(error,
+            QStringLiteral("FileUtils::removeDirectory ") + folderPath
+                + QStringLiteral(" profondeur max atteinte !"));
+        return false;
+    }
+    const QFileInfo folder(folderPath);
+    // A link is removed as it stands; what it leads to is never walked.
+    const bool isLink = folder.isSymLink();
+    if (!isLink && !folder.isDir()) {
+        setError(error,
+            QStringLiteral("FileUtils::removeDirectory: ") + folderPath
+                + QStringLiteral(" doesn't exist"));
+        return false;
+    }
+
+    bool result = true;
+    const QString failedFile = QStringLiteral("Failed to remove file: %1 (%2)");
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System;
+    const QFileInfoList entries = isLink ? QFileInfoList() : entriesOf(folderPath, all);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir() && !entry.isSymLink()) {
+            if (!recursive) {
+                setError(error,
+                    failedFile.arg(entry.fileName(), QStringLiteral("non recursive operation")));
+                return false;
+            }
+            if (!removeDirectory(entry.absoluteFilePath(), true, error, depthLimit - 1)) {
+                return false;
+            }
+        } else if (entry.isFile() || entry.isSymLink()) {
+            QFile file(entry.absoluteFilePath());
+            if (!file.remove()) {
+                setError(error, failedFile.arg(entry.absoluteFilePath(), file.errorString()));
+                return false;
+            }
+        } else {
+            result = false;
+        }
+    }
+
+    QFile self(folderPath);
+    if (!self.remove() && !QDir().rmdir(folderPath)) {
+        setError(error,
+            QStringLiteral("Failed to remove directory: %1 (%2)")
+                .arg(folderPath, self.errorString()));
+        return false;
+    }
+    return result;
+}
+
+QIcon FileUtils::iconFromFilename(const QString& filePath)
+{
+    const QString sample = ApplicationUtils::pathDatas() + QStringLiteral("suffix_icons/file.")
+        + QFileInfo(filePath).suffix().toLower();
+    const QFileIconProvider provider;
+    if (QFileInfo::exists(sample)) {
+        return provider.icon(QFileInfo(sample));
+    }
+    return provider.icon(QFileInfo(filePath));
 }

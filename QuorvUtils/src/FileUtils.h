@@ -2,11 +2,15 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QString>
+#include <QStringList>
 
+class QDateTime;
 class QIODevice;
 
-// Whole-file input and output, digests and folder checks. Never instantiated.
+// Whole-file input and output, digests, folder checks and folder walks. Never instantiated.
+// Walks visit entries in name order ignoring case; no removal ever follows a symbolic link.
 class FileUtils {
     Q_DECLARE_TR_FUNCTIONS(FileUtils)
 
@@ -21,7 +25,29 @@ public:
         // Creates every folder level of filePath (up to its last "/"); never the file itself.
         static bool forceDirectoryCreationForAFile(
             const QString& filePath, QString* error = nullptr);
+        // Removes the folder and, when recursive, its sub-folders down to depthLimit levels.
+        // A path that is itself a link loses only the link.
+        static bool removeDirectory(
+            const QString& folderPath, bool recursive, QString* error, int depthLimit);
     };
+
+    static bool folderExists(const QString& path);
+    // Hidden entries do not count; a missing folder is empty.
+    static bool directoryIsEmpty(const QString& folderPath);
+    // Adds to *fileCount and moves *lastModification forward; never resets them.
+    static qint64 folderSize(
+        const QString& folderPath, int* fileCount = nullptr, QDateTime* lastModification = nullptr);
+    // Appends prefix + the relative name of every regular file; returns how many it appended.
+    static int listFilesInFileSystem(
+        const QString& folderPath, QStringList& names, bool recursive, QString prefix = QString());
+    static bool listDirectoriesInFileSystem(
+        const QString& folderPath, QStringList& folders, bool recursive);
+    static bool listFolderName(const QString& folderPath, QStringList& names);
+    static bool copyDir(
+        const QString& sourceFolder, const QString& destinationFolder, bool keepDestination);
+    static bool removeContentDirectory(const QString& folderPath, bool recursive);
+    static int removeEmptyDirs(const QString& folderPath, bool recursive);
+    static QIcon iconFromFilename(const QString& filePath);
 
     static QByteArray readFileContent(const QString& filePath, bool logFailure = true);
     // Replaces the file atomically: on any failure the previous content stays.

@@ -1,3 +1,4 @@
+#include "FileFixtures.h"
 #include "FileUtils.h"
 #include "LogUtils.h"
 #include "TestSupport.h"
@@ -13,21 +14,10 @@
 
 #include <memory>
 
+using TestSupport::contentOf;
+using TestSupport::createFile;
+
 namespace {
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void createFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), qint64(content.size()));
-}
 
 // First word of the tool's output, as md5sum and sha1sum print it.
 QString digestByTool(const QString& tool, const QString& path)

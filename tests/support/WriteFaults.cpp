@@ -1,7 +1,13 @@
 #include "WriteFaults.h"
 
+#include <QFile>
+
 #include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace TestSupport {
 
@@ -44,6 +50,35 @@ ScopedFileSizeLimit::~ScopedFileSizeLimit()
     limit.rlim_cur = static_cast<rlim_t>(mPreviousSoftLimit);
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, mPreviousHandler);
+}
+
+ScopedImmutableFile::ScopedImmutableFile(const QString& path)
+    : mPath(QFile::encodeName(path))
+{
+    mSet = setFlag(true);
+}
+
+ScopedImmutableFile::~ScopedImmutableFile()
+{
+    if (mSet) {
+        setFlag(false);
+    }
+}
+
+bool ScopedImmutableFile::setFlag(bool on)
+{
+    const int fd = ::open(mPath.constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) {
+        return false;
+    }
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
 }
 
 } // namespace TestSupport

@@ -35,4 +35,22 @@ private:
     void (*mPreviousHandler)(int) = nullptr;
 };
 
+// Sets the immutable attribute on a file while in scope: then not even root can remove or
+// change it. isSet() is false where the file system does not keep that attribute.
+class ScopedImmutableFile {
+public:
+    explicit ScopedImmutableFile(const QString& path);
+    ~ScopedImmutableFile();
+    ScopedImmutableFile(const ScopedImmutableFile&) = delete;
+    ScopedImmutableFile& operator=(const ScopedImmutableFile&) = delete;
+
+    bool isSet() const { return mSet; }
+
+private:
+    bool setFlag(bool on);
+
+    QByteArray mPath;
+    bool mSet = false;
+};
+
 } // namespace TestSupport
