@@ -1,11 +1,11 @@
 #include "ApplicationUtils.h"
 
 #include "CoreApplicationUtils.h"
+#include "FileUtils.h"
 #include "LogUtils.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScreen>
@@ -15,14 +15,6 @@
 const QString ApplicationUtils::DATAS_FOLDER = QStringLiteral("data/");
 
 namespace {
-
-bool folderExists(const QString& path)
-{
-    if (path.trimmed().isEmpty()) {
-        return false;
-    }
-    return QFileInfo(QDir::cleanPath(path)).isDir();
-}
 
 // The prefix of the deployed layout: the parent of the executable's folder; empty while Qt
 // cannot tell that folder yet (no application object), rather than the file-system root.
@@ -88,7 +80,7 @@ QString ApplicationUtils::deployedDataFolder()
 
 bool ApplicationUtils::detectNoDeployedMode()
 {
-    return !folderExists(deployedDataFolder());
+    return !FileUtils::folderExists(deployedDataFolder());
 }
 
 bool ApplicationUtils::detectIsOrsell()
@@ -120,7 +112,7 @@ QString ApplicationUtils::pathDatas()
 {
     // One test decides, so the answer always agrees with detectNoDeployedMode() of this moment.
     const QString deployed = deployedDataFolder();
-    if (folderExists(deployed)) {
+    if (FileUtils::folderExists(deployed)) {
         return deployed;
     }
     return QDir::currentPath() + QLatin1Char('/') + DATAS_FOLDER;
