@@ -115,7 +115,8 @@ QString ApplicationUtils::pathDatas()
     if (FileUtils::folderExists(deployed)) {
         return deployed;
     }
-    return QDir::currentPath() + QLatin1Char('/') + DATAS_FOLDER;
+    // A developer run reads the build tree's data, never whatever the working folder holds.
+    return QStringLiteral(VERDANTO_DEVELOPER_DATA_DIR "/");
 }
 
 QString ApplicationUtils::pathVersion()

@@ -129,8 +129,10 @@ private slots:
         QCOMPARE(f.value("developer").toBool(), true);
         QCOMPARE(f.value("orsell").toBool(), true);
         QCOMPARE(f.value("label").toString(), QStringLiteral("#dev mode#"));
-        QCOMPARE(f.value("data").toString(), fake.work() + "/data/");
-        QCOMPARE(f.value("languages").toString(), fake.work() + "/data/languages/");
+        // The working folder holds a data/ folder of its own: it is never read.
+        const QString buildData = QDir::cleanPath(QStringLiteral(TEST_BUILD_DIR)) + "/share/verdanto/data/";
+        QCOMPARE(f.value("data").toString(), buildData);
+        QCOMPARE(f.value("languages").toString(), buildData + "languages/");
         QCOMPARE(f.value("root").toString(), fake.work() + "/");
         QCOMPARE(f.value("helpers").toString(),
             QDir::cleanPath(QStringLiteral(TEST_BUILD_DIR)) + "/libexec/verdanto/");
