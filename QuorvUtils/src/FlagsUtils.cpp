@@ -1,0 +1,6 @@
+#include "FlagsUtils.h"
+
+void FlagsUtils::setFlag(QFlags<Qt::ItemFlag>& flags, Qt::ItemFlag flag, bool on)
+{
+    flags.setFlag(flag, on);
+}
