@@ -14,5 +14,6 @@ export XDG_RUNTIME_DIR="$tmp/runtime"
 export TMPDIR="$tmp"
 export QT_QPA_PLATFORM=offscreen
 export LC_ALL=C.UTF-8
-unset DISPLAY WAYLAND_DISPLAY
+# No test may reach the real desktop: no display, no session bus.
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 "$@"
