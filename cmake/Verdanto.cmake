@@ -44,8 +44,6 @@ function(verdanto_add_library name)
   endif()
   list(APPEND sources "${listing}")
   add_library(${name} STATIC ${sources})
-  # moc and uic must run again when a globbed file appears in an existing build folder.
-  set_property(TARGET ${name} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${sources})
   target_include_directories(${name} PUBLIC ${ARG_DIRS} ${ARG_INCLUDES})
   target_compile_options(${name} PRIVATE ${VERDANTO_WARNINGS})
   target_compile_definitions(${name} PUBLIC QT_DEPRECATED_WARNINGS)
