@@ -11,6 +11,7 @@ class QIODevice;
 class QImage;
 struct ExifIfdHeader;
 struct ExifHeaderData;
+struct ExifLayout;
 
 // The EXIF header of a JPEG image: the values of the 0th, Exif and GPS IFDs, and the JPEG
 // thumbnail of the 1st IFD with its resolution, unit and orientation.
@@ -181,6 +182,14 @@ public:
     QImage thumbnail() const;
     void setThumbnail(const QImage& image);
 
+    // The header in TIFF form; -1 when the device refuses a write.
+    qint64 write(QIODevice* device) const;
+    qint64 size() const;
+
+    // Puts the header into a JPEG as its EXIF APP1 segment, replacing the one it has.
+    bool saveToJpeg(const QString& fileName) const;
+    bool saveToJpeg(QIODevice* device) const;
+
 private:
     QByteArray extractExif(QIODevice* device) const;
 
@@ -193,6 +202,22 @@ private:
     template <typename T>
     QMap<T, QExifValue> readIfdValues(
         QDataStream& stream, qint64 startPos, const QExifValue& pointer, bool* ok) const;
+
+    ExifLayout layout() const;
+    bool exifPayload(QByteArray* payload) const;
+    quint32 writeExifHeader(
+        QDataStream& stream, quint16 tag, const QExifValue& value, quint32 offset) const;
+    void writeExifValue(QDataStream& stream, const QExifValue& value) const;
+    template <typename T>
+    quint32 writeExifHeaders(
+        QDataStream& stream, const QMap<T, QExifValue>& values, quint32 offset) const;
+    template <typename T>
+    void writeExifValues(QDataStream& stream, const QMap<T, QExifValue>& values) const;
+    template <typename T>
+    quint32 writeIfd(QDataStream& stream, const QMap<T, QExifValue>& values, quint32 offset,
+        quint32 nextIfd) const;
+    quint32 sizeOf(const QExifValue& value) const;
+    template <typename T> quint32 calculateSize(const QMap<T, QExifValue>& values) const;
 
     ExifHeaderData* d;
 

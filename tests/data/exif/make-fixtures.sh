@@ -42,9 +42,9 @@ make() { # name byte-order [exiftool arguments...]
 
 make exif_le.jpg II -IFD0:Orientation#=6
 make exif_be.jpg MM -IFD0:Orientation#=6
-make exif_le_thumb_gps.jpg II -IFD0:Orientation#=1 "${gps[@]}" '-ThumbnailImage<=thumb.jpg' \
+make exif_le_thumb_gps.jpg II -IFD0:Orientation#=6 "${gps[@]}" '-ThumbnailImage<=thumb.jpg' \
   -IFD1:Orientation#=3
-make exif_be_thumb_gps.jpg MM -IFD0:Orientation#=1 "${gps[@]}" '-ThumbnailImage<=thumb.jpg' \
+make exif_be_thumb_gps.jpg MM -IFD0:Orientation#=6 "${gps[@]}" '-ThumbnailImage<=thumb.jpg' \
   -IFD1:Orientation#=3
 
 # JFIF APP0 first, EXIF APP1 after it.
