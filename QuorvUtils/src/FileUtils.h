@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QString>
+#include <QStringList>
+
+class QDateTime;
+class QIODevice;
+
+// Whole-file input and output, digests, folder checks and folder walks. Never instantiated.
+// Walks visit entries in name order ignoring case; no removal ever follows a symbolic link.
+class FileUtils {
+    Q_DECLARE_TR_FUNCTIONS(FileUtils)
+
+public:
+    FileUtils() = delete;
+
+    // Kept for callers of the older folder operations.
+    class old {
+    public:
+        old() = delete;
+
+        // Creates every folder level of filePath (up to its last "/"); never the file itself.
+        static bool forceDirectoryCreationForAFile(
+            const QString& filePath, QString* error = nullptr);
+        // Removes the folder and, when recursive, its sub-folders down to depthLimit levels.
+        // A path that is itself a link loses only the link.
+        static bool removeDirectory(
+            const QString& folderPath, bool recursive, QString* error, int depthLimit);
+    };
+
+    static bool folderExists(const QString& path);
+    // Hidden entries do not count; a missing folder is empty.
+    static bool directoryIsEmpty(const QString& folderPath);
+    // Adds to *fileCount and moves *lastModification forward; never resets them.
+    static qint64 folderSize(
+        const QString& folderPath, int* fileCount = nullptr, QDateTime* lastModification = nullptr);
+    // Appends prefix + the relative name of every regular file; returns how many it appended.
+    static int listFilesInFileSystem(
+        const QString& folderPath, QStringList& names, bool recursive, QString prefix = QString());
+    static bool listDirectoriesInFileSystem(
+        const QString& folderPath, QStringList& folders, bool recursive);
+    static bool listFolderName(const QString& folderPath, QStringList& names);
+    static bool copyDir(
+        const QString& sourceFolder, const QString& destinationFolder, bool keepDestination);
+    static bool removeContentDirectory(const QString& folderPath, bool recursive);
+    static int removeEmptyDirs(const QString& folderPath, bool recursive);
+    static QIcon iconFromFilename(const QString& filePath);
+
+    static QByteArray readFileContent(const QString& filePath, bool logFailure = true);
+    // Replaces the file atomically: on any failure the previous content stays.
+    static bool writeFileContent(
+        const QString& filePath, const QByteArray& data, QString* error = nullptr);
+    static bool replaceInFile(
+        const QString& filePath, const QString& toFind, const QString& replacement);
+    static bool fileMkPath(const QString& filePath, QString* error = nullptr);
+    static bool forceCopy(const QString& sourcePath, const QString& destinationPath);
+    // Returns the number of bytes written to the destination.
+    static int segmentedCopy(QIODevice& source, QIODevice& destination, int segmentSize);
+
+    static QString md5FromDatas(const QByteArray& data);
+    static QString md5(const QString& filePath);
+    static QByteArray byteArrayMd5(const QString& filePath);
+    static QString sha1(const QString& filePath);
+
+    static bool checkWritingRightInFolder(
+        const QString& folderPath, const QString& folderLabel, QString* error = nullptr);
+    static QString labelWorkingFolderBlocked(
+        const QString& folderPath, const QString& documentationUrl);
+    static void setFileHiddenOnWindows(const QString& filePath);
+};
