@@ -1,6 +1,7 @@
 #include "FileUtils.h"
 
 #include "ApplicationUtils.h"
+#include "FileSystemGuiService.h"
 #include "LogUtils.h"
 #include "StringUtils.h"
 
@@ -10,6 +11,9 @@
 #include <QFile>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QTemporaryFile>
@@ -618,4 +622,96 @@ QIcon FileUtils::iconFromFilename(const QString& filePath)
         return provider.icon(QFileInfo(sample));
     }
     return provider.icon(QFileInfo(filePath));
+}
+
+namespace {
+
+// Characters no file name may hold on the platforms the projects travel to.
+const QString INVALID_NAME_CHARACTERS = QStringLiteral("/\\|?<>\":*");
+
+// The last "/" that is not the path's final character.
+int lastInnerSlash(const QString& path)
+{
+    return path.lastIndexOf(QLatin1Char('/'), path.size() - 2);
+}
+
+} // namespace
+
+QString FileUtils::lastPartOfFolder(const QString& path)
+{
+    const int at = lastInnerSlash(path);
+    return at < 0 ? path : path.mid(at + 1);
+}
+
+QString FileUtils::nameOfLastPartFolder(const QString& path)
+{
+    QString part = lastPartOfFolder(path);
+    if (part.endsWith(QLatin1Char('/'))) {
+        part.chop(1);
+    }
+    return part;
+}
+
+QString FileUtils::parentFolder(const QString& path)
+{
+    const int at = path.endsWith(QLatin1Char('/')) ? lastInnerSlash(path)
+                                                   : path.lastIndexOf(QLatin1Char('/'));
+    return at < 0 ? path : path.left(at + 1);
+}
+
+QString FileUtils::elidedFolder(const QFontMetrics& metrics, const QString& path, int width)
+{
+    const QString elided = metrics.elidedText(path, Qt::ElideLeft, width);
+    QString shown = elided;
+    if (!shown.startsWith(QLatin1Char('/'))) {
+        const int slash = shown.indexOf(QLatin1Char('/'));
+        if (slash >= 0) {
+            // Never show a folder name cut in the middle.
+            shown = QStringLiteral("...") + shown.mid(slash);
+        }
+    }
+    return shown == QLatin1String(".../") ? elided : shown;
+}
+
+QString FileUtils::normalizeFilename(const QString& name)
+{
+    static const QRegularExpression notAllowed(QStringLiteral("[^a-zA-Z0-9()\\s\\-\\_\\.]"));
+    return name.normalized(QString::NormalizationForm_D).simplified().remove(notAllowed);
+}
+
+QString FileUtils::regExpFilename()
+{
+    return QStringLiteral("[\\w()\\s\\-\\_]+");
+}
+
+bool FileUtils::checkNameFileValidity(const QString& name)
+{
+    for (const QChar c : name) {
+        if (INVALID_NAME_CHARACTERS.contains(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString FileUtils::fixNameFileValidity(const QString& name)
+{
+    QString fixed = name;
+    for (QChar& c : fixed) {
+        if (INVALID_NAME_CHARACTERS.contains(c)) {
+            c = QLatin1Char('_');
+        }
+    }
+    return fixed;
+}
+
+QString FileUtils::fileSizeToString(qint64 size, const QLocale* locale)
+{
+    const QLocale chosen = locale ? *locale : QLocale();
+    return chosen.formattedDataSize(size, 2, QLocale::DataSizeTraditionalFormat);
+}
+
+void FileUtils::showFileInFolder(const QString& filePath)
+{
+    FileSystemGuiService::revealInFileExplorer(filePath);
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 class QDateTime;
+class QFontMetrics;
+class QLocale;
 class QIODevice;
 
 // Whole-file input and output, digests, folder checks and folder walks. Never instantiated.
@@ -70,4 +72,20 @@ public:
     static QString labelWorkingFolderBlocked(
         const QString& folderPath, const QString& documentationUrl);
     static void setFileHiddenOnWindows(const QString& filePath);
+
+    // Path texts ("/" only; the file system is never consulted).
+    static QString lastPartOfFolder(const QString& path);
+    static QString nameOfLastPartFolder(const QString& path);
+    static QString parentFolder(const QString& path);
+    static QString elidedFolder(const QFontMetrics& metrics, const QString& path, int width);
+
+    // File names.
+    static QString normalizeFilename(const QString& name);
+    static QString regExpFilename();
+    static bool checkNameFileValidity(const QString& name);
+    static QString fixNameFileValidity(const QString& name);
+    static QString fileSizeToString(qint64 size, const QLocale* locale = nullptr);
+
+    // Shows the file selected in the desktop's file manager.
+    static void showFileInFolder(const QString& filePath);
 };
