@@ -83,6 +83,12 @@ QByteArray patched16(QByteArray block, int at, quint16 value)
     return block;
 }
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // Loads the bytes as a JPEG file read from an in-memory device.
 bool loadBytes(QExifImageHeader& header, QByteArray bytes)
 {
@@ -246,6 +252,10 @@ void TestExifHeader::constructorsLoadFromFileAndDevice()
     const QExifImageHeader fromDevice(&file);
     QVERIFY(!describe(fromName).isEmpty());
     QCOMPARE(describe(fromDevice), describe(fromName));
+    ExifTestSupport::SequentialBuffer pipe(fileBytes(fixture("jfif_then_exif.jpg")));
+    QVERIFY(pipe.open(QIODevice::ReadOnly));
+    const QExifImageHeader fromPipe(&pipe);
+    QCOMPARE(fromPipe.value(QExifImageHeader::Orientation).toShort(), 8);
     const QExifImageHeader failed(fixture("bare.jpg"));
     QVERIFY(isEmpty(failed));
 }

@@ -17,6 +17,7 @@
 #include <sys/resource.h>
 
 using ExifTestSupport::describe;
+using ExifTestSupport::SequentialBuffer;
 
 namespace {
 
@@ -115,11 +116,6 @@ QString tool(const char* name)
 class FailingBuffer : public QBuffer {
 protected:
     qint64 writeData(const char*, qint64) override { return -1; }
-};
-
-class SequentialBuffer : public QBuffer {
-public:
-    bool isSequential() const override { return true; }
 };
 
 const unsigned short kUpright = 1;
@@ -455,8 +451,7 @@ void TestExifWrite::saveIntoDevices()
     reread.open(QIODevice::ReadOnly);
     QCOMPARE(QExifImageHeader(&reread).value(QExifImageHeader::Orientation).toShort(), kUpright);
 
-    SequentialBuffer sequential;
-    sequential.setData(original);
+    SequentialBuffer sequential(original);
     QVERIFY(sequential.open(QIODevice::ReadWrite));
     QVERIFY(!header.saveToJpeg(&sequential));
 

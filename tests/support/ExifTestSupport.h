@@ -2,6 +2,7 @@
 
 #include "exif/QExifImageHeader.h"
 
+#include <QIODevice>
 #include <QStringList>
 #include <QtEndian>
 
@@ -86,5 +87,33 @@ inline QByteArray jpegWithExif(const QByteArray& tiff)
     jpeg.append("Exif\0\0", 6).append(tiff).append("\xFF\xD9", 2);
     return jpeg;
 }
+
+// An in-memory device that behaves as a pipe: bytes come once, in order, with no seeking.
+class SequentialBuffer : public QIODevice {
+public:
+    explicit SequentialBuffer(const QByteArray& data)
+        : mData(data)
+    {
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override
+    {
+        return mData.size() - mAt + QIODevice::bytesAvailable();
+    }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = qMin<qint64>(maxSize, mData.size() - mAt);
+        memcpy(data, mData.constData() + mAt, size_t(n));
+        mAt += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const QByteArray mData;
+    qint64 mAt = 0;
+};
 
 } // namespace ExifTestSupport

@@ -312,13 +312,15 @@ bool QExifImageHeader::read(QIODevice* device)
             : QMap<quint16, QExifValue>();
         const QExifValue offset = values.value(JpegInterchangeFormat);
         const QExifValue length = values.value(JpegInterchangeFormatLength);
-        if (ok && offset.type() == QExifValue::Long && offset.count() == 1
-            && length.type() == QExifValue::Long && length.count() == 1) {
+        const bool hasThumbnail = offset.type() == QExifValue::Long && offset.count() == 1
+            && length.type() == QExifValue::Long && length.count() == 1;
+        if (ok && hasThumbnail) {
             ok = seekInBlock(device, startPos, offset.toLong(), length.toLong());
-            if (ok) {
+            if (ok)
                 d->thumbnailData = device->read(length.toLong());
-                ok = d->thumbnailData.size() == int(length.toLong());
-            }
+            ok = ok && d->thumbnailData.size() == int(length.toLong());
+        }
+        if (ok && hasThumbnail) {
             d->thumbnailXResolution = values.value(XResolution);
             d->thumbnailYResolution = values.value(YResolution);
             d->thumbnailResolutionUnit = values.value(ResolutionUnit);

@@ -2,6 +2,8 @@
 
 #include <QSharedData>
 
+#include <type_traits>
+
 namespace {
 
 const char kAsciiPrefix[8] = { 'A', 'S', 'C', 'I', 'I', 0, 0, 0 };
@@ -89,6 +91,35 @@ QExifValuePrivate* sharedNullExifValue()
 template <typename P> const P* as(const QExplicitlySharedDataPointer<QExifValuePrivate>& d)
 {
     return static_cast<const P*>(d.constData());
+}
+
+// The elements of a value of the given type; none for a value of another type.
+template <typename P>
+std::decay_t<decltype(P::value)> elementsIf(
+    const QExplicitlySharedDataPointer<QExifValuePrivate>& d, int type)
+{
+    if (d->type == type)
+        return as<P>(d)->value;
+    return {};
+}
+
+// The single integer of a Byte, Short, Long or SignedLong value as 32 bits; else 0.
+quint32 integerBits(const QExplicitlySharedDataPointer<QExifValuePrivate>& d)
+{
+    if (d->count != 1)
+        return 0;
+    switch (d->type) {
+    case QExifValue::Byte:
+        return as<QExifByteValuePrivate>(d)->value.at(0);
+    case QExifValue::Short:
+        return as<QExifShortValuePrivate>(d)->value.at(0);
+    case QExifValue::Long:
+        return as<QExifLongValuePrivate>(d)->value.at(0);
+    case QExifValue::SignedLong:
+        return static_cast<quint32>(as<QExifSignedLongValuePrivate>(d)->value.at(0));
+    default:
+        return 0;
+    }
 }
 
 } // namespace
@@ -229,115 +260,66 @@ QExifValue::TextEncoding QExifValue::encoding() const
 
 unsigned char QExifValue::toByte() const
 {
-    if (d->type == Byte && d->count == 1)
-        return as<QExifByteValuePrivate>(d)->value.at(0);
-    return 0;
+    return d->count == 1 ? elementsIf<QExifByteValuePrivate>(d, Byte).value(0) : 0;
 }
 
 QVector<unsigned char> QExifValue::toByteVector() const
 {
-    if (d->type == Byte)
-        return as<QExifByteValuePrivate>(d)->value;
-    return QVector<unsigned char>();
+    return elementsIf<QExifByteValuePrivate>(d, Byte);
 }
 
 unsigned short QExifValue::toShort() const
 {
-    if (d->count != 1)
+    if (d->type != Byte && d->type != Short)
         return 0;
-    switch (d->type) {
-    case Byte:
-        return as<QExifByteValuePrivate>(d)->value.at(0);
-    case Short:
-        return as<QExifShortValuePrivate>(d)->value.at(0);
-    default:
-        return 0;
-    }
+    return static_cast<unsigned short>(integerBits(d));
 }
 
 QVector<unsigned short> QExifValue::toShortVector() const
 {
-    if (d->type == Short)
-        return as<QExifShortValuePrivate>(d)->value;
-    return QVector<unsigned short>();
+    return elementsIf<QExifShortValuePrivate>(d, Short);
 }
 
 unsigned int QExifValue::toLong() const
 {
-    if (d->count != 1)
-        return 0;
-    switch (d->type) {
-    case Byte:
-        return as<QExifByteValuePrivate>(d)->value.at(0);
-    case Short:
-        return as<QExifShortValuePrivate>(d)->value.at(0);
-    case Long:
-        return as<QExifLongValuePrivate>(d)->value.at(0);
-    case SignedLong:
-        return static_cast<unsigned int>(as<QExifSignedLongValuePrivate>(d)->value.at(0));
-    default:
-        return 0;
-    }
+    return integerBits(d);
 }
 
 QVector<unsigned int> QExifValue::toLongVector() const
 {
-    if (d->type == Long)
-        return as<QExifLongValuePrivate>(d)->value;
-    return QVector<unsigned int>();
+    return elementsIf<QExifLongValuePrivate>(d, Long);
 }
 
 QPair<unsigned int, unsigned int> QExifValue::toRational() const
 {
-    if (d->type == Rational && d->count == 1)
-        return as<QExifRationalValuePrivate>(d)->value.at(0);
-    return qMakePair(0u, 0u);
+    return d->count == 1 ? elementsIf<QExifRationalValuePrivate>(d, Rational).value(0)
+                         : qMakePair(0u, 0u);
 }
 
 QVector<QPair<unsigned int, unsigned int>> QExifValue::toRationalVector() const
 {
-    if (d->type == Rational)
-        return as<QExifRationalValuePrivate>(d)->value;
-    return QVector<QPair<unsigned int, unsigned int>>();
+    return elementsIf<QExifRationalValuePrivate>(d, Rational);
 }
 
 int QExifValue::toSignedLong() const
 {
-    if (d->count != 1)
-        return 0;
-    switch (d->type) {
-    case Byte:
-        return as<QExifByteValuePrivate>(d)->value.at(0);
-    case Short:
-        return as<QExifShortValuePrivate>(d)->value.at(0);
-    case Long:
-        return static_cast<int>(as<QExifLongValuePrivate>(d)->value.at(0));
-    case SignedLong:
-        return as<QExifSignedLongValuePrivate>(d)->value.at(0);
-    default:
-        return 0;
-    }
+    return static_cast<int>(integerBits(d));
 }
 
 QVector<int> QExifValue::toSignedLongVector() const
 {
-    if (d->type == SignedLong)
-        return as<QExifSignedLongValuePrivate>(d)->value;
-    return QVector<int>();
+    return elementsIf<QExifSignedLongValuePrivate>(d, SignedLong);
 }
 
 QPair<int, int> QExifValue::toSignedRational() const
 {
-    if (d->type == SignedRational && d->count == 1)
-        return as<QExifSignedRationalValuePrivate>(d)->value.at(0);
-    return qMakePair(0, 0);
+    return d->count == 1 ? elementsIf<QExifSignedRationalValuePrivate>(d, SignedRational).value(0)
+                         : qMakePair(0, 0);
 }
 
 QVector<QPair<int, int>> QExifValue::toSignedRationalVector() const
 {
-    if (d->type == SignedRational)
-        return as<QExifSignedRationalValuePrivate>(d)->value;
-    return QVector<QPair<int, int>>();
+    return elementsIf<QExifSignedRationalValuePrivate>(d, SignedRational);
 }
 
 QByteArray QExifValue::toByteArray() const
