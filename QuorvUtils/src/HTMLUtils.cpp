@@ -20,6 +20,25 @@ int printableLength(const QString& text, int i)
     return c.isPrint() ? 1 : 0;
 }
 
+// Hands each line feed and each printable character (a surrogate pair being one) to
+// handle; any other unit is dropped.
+template <typename Handle>
+QString mapCharacters(const QString& text, Handle handle)
+{
+    QString out;
+    out.reserve(text.size());
+    for (int i = 0; i < text.size();) {
+        const int len = text.at(i) == QLatin1Char('\n') ? 1 : printableLength(text, i);
+        if (len > 0) {
+            handle(out, text.midRef(i, len));
+            i += len;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
 QString unicodeEscape(ushort code)
 {
     return QStringLiteral("\\u") + QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0'));
@@ -97,29 +116,18 @@ QString HTMLUtils::colorToCss(const QColor& color)
 
 QString HTMLUtils::encodeToJavascriptText(const QString& text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (int i = 0; i < text.size();) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\n')) {
+    return mapCharacters(text, [](QString& out, const QStringRef& ch) {
+        if (ch.at(0) == QLatin1Char('\n')) {
             out += QStringLiteral("\\n");
-            ++i;
-            continue;
+            return;
         }
-        const int len = printableLength(text, i);
-        if (len == 0) {
-            ++i;
-            continue;
-        }
-        for (int k = 0; k < len; ++k) {
-            const ushort code = text.at(i + k).unicode();
+        for (const QChar unit : ch) {
+            const ushort code = unit.unicode();
             const bool plain = code >= 32 && code <= 126 && code != '"' && code != '\''
                 && code != '\\';
-            out += plain ? QString(QChar(code)) : unicodeEscape(code);
+            out += plain ? QString(unit) : unicodeEscape(code);
         }
-        i += len;
-    }
-    return out;
+    });
 }
 
 QString HTMLUtils::decodeFromHtmlText(const QString& text)
@@ -187,34 +195,19 @@ QString HTMLUtils::decodeFromHtmlText(const QString& text)
 
 QString HTMLUtils::textWithoutHtmlTags(const QString& text, bool nbspForBlanks, bool encodeLineFeeds)
 {
-    QString out;
-    out.reserve(text.size());
-    for (int i = 0; i < text.size();) {
-        const QChar c = text.at(i);
+    return mapCharacters(text, [=](QString& out, const QStringRef& ch) {
+        const QChar c = ch.at(0);
         if (c == QLatin1Char('\n')) {
             out += encodeLineFeeds ? QStringLiteral("&#10;") : QStringLiteral("\n");
-            ++i;
-            continue;
-        }
-        if (c == QLatin1Char(' ')) {
+        } else if (c == QLatin1Char(' ')) {
             out += nbspForBlanks ? QStringLiteral("&nbsp;") : QStringLiteral(" ");
-            ++i;
-            continue;
-        }
-        const int len = printableLength(text, i);
-        if (len == 0) {
-            ++i;
-            continue;
-        }
-        if (c == QLatin1Char('&') || c == QLatin1Char('<') || c == QLatin1Char('>')
-            || c == QLatin1Char('"')) {
+        } else if (c == QLatin1Char('&') || c == QLatin1Char('<') || c == QLatin1Char('>')
+                   || c == QLatin1Char('"')) {
             out += QStringLiteral("&#%1;").arg(c.unicode());
         } else {
-            out += text.mid(i, len);
+            out += ch;
         }
-        i += len;
-    }
-    return out;
+    });
 }
 
 QString& HTMLUtils::htmlBRreplace(QString& text)

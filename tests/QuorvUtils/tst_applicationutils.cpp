@@ -12,17 +12,11 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "VerdantoIdentity.h"
+
 #include <cstdio>
 
 namespace {
-
-void setIdentity()
-{
-    CoreApplicationUtils::setApplicationCode(CoreApplicationUtils::CodeVerdanto);
-    CoreApplicationUtils::setApplicationCompanyName(QStringLiteral("Quorvane"));
-    CoreApplicationUtils::setApplicationName(QStringLiteral("Verdanto"));
-    CoreApplicationUtils::setApplicationVersion(QStringLiteral("1.0.8"));
-}
 
 QJsonObject folders()
 {
@@ -51,7 +45,7 @@ QJsonObject folders()
 // there, then (when asked) creates the data folder and prints them again.
 int runProbe(int argc, char* argv[])
 {
-    setIdentity();
+    TestSupport::setVerdantoIdentity();
     QCoreApplication app(argc, argv);
     QJsonObject answer;
     answer.insert("first", folders());
@@ -287,7 +281,7 @@ int main(int argc, char* argv[])
     if (TestSupport::FakeInstall::isProbeRun()) {
         return runProbe(argc, argv);
     }
-    setIdentity();
+    TestSupport::setVerdantoIdentity();
     ApplicationUtils::enableHightDPIMode();
     QApplication app(argc, argv);
     TestApplicationUtils test;

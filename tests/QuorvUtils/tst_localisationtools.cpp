@@ -14,18 +14,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "VerdantoIdentity.h"
+
 #include <algorithm>
 #include <cstdio>
 
 namespace {
-
-void setIdentity()
-{
-    CoreApplicationUtils::setApplicationCode(CoreApplicationUtils::CodeVerdanto);
-    CoreApplicationUtils::setApplicationCompanyName(QStringLiteral("Quorvane"));
-    CoreApplicationUtils::setApplicationName(QStringLiteral("Verdanto"));
-    CoreApplicationUtils::setApplicationVersion(QStringLiteral("1.0.8"));
-}
 
 QStringList sorted(QStringList list)
 {
@@ -51,7 +45,7 @@ QString demo(const char* text)
 // languages found there and, when asked, the outcome of one language change.
 int runProbe(int argc, char* argv[])
 {
-    setIdentity();
+    TestSupport::setVerdantoIdentity();
     QCoreApplication app(argc, argv);
     QJsonArray logs;
     QObject::connect(
@@ -424,7 +418,7 @@ int main(int argc, char* argv[])
     if (TestSupport::FakeInstall::isProbeRun()) {
         return runProbe(argc, argv);
     }
-    setIdentity();
+    TestSupport::setVerdantoIdentity();
     QApplication app(argc, argv);
     TestLocalisationTools test;
     return QTest::qExec(&test, argc, argv);
