@@ -1,0 +1,527 @@
+#include "FileUtils.h"
+#include "LogUtils.h"
+#include "TestSupport.h"
+#include "WriteFaults.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void createFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), qint64(content.size()));
+}
+
+// First word of the tool's output, as md5sum and sha1sum print it.
+QString digestByTool(const QString& tool, const QString& path)
+{
+    QProcess process;
+    process.start(tool, { path });
+    if (!process.waitForFinished(10000) || process.exitCode() != 0) {
+        return QStringLiteral("<%1 failed>").arg(tool);
+    }
+    return QString::fromLatin1(process.readAllStandardOutput()).section(QLatin1Char(' '), 0, 0);
+}
+
+// Whether the record streams these values in this order (the logger may space them).
+bool streams(const QString& record, const QStringList& values)
+{
+    int from = 0;
+    for (const QString& value : values) {
+        from = record.indexOf(value, from);
+        if (from < 0) {
+            return false;
+        }
+        from += value.size();
+    }
+    return true;
+}
+
+// Records the texts of every log record of the given type while alive.
+class LogCapture {
+public:
+    LogCapture()
+        : mSpy(LogUtilsSingleton::getLoggerInstance(), &LogUtilsSingleton::log)
+    {
+    }
+    QStringList texts(LogUtils::LogType type) const
+    {
+        QStringList result;
+        for (const QList<QVariant>& record : mSpy) {
+            if (record.at(0).value<LogUtils::LogType>() == type) {
+                result << record.at(1).toString();
+            }
+        }
+        return result;
+    }
+    int count() const { return mSpy.count(); }
+
+private:
+    QSignalSpy mSpy;
+};
+
+} // namespace
+
+class TestFileContents : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> mTemp;
+    QString root() const { return mTemp->path(); }
+    QString path(const QString& relative) const { return mTemp->filePath(relative); }
+    QStringList namesIn(const QString& folder) const
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+private slots:
+    void initTestCase() { qRegisterMetaType<LogUtils::LogType>(); }
+
+    void init()
+    {
+        // A fresh folder per test function, so no test sees another's files.
+        mTemp = std::make_unique<QTemporaryDir>();
+        QVERIFY(mTemp->isValid());
+    }
+
+    void readFileContentReturnsTheWholeFile()
+    {
+        const QString file
+            = TestSupport::dataPath(QStringLiteral("filecontents/digest_text_utf8.txt"));
+        const QByteArray content = FileUtils::readFileContent(file, true);
+        QCOMPARE(content.size(), 50);
+        QVERIFY(content.endsWith("second line\n"));
+    }
+
+    void readFileContentOfMissingFileLogsOnlyWhenAsked()
+    {
+        const QString missing = path(QStringLiteral("missing.txt"));
+        LogCapture quiet;
+        QCOMPARE(FileUtils::readFileContent(missing, false), QByteArray());
+        QCOMPARE(FileUtils::readFileContent(QString(), true), QByteArray());
+        QCOMPARE(quiet.count(), 0);
+
+        LogCapture logged;
+        QCOMPARE(FileUtils::readFileContent(missing, true), QByteArray());
+        const QStringList texts = logged.texts(LogUtils::LogDefault);
+        QCOMPARE(texts.size(), 1);
+        QVERIFY(streams(texts.first(),
+            { "FileUtils::readFileContent error : ", missing, " ne peut etre ouvert !" }));
+    }
+
+    void writeFileContentCreatesFoldersAndReplacesContent()
+    {
+        const QString file = path(QStringLiteral("a/b/out.bin"));
+        QVERIFY(FileUtils::writeFileContent(file, QByteArray("first version, longer")));
+        QString error = QStringLiteral("untouched");
+        QVERIFY(FileUtils::writeFileContent(file, QByteArray("second"), &error));
+        QCOMPARE(contentOf(file), QByteArray("second"));
+        QCOMPARE(error, QStringLiteral("untouched"));
+        // No temporary file is left beside the target.
+        QCOMPARE(namesIn(path(QStringLiteral("a/b"))), QStringList { "out.bin" });
+    }
+
+    void writeFileContentWithEmptyDataLeavesAnEmptyFile()
+    {
+        const QString fresh = path(QStringLiteral("fresh.txt"));
+        QVERIFY(FileUtils::writeFileContent(fresh, QByteArray()));
+        QVERIFY(QFileInfo(fresh).isFile());
+        QCOMPARE(QFileInfo(fresh).size(), qint64(0));
+
+        const QString existing = path(QStringLiteral("existing.txt"));
+        createFile(existing, "old");
+        QVERIFY(FileUtils::writeFileContent(existing, QByteArray()));
+        QCOMPARE(QFileInfo(existing).size(), qint64(0));
+    }
+
+    void writeFileContentWithEmptyPathFailsSilently()
+    {
+        LogCapture logs;
+        QString error = QStringLiteral("untouched");
+        QVERIFY(!FileUtils::writeFileContent(QString(), QByteArray("x"), &error));
+        QCOMPARE(error, QStringLiteral("untouched"));
+        QCOMPARE(logs.count(), 0);
+    }
+
+    void writeFileContentReportsFolderThatCannotBeCreated()
+    {
+        createFile(path(QStringLiteral("plain")), "a file, not a folder");
+        const QString file = path(QStringLiteral("plain/sub/out.txt"));
+        QString error;
+        QVERIFY(!FileUtils::writeFileContent(file, QByteArray("x"), &error));
+        QCOMPARE(
+            error, QStringLiteral("(fileMkPath) Cant create folder '%1' !").arg(path("plain/sub")));
+    }
+
+    void writeFileContentReportsTargetThatCannotBeOpened()
+    {
+        const QString folder = path(QStringLiteral("folder"));
+        QVERIFY(QDir().mkpath(folder));
+        LogCapture logs;
+        QString error;
+        QVERIFY(!FileUtils::writeFileContent(folder, QByteArray("x"), &error));
+        QCOMPARE(error, QStringLiteral("Cannot open (WriteOnly) %1").arg(folder));
+        const QStringList texts = logs.texts(LogUtils::LogError);
+        QCOMPARE(texts.size(), 1);
+        QVERIFY(streams(texts.first(), { "cannot open file ", folder }));
+    }
+
+    void failedWriteKeepsThePreviousContent()
+    {
+        const QString file = path(QStringLiteral("kept.txt"));
+        createFile(file, "previous content");
+        QString error;
+        bool written = true;
+        {
+            TestSupport::ScopedFileSizeLimit limit(64);
+            written = FileUtils::writeFileContent(file, QByteArray(4096, 'x'), &error);
+        }
+        QVERIFY(!written);
+        QCOMPARE(error, QStringLiteral("Cannot write datas (WriteOnly) in %1").arg(file));
+        QCOMPARE(contentOf(file), QByteArray("previous content"));
+        QCOMPARE(namesIn(root()), QStringList { "kept.txt" });
+    }
+
+    void writeFileContentThroughALinkWritesItsTarget()
+    {
+        const QString target = path(QStringLiteral("target.txt"));
+        const QString link = path(QStringLiteral("link.txt"));
+        createFile(target, "old");
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(FileUtils::writeFileContent(link, QByteArray("new")));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(contentOf(target), QByteArray("new"));
+    }
+
+    void replaceInFileReplacesEveryOccurrenceMatchingCase()
+    {
+        const QString file = path(QStringLiteral("text.txt"));
+        createFile(file, QStringLiteral("été Été été\n").toUtf8());
+        QVERIFY(FileUtils::replaceInFile(file, QStringLiteral("été"), QStringLiteral("summer")));
+        QCOMPARE(QString::fromUtf8(contentOf(file)), QStringLiteral("summer Été summer\n"));
+    }
+
+    void replaceInFileKeepsTextAfterAZeroByte()
+    {
+        const QString file = path(QStringLiteral("zero.txt"));
+        createFile(file, QByteArray("a\0b a", 5));
+        QVERIFY(FileUtils::replaceInFile(file, QStringLiteral("a"), QStringLiteral("x")));
+        QCOMPARE(contentOf(file), QByteArray("x\0b x", 5));
+    }
+
+    void replaceInFileLeavesEmptyAndMissingFilesAlone()
+    {
+        const QString empty = path(QStringLiteral("empty.txt"));
+        createFile(empty, QByteArray());
+        QVERIFY(!FileUtils::replaceInFile(empty, QString(), QStringLiteral("x")));
+        QCOMPARE(QFileInfo(empty).size(), qint64(0));
+
+        const QString missing = path(QStringLiteral("missing.txt"));
+        QVERIFY(!FileUtils::replaceInFile(missing, QStringLiteral("a"), QStringLiteral("b")));
+        QVERIFY(!QFileInfo::exists(missing));
+    }
+
+    void replaceInFileReportsAFailedWrite()
+    {
+        const QString file = path(QStringLiteral("grow.txt"));
+        createFile(file, "short");
+        bool replaced = true;
+        {
+            TestSupport::ScopedFileSizeLimit limit(16);
+            replaced = FileUtils::replaceInFile(file, QStringLiteral("short"), QString(4096, 'y'));
+        }
+        QVERIFY(!replaced);
+        QCOMPARE(contentOf(file), QByteArray("short"));
+    }
+
+    void fileMkPathCreatesTheFoldersOfAFile()
+    {
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(root()));
+        const bool relative = FileUtils::fileMkPath(QStringLiteral("rel/deeper/file.txt"));
+        QDir::setCurrent(previous);
+        QVERIFY(relative);
+        QVERIFY(QFileInfo(path(QStringLiteral("rel/deeper"))).isDir());
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("rel/deeper/file.txt"))));
+
+        QVERIFY(FileUtils::fileMkPath(path(QStringLiteral("rel/deeper/other.txt"))));
+    }
+
+    void forceDirectoryCreationCreatesEveryLevelButNotTheFile()
+    {
+        const QString file = path(QStringLiteral("one/two/file.txt"));
+        QString error = QStringLiteral("untouched");
+        QVERIFY(FileUtils::old::forceDirectoryCreationForAFile(file, &error));
+        QVERIFY(QFileInfo(path(QStringLiteral("one/two"))).isDir());
+        QVERIFY(!QFileInfo::exists(file));
+        QCOMPARE(error, QStringLiteral("untouched"));
+        QVERIFY(FileUtils::old::forceDirectoryCreationForAFile(file, &error));
+    }
+
+    void forceDirectoryCreationWithoutSlashCreatesNothing()
+    {
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(root()));
+        const bool created = FileUtils::old::forceDirectoryCreationForAFile("lonely");
+        QDir::setCurrent(previous);
+        QVERIFY(created);
+        QVERIFY(namesIn(root()).isEmpty());
+    }
+
+    void forceDirectoryCreationReportsEveryFailedLevel()
+    {
+        createFile(path(QStringLiteral("plain")), "a file");
+        const QString file = path(QStringLiteral("plain/x/y/file.txt"));
+        LogCapture logs;
+        QString error;
+        QVERIFY(!FileUtils::old::forceDirectoryCreationForAFile(file, &error));
+        const QString folderText
+            = QStringLiteral("The folder '%1' cannot be created!").arg(path("plain/x/y/"));
+        QCOMPARE(error, folderText);
+        const QStringList texts = logs.texts(LogUtils::LogError);
+        // The file "plain" is no folder either, so each of the three levels fails.
+        const QStringList levels = { path("plain"), path("plain/x"), path("plain/x/y") };
+        QCOMPARE(texts.size(), levels.size() + 1);
+        for (int i = 0; i < levels.size(); ++i) {
+            QVERIFY(texts.at(i).contains(QStringLiteral("Mkdir fail on \"%1\"").arg(levels.at(i))));
+        }
+        QVERIFY(texts.last().contains(folderText));
+    }
+
+    void forceCopyReplacesTheDestination()
+    {
+        const QString source = path(QStringLiteral("source.txt"));
+        const QString destination = path(QStringLiteral("new/folder/destination.txt"));
+        createFile(source, "source data");
+        QVERIFY(FileUtils::forceCopy(source, destination));
+        QCOMPARE(contentOf(destination), QByteArray("source data"));
+
+        createFile(source, "changed");
+        QVERIFY(FileUtils::forceCopy(source, destination));
+        QCOMPARE(contentOf(destination), QByteArray("changed"));
+    }
+
+    void forceCopyOntoALinkReplacesOnlyTheLink()
+    {
+        const QString source = path(QStringLiteral("source.txt"));
+        const QString outside = path(QStringLiteral("outside.txt"));
+        const QString link = path(QStringLiteral("link.txt"));
+        createFile(source, "source data");
+        createFile(outside, "outside data");
+        QVERIFY(QFile::link(outside, link));
+        QVERIFY(FileUtils::forceCopy(source, link));
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QCOMPARE(contentOf(link), QByteArray("source data"));
+        QCOMPARE(contentOf(outside), QByteArray("outside data"));
+    }
+
+    void forceCopyFailuresLeaveTheDestination()
+    {
+        const QString destination = path(QStringLiteral("destination.txt"));
+        createFile(destination, "kept");
+        LogCapture logs;
+        QVERIFY(!FileUtils::forceCopy(path(QStringLiteral("missing.txt")), destination));
+        QCOMPARE(contentOf(destination), QByteArray("kept"));
+        QVERIFY(streams(logs.texts(LogUtils::LogError).first(),
+            { path("missing.txt"), " est introuvable !! (forceCopy)" }));
+
+        // A folder that still holds files cannot be removed to make room.
+        const QString source = path(QStringLiteral("source.txt"));
+        createFile(source, "data");
+        const QString busy = path(QStringLiteral("busy"));
+        createFile(busy + QStringLiteral("/inside.txt"), "inside");
+        QVERIFY(!FileUtils::forceCopy(source, busy));
+        QVERIFY(streams(
+            logs.texts(LogUtils::LogError).last(), { "FileUtils::forceCopy can't remove ", busy }));
+        QCOMPARE(contentOf(busy + QStringLiteral("/inside.txt")), QByteArray("inside"));
+    }
+
+    void segmentedCopyMovesEverythingInSegments_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("segment");
+        QTest::newRow("uneven segments") << 10000 << 3;
+        QTest::newRow("one segment") << 100 << 4096;
+        QTest::newRow("empty source") << 0 << 16;
+    }
+    void segmentedCopyMovesEverythingInSegments()
+    {
+        QFETCH(int, size);
+        QFETCH(int, segment);
+        QByteArray data(size, Qt::Uninitialized);
+        for (int i = 0; i < size; ++i) {
+            data[i] = static_cast<char>(i * 7);
+        }
+        QBuffer source(&data);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QByteArray copied;
+        QBuffer destination(&copied);
+        QVERIFY(destination.open(QIODevice::WriteOnly));
+        QCOMPARE(FileUtils::segmentedCopy(source, destination, segment), size);
+        QCOMPARE(copied, data);
+    }
+
+    void segmentedCopyCountsOnlyBytesThatReachedTheDestination()
+    {
+        QByteArray data(1000, 'z');
+        QBuffer source(&data);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        TestSupport::FailingWriteDevice destination(250);
+        QCOMPARE(FileUtils::segmentedCopy(source, destination, 100), 250);
+        QCOMPARE(destination.received(), QByteArray(250, 'z'));
+    }
+
+    void digestsAgreeWithTheSystemTools_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("utf-8 text")
+            << TestSupport::dataPath(QStringLiteral("filecontents/digest_text_utf8.txt"));
+        QTest::newRow("every byte value")
+            << TestSupport::dataPath(QStringLiteral("filecontents/digest_binary_all_bytes.bin"));
+        QTest::newRow("empty") << QStringLiteral("empty");
+        QTest::newRow("larger than a read block") << QStringLiteral("large");
+    }
+    void digestsAgreeWithTheSystemTools()
+    {
+        QFETCH(QString, file);
+        if (file == QLatin1String("empty")) {
+            file = path(file);
+            createFile(file, QByteArray());
+        } else if (file == QLatin1String("large")) {
+            file = path(file);
+            QByteArray data;
+            for (int i = 0; i < 50000; ++i) {
+                data += QByteArray::number(i * 31) + '\n';
+            }
+            createFile(file, data);
+        }
+        const QString md5 = FileUtils::md5(file);
+        QCOMPARE(md5, digestByTool(QStringLiteral("md5sum"), file));
+        QCOMPARE(FileUtils::sha1(file), digestByTool(QStringLiteral("sha1sum"), file));
+        QCOMPARE(FileUtils::byteArrayMd5(file).toHex(), md5.toLatin1());
+        QCOMPARE(FileUtils::md5FromDatas(contentOf(file)), md5);
+    }
+
+    void digestOfMissingFileIsTheDigestOfNoData()
+    {
+        const QString missing = path(QStringLiteral("missing.bin"));
+        QCOMPARE(FileUtils::md5(missing), QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"));
+        QCOMPARE(
+            FileUtils::sha1(missing), QStringLiteral("da39a3ee5e6b4b0d3255bfef95601890afd80709"));
+        QCOMPARE(FileUtils::byteArrayMd5(missing).size(), 16);
+    }
+
+    void md5FromDatasKeepsLeadingZeros()
+    {
+        QCOMPARE(
+            FileUtils::md5FromDatas("168"), QStringLiteral("006f52e9102a8d3be2fe5614f42ba989"));
+    }
+
+    void writingRightProbeLeavesNoFileBehind_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("missing folder and parents") << "new/parent/folder";
+        QTest::newRow("trailing slash") << "new/";
+        QTest::newRow("redundant separators") << "new//./deeper///";
+    }
+    void writingRightProbeLeavesNoFileBehind()
+    {
+        QFETCH(QString, folder);
+        const QString full = root() + QLatin1Char('/') + folder;
+        QString error = QStringLiteral("untouched");
+        QVERIFY(FileUtils::checkWritingRightInFolder(full, QString(), &error));
+        QCOMPARE(error, QStringLiteral("untouched"));
+        QVERIFY(QFileInfo(full).isDir());
+        QVERIFY(namesIn(full).isEmpty());
+    }
+
+    void writingRightProbeNeverTouchesAUsersFileOrLink()
+    {
+        const QString folder = path(QStringLiteral("projects"));
+        const QString outside = path(QStringLiteral("outside.txt"));
+        createFile(folder + QStringLiteral("/check_write"), "user data");
+        createFile(outside, "outside data");
+        QVERIFY(QFile::link(outside, folder + QStringLiteral("/check_write.lnk")));
+        QVERIFY(FileUtils::checkWritingRightInFolder(folder, QString()));
+        QCOMPARE(contentOf(folder + QStringLiteral("/check_write")), QByteArray("user data"));
+        QCOMPARE(contentOf(outside), QByteArray("outside data"));
+        QCOMPARE(namesIn(folder), (QStringList { "check_write", "check_write.lnk" }));
+    }
+
+    void writingRightOfBlankFolderIsProbedLikeAnyOther()
+    {
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(root()));
+        QString error;
+        QVERIFY(!FileUtils::checkWritingRightInFolder(QString(), QString(), &error));
+        const bool blank = FileUtils::checkWritingRightInFolder(QStringLiteral("  "), QString());
+        QDir::setCurrent(previous);
+        QCOMPARE(error, QStringLiteral("Folder is not valid ! (empty)"));
+        QVERIFY(blank);
+        QVERIFY(QFileInfo(path(QStringLiteral("  "))).isDir());
+    }
+
+    void writingRightReportsTheWriteError()
+    {
+        createFile(path(QStringLiteral("plain")), "a file");
+        const QString blocked = path(QStringLiteral("plain/projects"));
+        const QString mkpathError
+            = QStringLiteral("(fileMkPath) Cant create folder '%1' !").arg(blocked);
+        QString error;
+        QVERIFY(!FileUtils::checkWritingRightInFolder(blocked, QString(), &error));
+        QCOMPARE(error, mkpathError);
+        QVERIFY(!FileUtils::checkWritingRightInFolder(blocked, QStringLiteral("Projects"), &error));
+        QCOMPARE(error, QStringLiteral("Cant write in Projects error=") + mkpathError);
+    }
+
+    void writingRightFailsOnAFullDevice()
+    {
+        const QString folder = path(QStringLiteral("full"));
+        QVERIFY(QDir().mkpath(folder));
+        QString error;
+        bool writable = true;
+        {
+            TestSupport::ScopedFileSizeLimit limit(4);
+            writable = FileUtils::checkWritingRightInFolder(folder, QString(), &error);
+        }
+        QVERIFY(!writable);
+        QCOMPARE(
+            error, QStringLiteral("Cannot write datas (WriteOnly) in %1/check_write").arg(folder));
+        QVERIFY(namesIn(folder).isEmpty());
+    }
+
+    void workingFolderWarningEscapesPathAndAddress()
+    {
+        const QString text
+            = FileUtils::labelWorkingFolderBlocked(QStringLiteral("/home/<me>/a&b's\nprojects"),
+                QStringLiteral("https://doc.example/?q='x'&a=<1>"));
+        QCOMPARE(text,
+            QStringLiteral("Your working folder /home/&lt;me&gt;/a&amp;b&#39;s<br>projects seem "
+                           "not accessible en write, change it or consult <a "
+                           "href='https://doc.example/?q=&#39;x&#39;&amp;a=&lt;1&gt;'>"
+                           "Documentation</a>"));
+        // A placeholder inside the path is kept as it stands.
+        QVERIFY(FileUtils::labelWorkingFolderBlocked(QStringLiteral("/p/%2"), QStringLiteral("u"))
+                    .contains(QLatin1String("/p/%2 seem")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileContents)
+#include "tst_filecontents.moc"
