@@ -496,6 +496,12 @@ void SContext::writeAttribute(const QString& name, const QString& value)
     mWriter.writeAttribute(name, xmlText(value));
 }
 
+void SContext::startList(const QString& key, const QString& type)
+{
+    mWriter.writeStartElement(key);
+    writeAttribute(QStringLiteral("type"), type);
+}
+
 QString SContext::typeAttribute(const char* kind, const char* typeInfoName)
 {
     return QLatin1String(kind) + QLatin1Char('[') + TypeUtils::name(typeInfoName)

@@ -113,6 +113,10 @@ private:
     template <typename V, typename M, typename ToList, typename FromList>
     void geometryFromToString(
         M& member, QString& text, int count, ToList toList, FromList fromList);
+    void startList(const QString& key, const QString& type);
+    // Makes each child element of the list element `key` current in turn, in document order,
+    // whatever its tag name; the current element is restored afterwards.
+    template <typename F> void forEachItemElement(const QString& key, F readItem);
     bool parse(QIODevice* device);
     void writeAttribute(const QString& name, const QString& value);
     static QString typeAttribute(const char* kind, const char* typeInfoName);
@@ -181,32 +185,36 @@ template <typename T> void SContext::numberListFromToString(QList<T>& list, QStr
     }
 }
 
+template <typename F> void SContext::forEachItemElement(const QString& key, F readItem)
+{
+    const QDomElement parent = mCurrentElement;
+    for (QDomElement item = parent.firstChildElement(key).firstChildElement(); !item.isNull();
+         item = item.nextSiblingElement()) {
+        mCurrentElement = item;
+        readItem(item);
+    }
+    mCurrentElement = parent;
+}
+
 template <typename T> void SContext::sync(const QString& key, QList<T>& list)
 {
     switch (mMode) {
     case WriteMode:
-        mWriter.writeStartElement(key);
-        writeAttribute(QStringLiteral("type"), typeAttribute("List", typeid(T).name()));
+        startList(key, typeAttribute("List", typeid(T).name()));
         for (T& value : list) {
             sync(QStringLiteral("ITEM"), value);
         }
         mWriter.writeEndElement();
         break;
-    case ReadMode: {
+    case ReadMode:
         list.clear();
-        const QDomElement parent = mCurrentElement;
-        const QDomElement listElement = parent.firstChildElement(key);
-        for (QDomElement item = listElement.firstChildElement(); !item.isNull();
-             item = item.nextSiblingElement()) {
-            mCurrentElement = item;
+        forEachItemElement(key, [&](const QDomElement& item) {
             T value = T();
             QString text = item.attribute(QStringLiteral("val"));
             memberFromToString(value, text);
             list.append(value);
-        }
-        mCurrentElement = parent;
+        });
         break;
-    }
     case ExploreMode:
         for (T& value : list) {
             QString text;
@@ -220,8 +228,7 @@ template <typename T> void SContext::sync(const QString& key, SmartList<T*>& lis
 {
     switch (mMode) {
     case WriteMode:
-        mWriter.writeStartElement(key);
-        writeAttribute(QStringLiteral("type"), typeAttribute("SmartList", typeid(T*).name()));
+        startList(key, typeAttribute("SmartList", typeid(T*).name()));
         for (T* item : list.toList()) {
             if (!item) {
                 continue;
@@ -237,17 +244,14 @@ template <typename T> void SContext::sync(const QString& key, SmartList<T*>& lis
         }
         mWriter.writeEndElement();
         break;
-    case ReadMode: {
+    case ReadMode:
         list.clear();
-        const QDomElement parent = mCurrentElement;
-        const QDomElement listElement = parent.firstChildElement(key);
-        for (QDomElement item = listElement.firstChildElement(); !item.isNull();
-             item = item.nextSiblingElement()) {
+        forEachItemElement(key, [&](const QDomElement& item) {
             const QString className = item.attribute(QStringLiteral("class"));
             Serializable* record = newInstance(className);
             if (!record) {
                 LOG_WARN_DEV << QStringLiteral(" %1 is not POLY_USE").arg(className);
-                continue;
+                return;
             }
             // A registered class of another family must not enter the list under T.
             T* typed = dynamic_cast<T*>(record);
@@ -255,15 +259,12 @@ template <typename T> void SContext::sync(const QString& key, SmartList<T*>& lis
                 LOG_WARN_DEV << QStringLiteral(" %1 is not a %2")
                                     .arg(className, TypeUtils::name(typeid(T).name()));
                 delete record;
-                continue;
+                return;
             }
-            mCurrentElement = item;
             sync(QString(), *typed);
             list.append(typed);
-        }
-        mCurrentElement = parent;
+        });
         break;
-    }
     case ExploreMode:
         for (T* item : list.toList()) {
             if (item) {

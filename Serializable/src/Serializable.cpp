@@ -52,18 +52,25 @@ Serializable::~Serializable()
 
 bool Serializable::save(const QString& path, QString* error)
 {
-    if (!path.isEmpty()) {
-        mFilePath = path;
-    }
-    if (mFilePath.isEmpty()) {
-        LOG_WARN_DEV << "Serializable::save"
-                     << "fileNameNotSet";
+    if (!takeFilePath(path, "Serializable::save")) {
         return false;
     }
     if (!FileUtils::old::forceDirectoryCreationForAFile(mFilePath, error)) {
         return false;
     }
     return write(mFilePath, QString(), error);
+}
+
+bool Serializable::takeFilePath(const QString& path, const char* operation)
+{
+    if (!path.isEmpty()) {
+        mFilePath = path;
+    }
+    if (mFilePath.isEmpty()) {
+        LOG_WARN_DEV << operation << "fileNameNotSet";
+        return false;
+    }
+    return true;
 }
 
 QString Serializable::className() const
@@ -220,15 +227,7 @@ QString Serializable::defaultRootName(const QString& rootName) const
 
 bool Serializable::load(const QString& path)
 {
-    if (!path.isEmpty()) {
-        mFilePath = path;
-    }
-    if (mFilePath.isEmpty()) {
-        LOG_WARN_DEV << "Serializable::load"
-                     << "fileNameNotSet";
-        return false;
-    }
-    return read(mFilePath);
+    return takeFilePath(path, "Serializable::load") && read(mFilePath);
 }
 
 bool Serializable::read(const QString& path, QString* error)

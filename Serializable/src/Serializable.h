@@ -94,6 +94,8 @@ private:
     bool mUIDEnabled = false;
 
     void copyRecordFields(const Serializable& other);
+    // save and load: the given path, else the known one; false (and logged) when neither.
+    bool takeFilePath(const QString& path, const char* operation);
     QByteArray writeToBytes(const QString& rootName) const;
 };
 

@@ -67,10 +67,8 @@ private slots:
     void saveCreatesTheFoldersAndNamesTheRootAfterTheClass();
     void readOfAMissingFileFailsButKeepsThePath();
     void readForcingCreationCreatesAMissingFile();
-    void damagedFileFailsWithItsPositionAndLeavesTheRecord_data();
-    void damagedFileFailsWithItsPositionAndLeavesTheRecord();
-    void entitiesAndInternalSubsetsAreRefused_data();
-    void entitiesAndInternalSubsetsAreRefused();
+    void unreadableFileFailsWithItsPositionAndLeavesTheRecord_data();
+    void unreadableFileFailsWithItsPositionAndLeavesTheRecord();
     void predefinedEntitiesAndCharacterReferencesAreRead();
     void failedSaveKeepsThePreviousFile();
     void writerFailureOnADeviceIsReported();
@@ -214,7 +212,7 @@ void TestSerializable::readForcingCreationCreatesAMissingFile()
     QVERIFY(!entry.readForcingCreation(dir.path(), &error));
 }
 
-void TestSerializable::damagedFileFailsWithItsPositionAndLeavesTheRecord_data()
+void TestSerializable::unreadableFileFailsWithItsPositionAndLeavesTheRecord_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("position");
@@ -225,36 +223,8 @@ void TestSerializable::damagedFileFailsWithItsPositionAndLeavesTheRecord_data()
     QTest::newRow("not XML") << QByteArray("just some text") << "line 1, column 1";
     QTest::newRow("mismatched tags")
         << QByteArray("<ProjectData>\n<tr_config></ProjectData>") << "line 2, column 25";
-}
 
-void TestSerializable::damagedFileFailsWithItsPositionAndLeavesTheRecord()
-{
-    QFETCH(QByteArray, content);
-    QFETCH(QString, position);
-
-    QTemporaryDir dir;
-    const QString path = dir.filePath("project.rsl");
-    writeBytes(path, content);
-    ProjectData project;
-    makeProject(project);
-    const QString before = project.toString();
-
-    QString error;
-    QVERIFY(!project.read(path, &error));
-    QVERIFY2(error.contains(path) && error.contains(position), qPrintable(error));
-    QCOMPARE(project.toString(), before);
-    QCOMPARE(project.mTrConfig.mInputFiles.mEntries.count(), 2);
-
-    // Nor is the damaged file replaced by defaults.
-    QVERIFY(!project.readForcingCreation(path, &error));
-    QCOMPARE(readBytes(path), content);
-    QCOMPARE(project.toString(), before);
-}
-
-void TestSerializable::entitiesAndInternalSubsetsAreRefused_data()
-{
-    QTest::addColumn<QByteArray>("content");
-
+    // Entities could expand without bound or reach outside files.
     QByteArray laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE lolz [\n <!ENTITY lol \"lol\">\n";
     laughs += " <!ENTITY lol1 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">\n";
     for (int i = 2; i <= 9; ++i) {
@@ -262,24 +232,29 @@ void TestSerializable::entitiesAndInternalSubsetsAreRefused_data()
         laughs += " <!ENTITY lol" + QByteArray::number(i) + " \"" + previous.repeated(10) + "\">\n";
     }
     laughs += "]>\n<ProjectData><ProjectVersion val=\"&lol9;\"/></ProjectData>\n";
-    QTest::newRow("billion laughs") << laughs;
+    QTest::newRow("billion laughs") << laughs << "line 13, column 2";
     QTest::newRow("SYSTEM entity")
         << QByteArray("<?xml version=\"1.0\"?>\n"
                       "<!DOCTYPE ProjectData [<!ENTITY xxe SYSTEM \"file:///etc/passwd\">]>\n"
-                      "<ProjectData><ProjectVersion val=\"&xxe;\"/></ProjectData>\n");
+                      "<ProjectData><ProjectVersion val=\"&xxe;\"/></ProjectData>\n")
+        << "line 2, column 66";
     QTest::newRow("default attributes")
         << QByteArray("<!DOCTYPE ProjectData [<!ATTLIST ProjectVersion val CDATA \"9\">]>\n"
-                      "<ProjectData><ProjectVersion/></ProjectData>\n");
+                      "<ProjectData><ProjectVersion/></ProjectData>\n")
+        << "line 1, column 64";
     QTest::newRow("entity of an outside DTD")
         << QByteArray("<!DOCTYPE ProjectData SYSTEM \"project.dtd\">\n"
-                      "<ProjectData><TypeProject val=\"x\"/>&ext;</ProjectData>\n");
+                      "<ProjectData><TypeProject val=\"x\"/>&ext;</ProjectData>\n")
+        << "line 2, column 40";
     QTest::newRow("undeclared entity")
-        << QByteArray("<ProjectData><TypeProject val=\"&nope;\"/></ProjectData>\n");
+        << QByteArray("<ProjectData><TypeProject val=\"&nope;\"/></ProjectData>\n")
+        << "line 1, column 37";
 }
 
-void TestSerializable::entitiesAndInternalSubsetsAreRefused()
+void TestSerializable::unreadableFileFailsWithItsPositionAndLeavesTheRecord()
 {
     QFETCH(QByteArray, content);
+    QFETCH(QString, position);
 
     QTemporaryDir dir;
     const QString path = dir.filePath("project.rsl");
@@ -292,10 +267,16 @@ void TestSerializable::entitiesAndInternalSubsetsAreRefused()
     timer.start();
     QString error;
     QVERIFY(!project.read(path, &error));
-    QVERIFY2(error.contains("line"), qPrintable(error));
+    QVERIFY2(error.contains(path) && error.contains(position), qPrintable(error));
     QVERIFY(!project.fromString(QString::fromUtf8(content)));
     QVERIFY(!Serializable::newInstanceFromString(QString::fromUtf8(content)));
     QVERIFY(timer.elapsed() < 1000);
+    QCOMPARE(project.toString(), before);
+    QCOMPARE(project.mTrConfig.mInputFiles.mEntries.count(), 2);
+
+    // Nor is the file replaced by defaults.
+    QVERIFY(!project.readForcingCreation(path, &error));
+    QCOMPARE(readBytes(path), content);
     QCOMPARE(project.toString(), before);
 }
 
