@@ -175,6 +175,9 @@ void Serializable::setFileName(const QString& path)
 
 void Serializable::sync(SContext* ctx)
 {
+    // Contexts live on the stack of one operation: once it is over the record must not keep
+    // pointing at it, or isReadingMode() would read a dead object.
+    SContext* const previous = mContext;
     mContext = ctx;
     switch (ctx->mode()) {
     case SContext::WriteMode:
@@ -198,6 +201,7 @@ void Serializable::sync(SContext* ctx)
         break;
     }
     sync();
+    mContext = previous;
 }
 
 void Serializable::explore(SExplorer* explorer)

@@ -354,7 +354,12 @@ void TestSContext::recordAttributesComeBeforeMembers()
     QVERIFY(!reader.mOlderThan2);
     QVERIFY(reader.fromString("<r v=\"new\"/>"));
     QVERIFY(reader.mOlderThan2);
-    QVERIFY(!reader.readingObjectWithVersionLowerThan(100)); // outside sync(): not reading
+    // Once the operation is over the record no longer refers to its context.
+    QVERIFY(!reader.readingObjectWithVersionLowerThan(100));
+    QVERIFY(!reader.isReadingMode());
+    QVERIFY(!reader.mLang.isReadingMode());
+    reader.toString();
+    QVERIFY(!reader.isWritingMode());
 }
 
 void TestSContext::nestedRecordsReadAndWrite()
