@@ -48,8 +48,9 @@ public:
     void fromDomElement(const QDomElement& element);
     QDomElement currentElement() const;
     void setWriter(const QXmlStreamWriter& writer);
-    // Write mode on a file: ends the document, checks the writer and replaces the file in one
-    // step. Without it, nothing of a file written through fromToFile reaches the disk.
+    // Write mode: ends the document and checks the writer; a file opened by fromToFile then
+    // replaces the previous one in one step, or not at all. The destructor does the same
+    // without telling whether it worked.
     bool commit(QString* error = nullptr);
     // Read mode: why the last parse failed, with its line and column.
     QString parseError() const;
