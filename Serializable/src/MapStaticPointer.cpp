@@ -1,0 +1,11 @@
+#include "MapStaticPointer.h"
+
+MapStaticPointer::MapStaticPointer()
+    : mMap(new QHash<QString, Serializable* (*)()>())
+{
+}
+
+MapStaticPointer::~MapStaticPointer()
+{
+    delete mMap;
+}

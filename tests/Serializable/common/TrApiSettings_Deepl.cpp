@@ -1,0 +1,15 @@
+#include "ProjectRecords.h"
+
+POLY_USE_REGISTER(TrApiSettings_Deepl);
+
+TrApiSettings_Deepl::TrApiSettings_Deepl()
+{
+    mKeyPlugin = QStringLiteral("deepl");
+}
+
+void TrApiSettings_Deepl::sync()
+{
+    TrApiAppSettingsEntry::sync();
+    syncMember("auth_key", mAuthKey);
+    syncMember("free_api", mFreeApi);
+}

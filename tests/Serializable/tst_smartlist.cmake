@@ -1,0 +1,2 @@
+include("${CMAKE_SOURCE_DIR}/tests/Serializable/common/common.cmake")
+target_link_libraries(${TEST_TARGET} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,serializable_test_common>")
