@@ -15,6 +15,20 @@ private slots:
         QCOMPARE(process.exitCode(), 0);
         QVERIFY(process.readAllStandardOutput().contains("Verdanto 1.0.8"));
     }
+
+    // Formats and start-up routines register themselves from static initialisers that
+    // nothing else references; the static libraries must still bring them in.
+    void selfRegisteringCodeIsLinkedIn()
+    {
+        QProcess nm;
+        nm.start(QStringLiteral("nm"), { QStringLiteral("-C"), QStringLiteral(VERDANTO_EXECUTABLE) });
+        QVERIFY2(nm.waitForFinished(30000), "nm (binutils) must be installed");
+        const QByteArray symbols = nm.readAllStandardOutput();
+        for (const char* symbol : { " initTS()", " initPO()", " CurrencyUtils::init()",
+                                    " LogUtilsSingleton::mSingleton" }) {
+            QVERIFY2(symbols.contains(symbol), symbol);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestExecutable)
