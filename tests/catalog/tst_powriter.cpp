@@ -1,4 +1,4 @@
-#include "FullDevice.h"
+#include "WriteFaults.h"
 #include "GettextTools.h"
 #include "PoFormat.h"
 #include "TestSupport.h"
@@ -363,8 +363,7 @@ void TestPoWriter::failingDeviceReportsTheError()
 {
     Translator tor;
     tor.append(message("Open", { "Auf" }));
-    FullDevice dev;
-    QVERIFY(dev.open(QIODevice::WriteOnly));
+    TestSupport::FailingWriteDevice dev(0);
     ConversionData cd;
     QVERIFY(!savePO(tor, dev, cd));
     QCOMPARE(cd.errors().size(), 1);

@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QtTest>
 
+#include "WriteFaults.h"
+
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -66,17 +68,6 @@ QByteArray oneMessage(const QByteArray& lines)
     return "<context>\n    <name>C</name>\n    <message>\n" + lines
         + "    </message>\n</context>\n";
 }
-
-// A device that refuses every write, as a full disk does.
-class FullDevice : public QIODevice {
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char*, qint64) override
-    {
-        setErrorString(QStringLiteral("No space left on device"));
-        return -1;
-    }
-};
 
 } // namespace
 
@@ -425,8 +416,7 @@ private slots:
     {
         Translator tor;
         tor.append(finished("C", "s", "t"));
-        FullDevice device;
-        QVERIFY(device.open(QIODevice::WriteOnly));
+        TestSupport::FailingWriteDevice device(0);
         ConversionData cd;
         QVERIFY(!saveTS(tor, device, cd));
         QCOMPARE(cd.errors(),

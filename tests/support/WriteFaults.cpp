@@ -26,6 +26,7 @@ qint64 FailingWriteDevice::writeData(const char* data, qint64 maxSize)
 {
     const qint64 room = mCapacity - mReceived.size();
     if (room <= 0) {
+        setErrorString(QStringLiteral("No space left on device"));
         return -1;
     }
     const qint64 accepted = qMin(room, maxSize);

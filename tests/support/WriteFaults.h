@@ -5,7 +5,8 @@
 // Faults that really fail a write, even for root (permission bits do not stop root).
 namespace TestSupport {
 
-// A write-only sink that accepts `capacity` bytes and then refuses every write.
+// A write-only sink, open from the start, that accepts `capacity` bytes and then refuses
+// every write as a full disk does.
 class FailingWriteDevice : public QIODevice {
 public:
     explicit FailingWriteDevice(qint64 capacity);
