@@ -134,7 +134,8 @@ QString ApplicationUtils::pathRootApplication()
     if (detectNoDeployedMode()) {
         return QDir::currentPath() + QLatin1Char('/');
     }
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    // The one folder given without a trailing "/": the executable's own, as Qt reports it.
+    return QCoreApplication::applicationDirPath();
 }
 
 QString ApplicationUtils::pathExtraBinaries()

@@ -9,7 +9,8 @@ class QScreen;
 class QWidget;
 
 // Where things are: standard folders, the data folder and the program's own folders. Every
-// folder returned ends with "/". Nothing is cached: each call asks Qt and the file system again.
+// folder returned ends with "/", except the executable's own folder of a deployed run. Nothing is
+// cached: each call asks Qt and the file system again.
 //
 // Deployed layout: <prefix>/bin/<executable>, data in <prefix>/share/<product key>/data/,
 // helpers in <prefix>/libexec/<product key>/. The build tree has the same layout, so a run from

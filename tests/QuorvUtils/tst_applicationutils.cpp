@@ -83,7 +83,8 @@ private slots:
         QCOMPARE(f.value("data").toString(), build + "/share/verdanto/data/");
         QCOMPARE(f.value("languages").toString(), build + "/share/verdanto/data/languages/");
         QCOMPARE(f.value("version").toString(), build + "/share/verdanto/data/version/");
-        QCOMPARE(f.value("root").toString(), QCoreApplication::applicationDirPath() + "/");
+        // The executable's folder is the one folder given without a trailing "/".
+        QCOMPARE(f.value("root").toString(), QCoreApplication::applicationDirPath());
         QCOMPARE(f.value("helpers").toString(), build + "/libexec/verdanto/");
     }
 
@@ -101,7 +102,7 @@ private slots:
         QCOMPARE(f.value("data").toString(), prefix + "/share/verdanto/data/");
         QCOMPARE(f.value("languages").toString(), prefix + "/share/verdanto/data/languages/");
         QCOMPARE(f.value("version").toString(), prefix + "/share/verdanto/data/version/");
-        QCOMPARE(f.value("root").toString(), prefix + "/bin/");
+        QCOMPARE(f.value("root").toString(), prefix + "/bin");
         QCOMPARE(f.value("helpers").toString(), prefix + "/libexec/verdanto/");
         QCOMPARE(f.value("documents").toString(), home() + "/Documents/");
         QCOMPARE(f.value("temp").toString(), QDir::tempPath() + "/");
