@@ -259,12 +259,13 @@ bool Serializable::write(const QString& path, const QString& rootName, QString* 
 
 bool Serializable::readForcingCreation(const QString& path, QString* error)
 {
-    const bool existed = QFileInfo::exists(path);
+    const QFileInfo info(path);
+    const bool existingFile = info.isFile() && info.isReadable();
     if (read(path, error)) {
         return true;
     }
     // A damaged file is the user's data: it is reported, never replaced by default values.
-    if (existed && QFileInfo(path).isReadable()) {
+    if (existingFile) {
         return false;
     }
     if (!FileUtils::old::forceDirectoryCreationForAFile(path, error)) {

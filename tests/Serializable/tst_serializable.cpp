@@ -209,7 +209,9 @@ void TestSerializable::readForcingCreationCreatesAMissingFile()
     QVERIFY(readBytes(path).contains("<DialogGeometryFileEntry>\n    <key val=\"default\"/>"));
     QCOMPARE(entry.mKey, QStringLiteral("default"));
 
+    // A folder in the file's place is no damaged file: it cannot be created there.
     QVERIFY(!entry.readForcingCreation(dir.path(), &error));
+    QCOMPARE(error, QStringLiteral("Error during creation file ! %1").arg(dir.path()));
 }
 
 void TestSerializable::unreadableFileFailsWithItsPositionAndLeavesTheRecord_data()
