@@ -78,7 +78,8 @@ private slots:
         QTest::newRow("two blanks") << "a ! b" << "a  b" << true << "a ! b";
         QTest::newRow("colon") << "a:b.ts" << "ab.ts" << false << "a_b.ts";
         QTest::newRow("all nine") << "/\\|?<>\":*" << "" << false << "_________";
-        QTest::newRow("other script") << QString::fromUtf8("日本 x.po") << "x.po" << true
+        // The letters go after the blanks were simplified, so the blank before x stays.
+        QTest::newRow("other script") << QString::fromUtf8("日本 x.po") << " x.po" << true
                                       << QString::fromUtf8("日本 x.po");
     }
     void fileNames()
@@ -87,7 +88,7 @@ private slots:
         QFETCH(QString, normalized);
         QFETCH(bool, valid);
         QFETCH(QString, fixed);
-        QCOMPARE(FileUtils::normalizeFilename(name).trimmed(), normalized.trimmed());
+        QCOMPARE(FileUtils::normalizeFilename(name), normalized);
         QCOMPARE(FileUtils::checkNameFileValidity(name), valid);
         QCOMPARE(FileUtils::fixNameFileValidity(name), fixed);
     }

@@ -1,8 +1,10 @@
 #include "ImageUtils.h"
+#include "LogUtils.h"
 
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -210,8 +212,20 @@ private slots:
         const QString path = mDir.filePath("out.jpg");
         QVERIFY(ImageUtils::writeProgressiveImage(filled(16, 16, Qt::red), path, "jpeg", 80));
         QCOMPARE(QImage(path).size(), QSize(16, 16));
-        QVERIFY(!ImageUtils::writeProgressiveImage(filled(16, 16, Qt::red),
-                                                   mDir.filePath("no/such/dir/out.jpg"), "jpeg", 80));
+    }
+
+    void failedProgressiveWritingIsLogged()
+    {
+        LogUtilsSingleton::initLoggerTypes();
+        QSignalSpy logs(LogUtilsSingleton::getLoggerInstance(), &LogUtilsSingleton::log);
+        const QString path = mDir.filePath("no/such/dir/out.jpg");
+        QVERIFY(!ImageUtils::writeProgressiveImage(filled(16, 8, Qt::red), path, "jpeg", 80));
+        QCOMPARE(logs.count(), 1);
+        QCOMPARE(logs.first().at(0).value<LogUtils::LogType>(), LogUtils::LogError);
+        const QString text = logs.first().at(1).toString();
+        const QRegularExpression record("can't save writeProgressiveImage .*"
+            + QRegularExpression::escape(path) + ".* errorString=.+ size=.*QSize\\(16 , 8\\)");
+        QVERIFY2(record.match(text).hasMatch(), qPrintable(text));
     }
 };
 
