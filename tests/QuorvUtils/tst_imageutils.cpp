@@ -195,7 +195,7 @@ private slots:
 
     void svgLoading()
     {
-        const QString svg = QStringLiteral(TEST_DATA_DIR "/images/square_200.svg");
+        const QString svg = QStringLiteral(TEST_DATA_DIR "/images/wide_200x100.svg");
         QVERIFY(QImageReader::supportedImageFormats().contains("svg"));
         const QPixmap fit = ImageUtils::loadSvgIcon(svg, QColor(), QSize());
         QCOMPARE(fit.size(), QSize(150, 75));
