@@ -186,7 +186,8 @@ int runPoSteps(const QString& big, const QString& folder)
     printFigure("load PO, peak memory (MiB)", loadFigure.peakMiB, 0, false);
     printFigure("save PO (ms)", saveFigure.millis, 0, false);
     printFigure("save PO, peak memory (MiB)", saveFigure.peakMiB, 0, false);
-    std::printf("%-44s %12s\n", "PO saved twice identical (fixed point)", fixedPoint ? "yes" : "NO");
+    std::printf(
+        "%-44s %12s\n", "PO saved twice identical (fixed point)", fixedPoint ? "yes" : "NO");
     return 0;
 }
 
@@ -199,8 +200,8 @@ bool comparePo(const QTemporaryDir& dir, const QString& lconvert)
         return false;
     }
     if (!lconvert.isEmpty()) {
-        const Figure ours = measureProcess(self,
-            { QStringLiteral("--convert"), big, dir.filePath(QStringLiteral("ours.po")) });
+        const Figure ours = measureProcess(
+            self, { QStringLiteral("--convert"), big, dir.filePath(QStringLiteral("ours.po")) });
         const Figure peer = measureProcess(lconvert,
             { QStringLiteral("-i"), big, QStringLiteral("-o"),
                 dir.filePath(QStringLiteral("out.po")) });

@@ -42,7 +42,8 @@ void CoreAppUrlUtils::initContactUs(const QString& urlTemplate, const QStringLis
     mContactUsLangs = langs;
 }
 
-QString CoreAppUrlUtils::mapUrlApplication(const QString& urlTemplate, bool* found, QStringList langs)
+QString CoreAppUrlUtils::mapUrlApplication(
+    const QString& urlTemplate, bool* found, QStringList langs)
 {
     if (found) {
         *found = false;

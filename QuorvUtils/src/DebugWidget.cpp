@@ -30,8 +30,8 @@ DebugWidget::DebugWidget()
     mTypeFilter = QFlags<LogUtils::LogType>(LogUtils::LogError | LogUtils::LogInfoSupport);
     mShowLocation = false;
 
-    connect(LogUtilsSingleton::getLoggerInstance(), &LogUtilsSingleton::log, this,
-            &DebugWidget::onLog);
+    connect(
+        LogUtilsSingleton::getLoggerInstance(), &LogUtilsSingleton::log, this, &DebugWidget::onLog);
     connect(mUi->clipCopyButton, &QPushButton::clicked, this, &DebugWidget::copyConsoleToClipboard);
     connect(mUi->bt_close, &QDialogButtonBox::rejected, this, &DebugWidget::close);
     connect(mUi->clearButton, &QPushButton::clicked, this, &DebugWidget::clearConsole);
@@ -51,7 +51,7 @@ DebugWidget::DebugWidget()
         setCheckBoxColor(box.first, static_cast<LogUtils::LogType>(box.second));
     }
     connect(group, QOverload<QAbstractButton*, bool>::of(&QButtonGroup::buttonToggled), this,
-            &DebugWidget::toggleTypeFilter);
+        &DebugWidget::toggleTypeFilter);
 
     connect(mUi->logLocation, &QCheckBox::clicked, this, &DebugWidget::onDisplayLocationChanged);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &DebugWidget::closeConsoleOnQuit);

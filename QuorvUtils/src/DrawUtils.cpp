@@ -37,8 +37,8 @@ void DrawUtils::setWidgetColorText(QWidget* widget, const QColor& color)
         return;
     }
     QPalette palette = widget->palette();
-    const QPalette::ColorRole roles[] = { QPalette::WindowText, QPalette::Text,
-                                          QPalette::ButtonText };
+    const QPalette::ColorRole roles[]
+        = { QPalette::WindowText, QPalette::Text, QPalette::ButtonText };
     for (auto role : roles) {
         setRoleInAllGroups(palette, role, color);
     }
@@ -102,8 +102,7 @@ void DrawUtils::drawSmoothPixmap(QPainter* painter, const QRect& target, const Q
 }
 
 void DrawUtils::tile(QPainter* painter, const QPixmap& pixmap, const QSize& tileSize,
-                     const QRect& rect, const QPoint& offset, bool repeatX, bool repeatY,
-                     bool natural)
+    const QRect& rect, const QPoint& offset, bool repeatX, bool repeatY, bool natural)
 {
     if (pixmap.isNull() || !rect.isValid() || rect.isNull()) {
         return;
@@ -127,14 +126,13 @@ void DrawUtils::tile(QPainter* painter, const QPixmap& pixmap, const QSize& tile
 }
 
 void DrawUtils::drawTiledPixmap(QPainter* painter, const QPixmap& pixmap, const QSize& tileSize,
-                                const QRect& rect, const QPoint& offset, bool repeatX,
-                                bool repeatY)
+    const QRect& rect, const QPoint& offset, bool repeatX, bool repeatY)
 {
     tile(painter, pixmap, tileSize, rect, offset, repeatX, repeatY, false);
 }
 
 void DrawUtils::drawTiledPixmap(QPainter* painter, const QPixmap& pixmap, const QRect& unused,
-                                const QRect& rect, bool repeatX, bool repeatY)
+    const QRect& rect, bool repeatX, bool repeatY)
 {
     Q_UNUSED(unused)
     tile(painter, pixmap, pixmap.size(), rect, QPoint(0, 0), repeatX, repeatY, true);
@@ -166,8 +164,8 @@ void DrawUtils::drawUndefinedRectStraight(QPainter* painter, const QRect& rect, 
     painter->restore();
 }
 
-void DrawUtils::drawInformativeMessage(QPainter* painter, QWidget* widget, QString text,
-                                       const QRect& area)
+void DrawUtils::drawInformativeMessage(
+    QPainter* painter, QWidget* widget, QString text, const QRect& area)
 {
     Q_UNUSED(widget)
     painter->save();
@@ -183,21 +181,21 @@ void DrawUtils::drawInformativeMessage(QPainter* painter, QWidget* widget, QStri
     bounds.moveCenter(area.center());
 
     QPainterPath box;
-    box.addRoundedRect(QRectF(bounds.adjusted(-margin, -margin, margin, margin)), 9, 9,
-                       Qt::AbsoluteSize);
+    box.addRoundedRect(
+        QRectF(bounds.adjusted(-margin, -margin, margin, margin)), 9, 9, Qt::AbsoluteSize);
     painter->fillPath(box, QBrush(Qt::lightGray, Qt::SolidPattern));
     painter->drawText(bounds, Qt::AlignCenter | Qt::TextWordWrap, text);
     painter->restore();
 }
 
-void DrawUtils::drawInformativeMessage(QPainter* painter, QWidget* widget, QString text,
-                                       const QRectF& area)
+void DrawUtils::drawInformativeMessage(
+    QPainter* painter, QWidget* widget, QString text, const QRectF& area)
 {
     drawInformativeMessage(painter, widget, text, area.toRect());
 }
 
-QPainterPath DrawUtils::makePathRoundedShape(const QRectF& rect, int topLeft, int topRight,
-                                             int bottomRight, int bottomLeft)
+QPainterPath DrawUtils::makePathRoundedShape(
+    const QRectF& rect, int topLeft, int topRight, int bottomRight, int bottomLeft)
 {
     const int w = int(rect.width());
     const int h = int(rect.height());

@@ -33,23 +33,21 @@ public:
 
     static void drawSmoothPixmap(QPainter* painter, const QRect& target, const QPixmap& pixmap);
     static void drawTiledPixmap(QPainter* painter, const QPixmap& pixmap, const QSize& tileSize,
-                                const QRect& rect, const QPoint& offset, bool repeatX,
-                                bool repeatY);
+        const QRect& rect, const QPoint& offset, bool repeatX, bool repeatY);
     static void drawTiledPixmap(QPainter* painter, const QPixmap& pixmap, const QRect& unused,
-                                const QRect& rect, bool repeatX, bool repeatY);
+        const QRect& rect, bool repeatX, bool repeatY);
     static void drawUndefinedRectOblique(QPainter* painter, const QRect& rect);
     static void drawUndefinedRectStraight(QPainter* painter, const QRect& rect, bool dark);
-    static void drawInformativeMessage(QPainter* painter, QWidget* widget, QString text,
-                                       const QRect& area);
-    static void drawInformativeMessage(QPainter* painter, QWidget* widget, QString text,
-                                       const QRectF& area);
-    static QPainterPath makePathRoundedShape(const QRectF& rect, int topLeft, int topRight,
-                                             int bottomRight, int bottomLeft);
+    static void drawInformativeMessage(
+        QPainter* painter, QWidget* widget, QString text, const QRect& area);
+    static void drawInformativeMessage(
+        QPainter* painter, QWidget* widget, QString text, const QRectF& area);
+    static QPainterPath makePathRoundedShape(
+        const QRectF& rect, int topLeft, int topRight, int bottomRight, int bottomLeft);
     static QPainterPath makePathRoundedShape(const QRectF& rect, const QVector<int>& radii);
 
 private:
     // Tiles over rect; natural == true draws each tile at the pixmap's own size.
     static void tile(QPainter* painter, const QPixmap& pixmap, const QSize& tileSize,
-                     const QRect& rect, const QPoint& offset, bool repeatX, bool repeatY,
-                     bool natural);
+        const QRect& rect, const QPoint& offset, bool repeatX, bool repeatY, bool natural);
 };

@@ -26,9 +26,10 @@ bool FileSystemGuiService::Backend::showItems(const QStringList& fileUrls)
     if (!bus.isConnected()) {
         return false;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    QDBusMessage call
+        = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
+            QStringLiteral("/org/freedesktop/FileManager1"),
+            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     call << fileUrls << QString();
     const QDBusMessage reply = bus.call(call, QDBus::Block, DBUS_TIMEOUT_MS);
     return reply.type() == QDBusMessage::ReplyMessage;
@@ -63,8 +64,8 @@ bool FileSystemGuiService::revealInFileExplorer(const QString& filePath)
     return backend()->openUrl(QUrl::fromLocalFile(folder));
 }
 
-bool FileSystemGuiService::openProgram(QObject* parent, const QString& program,
-                                       const QStringList& arguments)
+bool FileSystemGuiService::openProgram(
+    QObject* parent, const QString& program, const QStringList& arguments)
 {
     auto* process = new QProcess(parent);
     process->setProgram(program);

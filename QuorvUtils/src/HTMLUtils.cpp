@@ -22,8 +22,7 @@ int printableLength(const QString& text, int i)
 
 // Hands each line feed and each printable character (a surrogate pair being one) to
 // handle; any other unit is dropped.
-template <typename Handle>
-QString mapCharacters(const QString& text, Handle handle)
+template <typename Handle> QString mapCharacters(const QString& text, Handle handle)
 {
     QString out;
     out.reserve(text.size());
@@ -123,8 +122,8 @@ QString HTMLUtils::encodeToJavascriptText(const QString& text)
         }
         for (const QChar unit : ch) {
             const ushort code = unit.unicode();
-            const bool plain = code >= 32 && code <= 126 && code != '"' && code != '\''
-                && code != '\\';
+            const bool plain
+                = code >= 32 && code <= 126 && code != '"' && code != '\'' && code != '\\';
             out += plain ? QString(unit) : unicodeEscape(code);
         }
     });
@@ -193,7 +192,8 @@ QString HTMLUtils::decodeFromHtmlText(const QString& text)
     return out;
 }
 
-QString HTMLUtils::textWithoutHtmlTags(const QString& text, bool nbspForBlanks, bool encodeLineFeeds)
+QString HTMLUtils::textWithoutHtmlTags(
+    const QString& text, bool nbspForBlanks, bool encodeLineFeeds)
 {
     return mapCharacters(text, [=](QString& out, const QStringRef& ch) {
         const QChar c = ch.at(0);
@@ -202,7 +202,7 @@ QString HTMLUtils::textWithoutHtmlTags(const QString& text, bool nbspForBlanks, 
         } else if (c == QLatin1Char(' ')) {
             out += nbspForBlanks ? QStringLiteral("&nbsp;") : QStringLiteral(" ");
         } else if (c == QLatin1Char('&') || c == QLatin1Char('<') || c == QLatin1Char('>')
-                   || c == QLatin1Char('"')) {
+            || c == QLatin1Char('"')) {
             out += QStringLiteral("&#%1;").arg(c.unicode());
         } else {
             out += ch;

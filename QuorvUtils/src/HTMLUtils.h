@@ -21,7 +21,8 @@ public:
     static QString colorToCss(const QColor& color);
     static QString encodeToJavascriptText(const QString& text);
     static QString decodeFromHtmlText(const QString& text);
-    static QString textWithoutHtmlTags(const QString& text, bool nbspForBlanks, bool encodeLineFeeds);
+    static QString textWithoutHtmlTags(
+        const QString& text, bool nbspForBlanks, bool encodeLineFeeds);
     static QString& htmlBRreplace(QString& text);
     static QString formatHtmlMetaName(const QString& name, const QString& content);
     static QString formatHtmlMetaHttpEqui(const QString& name, const QString& content);

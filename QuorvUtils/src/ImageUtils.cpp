@@ -13,8 +13,8 @@ int ImageUtils::defaultJpegCompression()
     return 80;
 }
 
-bool ImageUtils::writeProgressiveImage(const QImage& image, const QString& path,
-                                       const QByteArray& format, int compression)
+bool ImageUtils::writeProgressiveImage(
+    const QImage& image, const QString& path, const QByteArray& format, int compression)
 {
     QImageWriter writer(path);
     writer.setFormat(format);
@@ -23,8 +23,8 @@ bool ImageUtils::writeProgressiveImage(const QImage& image, const QString& path,
     if (writer.write(image)) {
         return true;
     }
-    LOG_ERROR << "can't save writeProgressiveImage " << path << " errorString="
-              << writer.errorString() << " size=" << image.size();
+    LOG_ERROR << "can't save writeProgressiveImage " << path
+              << " errorString=" << writer.errorString() << " size=" << image.size();
     return false;
 }
 
@@ -206,8 +206,8 @@ QPixmap ImageUtils::colorized(const QPixmap& pixmap, const QColor& color)
 
 QImage ImageUtils::toGray(const QImage& image)
 {
-    QImage out = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                               : QImage::Format_RGB32);
+    QImage out = image.convertToFormat(
+        image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     for (int x = 0; x < out.width(); ++x) {
         for (int y = 0; y < out.height(); ++y) {
             const QRgb p = out.pixel(x, y);
@@ -244,8 +244,7 @@ QImage ImageUtils::createTransparentPixmap(const QImage& image, const QColor& co
 }
 
 bool ImageUtils::fusionImage(const QString& prefix, const QString& baseName,
-                             const QString& overlayName, const QColor& unused,
-                             const QString& resultName)
+    const QString& overlayName, const QColor& unused, const QString& resultName)
 {
     Q_UNUSED(unused)
     QImage overlay;

@@ -20,8 +20,8 @@ class ImageUtils : public QObject {
 
 public:
     static int defaultJpegCompression();
-    static bool writeProgressiveImage(const QImage& image, const QString& path,
-                                      const QByteArray& format, int compression);
+    static bool writeProgressiveImage(
+        const QImage& image, const QString& path, const QByteArray& format, int compression);
     static QStringList imageExtensionsAccordingImageFormat(const QStringList& formats);
     static bool imageNameIsVectoriel(const QString& name);
     static bool filenameHasWebImageExtension(const QString& name);
@@ -44,8 +44,7 @@ public:
     static QPixmap toGray(const QPixmap& pixmap);
     static QImage createTransparentPixmap(const QImage& image, const QColor& color, int percent);
     static bool fusionImage(const QString& prefix, const QString& baseName,
-                            const QString& overlayName, const QColor& unused,
-                            const QString& resultName);
+        const QString& overlayName, const QColor& unused, const QString& resultName);
     static QImage loadSvgImage(const QString& path, const QColor& tint, const QSize& size);
     static QPixmap loadSvgIcon(const QString& path, const QColor& tint, const QSize& size);
 

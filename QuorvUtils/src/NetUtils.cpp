@@ -13,7 +13,8 @@ namespace {
 // backtrack exponentially on a long run of slashes or a long list of addresses
 // followed by a bad character.
 const char* const WEB_TEMPLATE
-    = "^(https?:\\/\\/)%1(([\\.\\d\\w-]+)|((\\d{1,3}\\.){3}\\d{1,3}))(:\\d{1,5})?(/[\\~\\/\\w\\.-]*)?$";
+    = "^(https?:\\/\\/)%1(([\\.\\d\\w-]+)|((\\d{1,3}\\.){3}\\d{1,3}))(:\\d{1,5})?(/[\\~\\/"
+      "\\w\\.-]*)?$";
 const char* const EMAIL_PATTERN = "^(\\w[\\w\\-._+]*\\w@\\w+(?:[-.]\\w+)*\\.\\w{2,12})$";
 
 bool wholeMatch(const QRegularExpression& rx, const QString& text)
@@ -26,8 +27,8 @@ bool wholeMatch(const QRegularExpression& rx, const QString& text)
 
 QRegularExpression NetUtils::webAddressRx(bool schemeRequired)
 {
-    const QString pattern = QString::fromLatin1(WEB_TEMPLATE)
-                                .arg(schemeRequired ? QString() : QStringLiteral("?"));
+    const QString pattern
+        = QString::fromLatin1(WEB_TEMPLATE).arg(schemeRequired ? QString() : QStringLiteral("?"));
     return QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption);
 }
 
@@ -52,8 +53,8 @@ QString NetUtils::cleanInternetAdress(const QString& text)
 
 QRegularExpression NetUtils::emailAddressRx()
 {
-    return QRegularExpression(QString::fromLatin1(EMAIL_PATTERN),
-                              QRegularExpression::UseUnicodePropertiesOption);
+    return QRegularExpression(
+        QString::fromLatin1(EMAIL_PATTERN), QRegularExpression::UseUnicodePropertiesOption);
 }
 
 QRegularExpression NetUtils::emailAddressMultiRx()

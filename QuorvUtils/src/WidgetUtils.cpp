@@ -101,8 +101,8 @@ void WidgetUtils::createWidgetRoundedMask(QWidget* widget, int radius)
     QBitmap bitmap(widget->size());
     bitmap.clear();
     QPainterPath path;
-    path.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(widget->size())), radius, radius,
-                        Qt::AbsoluteSize);
+    path.addRoundedRect(
+        QRectF(QPointF(0, 0), QSizeF(widget->size())), radius, radius, Qt::AbsoluteSize);
     QPainter painter(&bitmap);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.fillPath(path, QBrush(Qt::black, Qt::SolidPattern));

@@ -125,7 +125,8 @@ private slots:
         QCOMPARE(f.value("orsell").toBool(), true);
         QCOMPARE(f.value("label").toString(), QStringLiteral("#dev mode#"));
         // The working folder holds a data/ folder of its own: it is never read.
-        const QString buildData = QDir::cleanPath(QStringLiteral(TEST_BUILD_DIR)) + "/share/verdanto/data/";
+        const QString buildData
+            = QDir::cleanPath(QStringLiteral(TEST_BUILD_DIR)) + "/share/verdanto/data/";
         QCOMPARE(f.value("data").toString(), buildData);
         QCOMPARE(f.value("languages").toString(), buildData + "languages/");
         QCOMPARE(f.value("root").toString(), fake.work() + "/");

@@ -59,10 +59,10 @@ private slots:
         QTest::addColumn<QColor>("out");
         QTest::newRow("half") << QColor(Qt::black) << QColor(Qt::white) << 0.5
                               << QColor(127, 127, 127);
-        QTest::newRow("x=0 gives a") << QColor(1, 2, 3) << QColor(200, 100, 50) << 0.0
-                                     << QColor(1, 2, 3);
-        QTest::newRow("x=1 gives b") << QColor(1, 2, 3) << QColor(200, 100, 50) << 1.0
-                                     << QColor(200, 100, 50);
+        QTest::newRow("x=0 gives a")
+            << QColor(1, 2, 3) << QColor(200, 100, 50) << 0.0 << QColor(1, 2, 3);
+        QTest::newRow("x=1 gives b")
+            << QColor(1, 2, 3) << QColor(200, 100, 50) << 1.0 << QColor(200, 100, 50);
         QTest::newRow("transparent inputs") << QColor(0, 0, 0, 128) << QColor(255, 255, 255, 128)
                                             << 0.5 << QColor(127, 127, 127, 255);
     }
@@ -87,7 +87,8 @@ private slots:
         QTest::addColumn<bool>("force");
         QTest::addColumn<QString>("text");
         QTest::newRow("opaque orange") << QColor(255, 128, 0) << false << "#ff8000";
-        QTest::newRow("transparent orange") << QColor(255, 128, 0, 0) << false << "rgba(255,128,0,0)";
+        QTest::newRow("transparent orange")
+            << QColor(255, 128, 0, 0) << false << "rgba(255,128,0,0)";
         QTest::newRow("half red") << QColor(255, 0, 0, 128) << false << "rgba(255,0,0,0.501961)";
         QTest::newRow("black 51") << QColor(0, 0, 0, 51) << false << "rgba(0,0,0,0.2)";
         QTest::newRow("forced") << QColor(255, 0, 0) << true << "rgba(255,0,0,1)";

@@ -45,8 +45,10 @@ private slots:
     void initTestCase()
     {
         // Keep the records short and free of separators so that lines compare simply.
-        LogUtilsSingleton::getLoggerInstance()->setAttribute(LogUtilsSingleton::SeparatorLines, false);
-        LogUtilsSingleton::getLoggerInstance()->setAttribute(LogUtilsSingleton::ConsoleOutput, false);
+        LogUtilsSingleton::getLoggerInstance()->setAttribute(
+            LogUtilsSingleton::SeparatorLines, false);
+        LogUtilsSingleton::getLoggerInstance()->setAttribute(
+            LogUtilsSingleton::ConsoleOutput, false);
     }
 
     void init() { console()->form()->clearButton->click(); }
@@ -56,15 +58,15 @@ private slots:
         QCOMPARE(DebugWidget::getTypeColor(LogUtils::LogDefault).name(), QString("#0000ff"));
         QCOMPARE(DebugWidget::getTypeColor(LogUtils::LogWarnDev).name(), QString("#0000ff"));
         QCOMPARE(DebugWidget::getTypeColor(LogUtils::LogError).name(), QString("#c50000"));
-        QCOMPARE(DebugWidget::getTypeColor(LogUtils::LogInfoSupportDetails).name(),
-                 QString("#007000"));
+        QCOMPARE(
+            DebugWidget::getTypeColor(LogUtils::LogInfoSupportDetails).name(), QString("#007000"));
         QCOMPARE(DebugWidget::getTypeColor(LogUtils::LogInfoSupport).name(), QString("#000000"));
         QCOMPARE(DebugWidget::getTypeColor(static_cast<LogUtils::LogType>(64)).name(),
-                 QString("#000000"));
+            QString("#000000"));
         QCOMPARE(DebugWidget::generateRichTextColored("x", LogUtils::LogError),
-                 QString("<font color=\"#c50000\">x</font>"));
+            QString("<font color=\"#c50000\">x</font>"));
         QCOMPARE(console()->form()->errorCheckBox->palette().color(QPalette::WindowText).name(),
-                 QString("#c50000"));
+            QString("#c50000"));
         QCOMPARE(console()->windowTitle(), QString("Information Console"));
         QVERIFY(console()->windowFlags() & Qt::WindowStaysOnTopHint);
     }

@@ -125,8 +125,8 @@ private slots:
         QFETCH(QPoint, outside);
         QImage image = blank(100, 100);
         QPainter painter(&image);
-        DrawUtils::drawTiledPixmap(&painter, solid(4, 4), QSize(10, 10), rect, QPoint(0, 0),
-                                   repeatX, repeatY);
+        DrawUtils::drawTiledPixmap(
+            &painter, solid(4, 4), QSize(10, 10), rect, QPoint(0, 0), repeatX, repeatY);
         QVERIFY(!painter.hasClipping());
         painter.end();
         QVERIFY(painted(image, inside.x(), inside.y()));
@@ -148,8 +148,8 @@ private slots:
         QFETCH(bool, nullPixmap);
         QImage image = blank(60, 60);
         QPainter painter(&image);
-        DrawUtils::drawTiledPixmap(&painter, nullPixmap ? QPixmap() : solid(10, 10),
-                                   QSize(10, 10), rect, QPoint(0, 0), true, true);
+        DrawUtils::drawTiledPixmap(&painter, nullPixmap ? QPixmap() : solid(10, 10), QSize(10, 10),
+            rect, QPoint(0, 0), true, true);
         painter.end();
         QCOMPARE(image, blank(60, 60));
     }
@@ -158,8 +158,8 @@ private slots:
     {
         QImage image = blank(200, 200);
         QPainter painter(&image);
-        DrawUtils::drawTiledPixmap(&painter, solid(10, 10), QRect(), QRect(0, 100, 50, 50), true,
-                                   false);
+        DrawUtils::drawTiledPixmap(
+            &painter, solid(10, 10), QRect(), QRect(0, 100, 50, 50), true, false);
         painter.end();
         QVERIFY(!painted(image, 5, 99));
         QVERIFY(painted(image, 5, 100));
@@ -213,12 +213,12 @@ private slots:
         QVERIFY(!one.contains(QPointF(11, 21)));
         QVERIFY(one.contains(QPointF(109, 21)));
 
-        const QPainterPath all = DrawUtils::makePathRoundedShape(rect, QVector<int>{ 8 });
-        for (const QPointF corner : { QPointF(11, 21), QPointF(109, 21), QPointF(109, 59),
-                                      QPointF(11, 59) }) {
+        const QPainterPath all = DrawUtils::makePathRoundedShape(rect, QVector<int> { 8 });
+        for (const QPointF corner :
+            { QPointF(11, 21), QPointF(109, 21), QPointF(109, 59), QPointF(11, 59) }) {
             QVERIFY(!all.contains(corner));
         }
-        const QPainterPath plain = DrawUtils::makePathRoundedShape(rect, QVector<int>{});
+        const QPainterPath plain = DrawUtils::makePathRoundedShape(rect, QVector<int> {});
         QVERIFY(plain.contains(QPointF(10.5, 20.5)));
         QVERIFY(plain.contains(QPointF(109.5, 59.5)));
     }

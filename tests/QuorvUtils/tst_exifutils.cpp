@@ -80,8 +80,8 @@ private slots:
         QProcess exiftool;
         exiftool.start("exiftool", { "-n", "-s3", "-Orientation", "-validate", "-warning", path });
         QVERIFY2(exiftool.waitForFinished(30000), "exiftool must be installed");
-        const QStringList lines = QString::fromUtf8(exiftool.readAllStandardOutput())
-                                      .split('\n', Qt::SkipEmptyParts);
+        const QStringList lines
+            = QString::fromUtf8(exiftool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         QVERIFY2(!lines.isEmpty(), "exiftool printed nothing");
         // The orientation, then the validation counts: errors, warnings, minor warnings.
         QCOMPARE(lines, QStringList({ "1", "0 0 0" }));

@@ -32,11 +32,26 @@ private slots:
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
-        QTest::newRow("/a/b/c/") << "/a/b/c/" << "c/" << "c" << "/a/b/";
-        QTest::newRow("/a/b/c") << "/a/b/c" << "c" << "c" << "/a/b/";
-        QTest::newRow("c") << "c" << "c" << "c" << "c";
-        QTest::newRow("a/") << "a/" << "a/" << "a" << "a/";
-        QTest::newRow("/") << "/" << "" << "" << "/";
+        QTest::newRow("/a/b/c/") << "/a/b/c/"
+                                 << "c/"
+                                 << "c"
+                                 << "/a/b/";
+        QTest::newRow("/a/b/c") << "/a/b/c"
+                                << "c"
+                                << "c"
+                                << "/a/b/";
+        QTest::newRow("c") << "c"
+                           << "c"
+                           << "c"
+                           << "c";
+        QTest::newRow("a/") << "a/"
+                            << "a/"
+                            << "a"
+                            << "a/";
+        QTest::newRow("/") << "/"
+                           << ""
+                           << ""
+                           << "/";
     }
     void pathParts()
     {
@@ -55,7 +70,8 @@ private slots:
         const QString path = "/home/someone/projects/verdanto/translations/app_fr.ts";
         QCOMPARE(FileUtils::elidedFolder(metrics, path, 10000), path);
         QCOMPARE(FileUtils::elidedFolder(metrics, "rel/path/x", 10000), QString(".../path/x"));
-        const QString narrow = FileUtils::elidedFolder(metrics, path, metrics.horizontalAdvance(path) / 2);
+        const QString narrow
+            = FileUtils::elidedFolder(metrics, path, metrics.horizontalAdvance(path) / 2);
         QVERIFY2(narrow.startsWith(".../"), qPrintable(narrow));
         QVERIFY(path.endsWith(narrow.mid(3)));
         // When nothing but a cut last name would be left, the metrics' own elision stays.
@@ -75,12 +91,15 @@ private slots:
         QTest::newRow("accents") << QString::fromUtf8("Été 2020 (copie)!.txt")
                                  << "Ete 2020 (copie).txt" << true
                                  << QString::fromUtf8("Été 2020 (copie)!.txt");
-        QTest::newRow("two blanks") << "a ! b" << "a  b" << true << "a ! b";
-        QTest::newRow("colon") << "a:b.ts" << "ab.ts" << false << "a_b.ts";
-        QTest::newRow("all nine") << "/\\|?<>\":*" << "" << false << "_________";
+        QTest::newRow("two blanks") << "a ! b"
+                                    << "a  b" << true << "a ! b";
+        QTest::newRow("colon") << "a:b.ts"
+                               << "ab.ts" << false << "a_b.ts";
+        QTest::newRow("all nine") << "/\\|?<>\":*"
+                                  << "" << false << "_________";
         // The letters go after the blanks were simplified, so the blank before x stays.
-        QTest::newRow("other script") << QString::fromUtf8("日本 x.po") << " x.po" << true
-                                      << QString::fromUtf8("日本 x.po");
+        QTest::newRow("other script")
+            << QString::fromUtf8("日本 x.po") << " x.po" << true << QString::fromUtf8("日本 x.po");
     }
     void fileNames()
     {
@@ -103,7 +122,8 @@ private slots:
     void sizes()
     {
         const QLocale english(QLocale::English, QLocale::UnitedStates);
-        QCOMPARE(FileUtils::fileSizeToString(512, &english), english.formattedDataSize(512, 2, QLocale::DataSizeTraditionalFormat));
+        QCOMPARE(FileUtils::fileSizeToString(512, &english),
+            english.formattedDataSize(512, 2, QLocale::DataSizeTraditionalFormat));
         QCOMPARE(FileUtils::fileSizeToString(512, &english), QString("512 bytes"));
         QCOMPARE(FileUtils::fileSizeToString(1536, &english), QString("1.50 kB"));
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

@@ -22,8 +22,8 @@ private slots:
         QTest::newRow("line feed encoded") << "a\nb" << false << true << "a&#10;b";
         QTest::newRow("emoji kept") << QString::fromUtf8("ok \xF0\x9F\x98\x80!") << false << false
                                     << QString::fromUtf8("ok \xF0\x9F\x98\x80!");
-        QTest::newRow("lone surrogate dropped") << QString("a") + QChar(0xD83D) + "b" << false
-                                                << false << "ab";
+        QTest::newRow("lone surrogate dropped")
+            << QString("a") + QChar(0xD83D) + "b" << false << false << "ab";
     }
     void plainTextEscaping()
     {
@@ -38,13 +38,17 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("apostrophe") << "it's" << "it\\u0027s";
+        QTest::newRow("apostrophe") << "it's"
+                                    << "it\\u0027s";
         QTest::newRow("accent") << QString::fromUtf8("é") << "\\u00e9";
-        QTest::newRow("line feed") << "a\nb" << "a\\nb";
-        QTest::newRow("tab dropped") << "a\tb" << "ab";
-        QTest::newRow("quote and backslash") << "\"\\" << "\\u0022\\u005c";
-        QTest::newRow("emoji as surrogate escapes") << QString::fromUtf8("\xF0\x9F\x98\x80")
-                                                    << "\\ud83d\\ude00";
+        QTest::newRow("line feed") << "a\nb"
+                                   << "a\\nb";
+        QTest::newRow("tab dropped") << "a\tb"
+                                     << "ab";
+        QTest::newRow("quote and backslash") << "\"\\"
+                                             << "\\u0022\\u005c";
+        QTest::newRow("emoji as surrogate escapes")
+            << QString::fromUtf8("\xF0\x9F\x98\x80") << "\\ud83d\\ude00";
     }
     void javascriptText()
     {
@@ -58,13 +62,20 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         QTest::newRow("decimal") << "x&#233;y" << QString::fromUtf8("xéy");
-        QTest::newRow("at the end") << "&#65" << "A";
-        QTest::newRow("no semicolon") << "a&#65b" << "aAb";
-        QTest::newRow("named kept") << "&amp;" << "&amp;";
-        QTest::newRow("nbsp") << "1&nbsp;2" << "1 2";
-        QTest::newRow("too short") << "&#1" << "&#1";
-        QTest::newRow("broken nbsp") << "a&nbxp;b" << "ap;b";
-        QTest::newRow("modulo beyond unicode") << "&#1114177;" << "A";
+        QTest::newRow("at the end") << "&#65"
+                                    << "A";
+        QTest::newRow("no semicolon") << "a&#65b"
+                                      << "aAb";
+        QTest::newRow("named kept") << "&amp;"
+                                    << "&amp;";
+        QTest::newRow("nbsp") << "1&nbsp;2"
+                              << "1 2";
+        QTest::newRow("too short") << "&#1"
+                                   << "&#1";
+        QTest::newRow("broken nbsp") << "a&nbxp;b"
+                                     << "ap;b";
+        QTest::newRow("modulo beyond unicode") << "&#1114177;"
+                                               << "A";
         QTest::newRow("emoji reference") << "&#128512;" << QString::fromUtf8("\xF0\x9F\x98\x80");
         QTest::newRow("no digits") << "&#x41;" << QString(QChar(0)) + "x41;";
         QTest::newRow("overflow") << "&#99999999999;" << QString(QChar(0));
@@ -79,14 +90,14 @@ private slots:
     void imageSources()
     {
         QCOMPARE(HTMLUtils::encodeSrcUrlWithFullyAmpersands("my pics/a&b.png"),
-                 QString("my%20pics/a%26b.png"));
-        QCOMPARE(HTMLUtils::encodeSrcUrlWithFullyAmpersands("no extension&"),
-                 QString("no extension&"));
+            QString("my%20pics/a%26b.png"));
+        QCOMPARE(
+            HTMLUtils::encodeSrcUrlWithFullyAmpersands("no extension&"), QString("no extension&"));
         QCOMPARE(HTMLUtils::encodeSrcUrlWithFullyAmpersands("a\tb.p g"), QString("a%9b.p g"));
         QCOMPARE(HTMLUtils::encodeSrcUrl("http://h/a b.png"), QString("http://h/a%20b.png"));
         QCOMPARE(HTMLUtils::base64ForImageTagSource("abc"), QString("data:image;base64,YWJj"));
         QCOMPARE(HTMLUtils::base64ForSvgImageTagSource("abc"),
-                 QString("data:image/svg+xml;base64,YWJj"));
+            QString("data:image/svg+xml;base64,YWJj"));
         QVERIFY(HTMLUtils::tiniestInlineGifImage().startsWith("data:image/gif;base64,R0lGOD"));
         QCOMPARE(HTMLUtils::formatedLocalFile("/a b"), QString("file:///a b"));
     }
@@ -108,10 +119,11 @@ private slots:
         QCOMPARE(HTMLUtils::formatCompliantcssClassName(" {a_b} "), QString("a-b"));
         QCOMPARE(HTMLUtils::formatCompliantFolder(" {a-b} "), QString("a_b"));
         const QString id = HTMLUtils::generateUUID();
-        QVERIFY2(QRegularExpression("^[0-9a-f]{8}_[0-9a-f]{4}_[0-9a-f]{4}_[0-9a-f]{4}_[0-9a-f]{12}$")
-                     .match(id)
-                     .hasMatch(),
-                 qPrintable(id));
+        QVERIFY2(
+            QRegularExpression("^[0-9a-f]{8}_[0-9a-f]{4}_[0-9a-f]{4}_[0-9a-f]{4}_[0-9a-f]{12}$")
+                .match(id)
+                .hasMatch(),
+            qPrintable(id));
         QVERIFY(HTMLUtils::generateUUID() != id);
     }
 
@@ -127,7 +139,7 @@ private slots:
         QTest::addColumn<int>("css");
         QTest::addColumn<int>("qt");
         const int table[][2] = { { 100, 0 }, { 200, 12 }, { 300, 25 }, { 400, 50 }, { 450, 50 },
-                                 { 500, 57 }, { 600, 63 }, { 700, 75 }, { 800, 81 }, { 900, 87 } };
+            { 500, 57 }, { 600, 63 }, { 700, 75 }, { 800, 81 }, { 900, 87 } };
         for (const auto& row : table) {
             QTest::newRow(qPrintable(QString::number(row[0]))) << row[0] << row[1];
         }
@@ -142,9 +154,9 @@ private slots:
     void metaElementsAndLineBreaks()
     {
         QCOMPARE(HTMLUtils::formatHtmlMetaName("description", "a \"b\"\nc"),
-                 QString("<meta name=\"description\" content=\"a &#34;b&#34;&#10;c\"/>"));
+            QString("<meta name=\"description\" content=\"a &#34;b&#34;&#10;c\"/>"));
         QCOMPARE(HTMLUtils::formatHtmlMetaHttpEqui("refresh", "5"),
-                 QString("<meta http-equiv=\"refresh\" content=\"5\"/>"));
+            QString("<meta http-equiv=\"refresh\" content=\"5\"/>"));
         QString text = "a\nb\n";
         QCOMPARE(HTMLUtils::htmlBRreplace(text), QString("a<br />b<br />"));
         QCOMPARE(text, QString("a<br />b<br />"));

@@ -41,9 +41,9 @@ private slots:
     {
         QCOMPARE(ImageUtils::defaultJpegCompression(), 80);
         QCOMPARE(ImageUtils::imageExtensionsAccordingImageFormat({ "PNG", "JPG", "bmp" }),
-                 QStringList({ "jpeg", "jpg", "png" }));
+            QStringList({ "jpeg", "jpg", "png" }));
         QCOMPARE(ImageUtils::imageExtensionsAccordingImageFormat({ "svg", "gif", "jpeg" }),
-                 QStringList({ "jpeg", "jpg", "gif", "svg" }));
+            QStringList({ "jpeg", "jpg", "gif", "svg" }));
         QVERIFY(ImageUtils::filenameHasWebImageExtension("/a/photo.JPEG"));
         QVERIFY(!ImageUtils::filenameHasWebImageExtension("drawing.svg.gz"));
         QVERIFY(ImageUtils::imageNameIsVectoriel("a.SVG"));
@@ -75,9 +75,11 @@ private slots:
     {
         const QString path = mDir.filePath("p.png");
         QVERIFY(filled(100, 50, Qt::blue).save(path));
-        QCOMPARE(ImageUtils::scaledPixmapFromFilepath(path, QSize(200, 200)).size(), QSize(100, 50));
+        QCOMPARE(
+            ImageUtils::scaledPixmapFromFilepath(path, QSize(200, 200)).size(), QSize(100, 50));
         QCOMPARE(ImageUtils::scaledPixmapFromFilepath(path, QSize(40, 40)).size(), QSize(40, 20));
-        QVERIFY(ImageUtils::scaledPixmapFromFilepath(mDir.filePath("none.png"), QSize(9, 9)).isNull());
+        QVERIFY(
+            ImageUtils::scaledPixmapFromFilepath(mDir.filePath("none.png"), QSize(9, 9)).isNull());
     }
 
     void squareCropOfPicture_data()
@@ -89,7 +91,8 @@ private slots:
         QTest::newRow("scaled") << QSize(200, 100) << QSize(64, 64) << true << QSize(64, 64);
         QTest::newRow("unscaled") << QSize(200, 100) << QSize(150, 150) << true << QSize(100, 100);
         QTest::newRow("square no limit") << QSize(100, 100) << QSize() << false << QSize(100, 100);
-        QTest::newRow("square over limit") << QSize(100, 100) << QSize(50, 80) << true << QSize(50, 50);
+        QTest::newRow("square over limit")
+            << QSize(100, 100) << QSize(50, 80) << true << QSize(50, 50);
         QTest::newRow("no limit crops") << QSize(100, 60) << QSize() << true << QSize(60, 60);
     }
     void squareCropOfPicture()
@@ -168,10 +171,12 @@ private slots:
         QVERIFY(ImageUtils::createTransparentPixmap(QImage(), Qt::red, 0).isNull());
         const QImage square = ImageUtils::createTransparentPixmap(QImage(), Qt::red, 50);
         QCOMPARE(square.size(), QSize(20, 20));
-        const QColor c = QColor::fromRgba(square.convertToFormat(QImage::Format_ARGB32).pixel(5, 5));
+        const QColor c
+            = QColor::fromRgba(square.convertToFormat(QImage::Format_ARGB32).pixel(5, 5));
         QVERIFY(qAbs(c.alpha() - 128) <= 1);
         QCOMPARE(c.red(), 255);
-        const QImage onBlue = ImageUtils::createTransparentPixmap(blackIcon().toImage(), Qt::blue, 100);
+        const QImage onBlue
+            = ImageUtils::createTransparentPixmap(blackIcon().toImage(), Qt::blue, 100);
         QCOMPARE(QColor::fromRgba(onBlue.pixel(1, 1)), QColor(Qt::blue));
         QCOMPARE(QColor::fromRgba(onBlue.pixel(10, 10)), QColor(Qt::black));
     }

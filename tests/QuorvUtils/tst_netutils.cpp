@@ -95,7 +95,9 @@ private slots:
         }
         QVERIFY(!NetUtils::emailAddressMultiRx().match(many.join(", ") + " !").hasMatch());
         QVERIFY(!NetUtils::checkEmailAdress(QString(120, 'a') + "@" + QString(120, 'b') + "!"));
-        QVERIFY(!NetUtils::emailAddressRx().match(QString(5000, 'a') + "." + QString(5000, 'b')).hasMatch());
+        QVERIFY(!NetUtils::emailAddressRx()
+                     .match(QString(5000, 'a') + "." + QString(5000, 'b'))
+                     .hasMatch());
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     }
 
@@ -105,9 +107,12 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("blanks and slashes") << "  http://exa mple.org//a///b  "
                                             << "http://example.org/a/b";
-        QTest::newRow("scheme kept") << "https://h////a" << "https://h/a";
-        QTest::newRow("slash after scheme kept") << "https:///h" << "https:///h";
-        QTest::newRow("no scheme keeps slashes") << " example.org//a " << "example.org//a";
+        QTest::newRow("scheme kept") << "https://h////a"
+                                     << "https://h/a";
+        QTest::newRow("slash after scheme kept") << "https:///h"
+                                                 << "https:///h";
+        QTest::newRow("no scheme keeps slashes") << " example.org//a "
+                                                 << "example.org//a";
     }
     void tidying()
     {
@@ -121,7 +126,7 @@ private slots:
         const QList<QHostAddress> none = { QHostAddress("127.0.0.1"), QHostAddress("10.0.0.4") };
         QCOMPARE(NetUtils::mainIpAddressAmong(none), QString());
         const QList<QHostAddress> some = { QHostAddress("127.0.0.1"), QHostAddress("::1"),
-                                           QHostAddress("192.168.0.7"), QHostAddress("192.168.0.8") };
+            QHostAddress("192.168.0.7"), QHostAddress("192.168.0.8") };
         QCOMPARE(NetUtils::mainIpAddressAmong(some), QString("192.168.0.7"));
         const QString here = NetUtils::mainIpAddress();
         QVERIFY(here.isEmpty() || here.startsWith("192"));

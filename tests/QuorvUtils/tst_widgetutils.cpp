@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(r.topLeft(), w.mapToGlobal(QPoint(0, 0)));
         QCOMPARE(r.size(), QSize(70, 80));
         QCOMPARE(WidgetUtils::mapToGlobal(&w, QRect(5, 6, 7, 8)),
-                 QRect(w.mapToGlobal(QPoint(5, 6)), QSize(7, 8)));
+            QRect(w.mapToGlobal(QPoint(5, 6)), QSize(7, 8)));
     }
 };
 

@@ -21,11 +21,12 @@ private slots:
     void selfRegisteringCodeIsLinkedIn()
     {
         QProcess nm;
-        nm.start(QStringLiteral("nm"), { QStringLiteral("-C"), QStringLiteral(VERDANTO_EXECUTABLE) });
+        nm.start(
+            QStringLiteral("nm"), { QStringLiteral("-C"), QStringLiteral(VERDANTO_EXECUTABLE) });
         QVERIFY2(nm.waitForFinished(30000), "nm (binutils) must be installed");
         const QByteArray symbols = nm.readAllStandardOutput();
         for (const char* symbol : { " initTS()", " initPO()", " CurrencyUtils::init()",
-                                    " LogUtilsSingleton::mSingleton" }) {
+                 " LogUtilsSingleton::mSingleton" }) {
             QVERIFY2(symbols.contains(symbol), symbol);
         }
     }

@@ -1,8 +1,8 @@
-#include "WriteFaults.h"
 #include "GettextTools.h"
 #include "PoFormat.h"
 #include "TestSupport.h"
 #include "Translator.h"
+#include "WriteFaults.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>

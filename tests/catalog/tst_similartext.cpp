@@ -62,7 +62,7 @@ void TestSimilarText::caseDoesNotCountButClassesDo()
 void TestSimilarText::noCandidatesAreOffered()
 {
     Translator tor;
-    tor.append(TranslatorMessage("C", "Open", "", "", "a.cpp", 1, {"Auf"}));
+    tor.append(TranslatorMessage("C", "Open", "", "", "a.cpp", 1, { "Auf" }));
     QVERIFY(similarTextHeuristicCandidates(&tor, "Open", 10).isEmpty());
 }
 
