@@ -5,7 +5,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-
 Dialog::Dialog(QWidget* parent, Qt::WindowFlags flags)
     : DialogBase(parent, flags)
 {

@@ -67,8 +67,7 @@ bool DialogGeometryManager::isEnabled() const
 
 QString DialogGeometryManager::filepath()
 {
-    return ApplicationUtils::pathApplicationSettings(false)
-        + QStringLiteral("dialog_geometry.xml");
+    return ApplicationUtils::pathApplicationSettings(false) + QStringLiteral("dialog_geometry.xml");
 }
 
 QString DialogGeometryManager::key() const
