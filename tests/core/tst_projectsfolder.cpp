@@ -126,8 +126,8 @@ private slots:
         QVERIFY(QFileInfo(home).isDir());
         QVERIFY(WorkingProjectFolderHelper::hasCustomFolder());
         QCOMPARE(QSettings().value("custom_path").toString(), home);
-        QVERIFY(logs.contains("change working folder ! " + home));
-        QVERIFY(logs.contains("current working folder ! " + home));
+        QCOMPARE(logs.count(LogUtils::LogDefault, "change working folder ! " + home), 1);
+        QCOMPARE(logs.count(LogUtils::LogDefault, "current working folder ! " + home), 1);
         QVERIFY(warningOfTheWriteCheck().isEmpty());
 
         // The next start finds the switch stored and keeps it.

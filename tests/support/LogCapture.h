@@ -2,35 +2,46 @@
 
 #include "LogUtils.h"
 
+#include <QList>
 #include <QMetaObject>
-#include <QStringList>
+#include <QString>
 
-// Collects the text of every log record written while it lives. Header only: the support
-// library links Qt alone, the tests that use this link the foundation library.
+// Records every log record sent while it lives. Header-only, so that the support library
+// keeps depending on Qt alone; a test that uses it links the foundation library anyway.
 class LogCapture {
 public:
+    struct Record {
+        LogUtils::LogType type;
+        QString text;
+    };
+
     LogCapture()
     {
         mConnection
             = QObject::connect(LogUtilsSingleton::getLoggerInstance(), &LogUtilsSingleton::log,
-                [this](LogUtils::LogType, const QString& text, const QString&) { mTexts << text; });
+                [this](LogUtils::LogType type, const QString& text, const QString&) {
+                    mRecords.append({ type, text });
+                });
     }
     ~LogCapture() { QObject::disconnect(mConnection); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    QStringList texts() const { return mTexts; }
-    // True when some record holds the text.
-    bool contains(const QString& text) const
+    // How many records of the type hold the text.
+    int count(LogUtils::LogType type, const QString& part) const
     {
-        for (const QString& record : mTexts) {
-            if (record.contains(text))
-                return true;
+        int found = 0;
+        for (const Record& record : mRecords) {
+            if (record.type == type && record.text.contains(part)) {
+                ++found;
+            }
         }
-        return false;
+        return found;
     }
+    const QList<Record>& records() const { return mRecords; }
+    void clear() { mRecords.clear(); }
 
 private:
-    QStringList mTexts;
+    QList<Record> mRecords;
     QMetaObject::Connection mConnection;
 };
