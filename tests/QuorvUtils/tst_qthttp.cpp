@@ -415,6 +415,73 @@ private slots:
         QCOMPARE(http.transferTimeout(), QtHttp::DEFAULT_TRANSFER_TIMEOUT_MS);
     }
 
+    void answerLargerThanTheLimitFails_data()
+    {
+        QTest::addColumn<int>("bodySize");
+        QTest::addColumn<bool>("stalled");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("exactly the limit") << 1000 << false << true;
+        QTest::newRow("one byte more") << 1001 << false << false;
+        QTest::newRow("large answer that stalls") << 1000000 << true << false;
+    }
+
+    void answerLargerThanTheLimitFails()
+    {
+        QFETCH(int, bodySize);
+        QFETCH(bool, stalled);
+        QFETCH(bool, ok);
+        Response response = Response::ok(QByteArray(bodySize, 'x'));
+        response.stall = stalled;
+        response.stallAfterBytes = 100;
+        mServer->setDefaultResponse(response);
+        QtHttp http;
+        http.setTransferTimeout(20000);
+        http.setMaximumResponseSize(1000);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("answer.bin");
+
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(http.getQtFile(mServer->url("/big"), target), ok);
+        // The announced size is enough: a stalled answer does not wait for the time-out.
+        QVERIFY(clock.elapsed() < 5000);
+        QCOMPARE(QFile::exists(target), ok);
+        if (!ok)
+            QCOMPARE(http.errorMessage(), QString("The answer is larger than 1000 bytes"));
+        QByteArray out;
+        http.setMaximumResponseSize(0);
+        QCOMPARE(http.maximumResponseSize(), qint64(0));
+        if (!stalled)
+            QVERIFY(http.getQtDatas(mServer->url("/big"), out));
+    }
+
+    void statusAndProgressOfTheLastAnswer()
+    {
+        const QByteArray body(300000, 'b');
+        mServer->setResponse("/file", Response::ok(body));
+        mServer->setResponse("/none", Response::withStatus(404));
+        QtHttp http;
+        QCOMPARE(http.statusCode(), 0);
+        QList<qint64> received;
+        QSet<qint64> totals;
+        auto onProgress
+            = connect(&http, &QtHttp::downloadProgress, this, [&](qint64 bytes, qint64 total) {
+                  received << bytes;
+                  totals << total;
+              });
+        QByteArray out;
+        QVERIFY(http.getQtDatas(mServer->url("/file"), out));
+        disconnect(onProgress);
+        QCOMPARE(http.statusCode(), 200);
+        QVERIFY(!received.isEmpty());
+        QCOMPARE(received.last(), qint64(body.size()));
+        QVERIFY(std::is_sorted(received.begin(), received.end()));
+        QCOMPARE(totals, QSet<qint64>({ qint64(body.size()) }));
+
+        QVERIFY(!http.getQtDatas(mServer->url("/none"), out));
+        QCOMPARE(http.statusCode(), 404);
+    }
+
     void interruptEndsTheWaitAtOnce_data()
     {
         QTest::addColumn<bool>("post");
