@@ -76,6 +76,7 @@ private slots:
         QVERIFY(!http.errorOccured());
         QVERIFY(http.errorMessage().isEmpty());
         QVERIFY(http.userAgent().isEmpty());
+        QCOMPARE(http.httpStatus(), 200);
 
         const LoopbackHttpServer::Request request = onlyRequest();
         QCOMPARE(request.method, QByteArray("GET"));
@@ -136,6 +137,7 @@ private slots:
         QCOMPARE(http.errorMessage(),
             QString("Error transferring %1 - server replied: %2").arg(url, reason));
         QVERIFY(http.response().isEmpty());
+        QCOMPARE(http.httpStatus(), status);
     }
 
     void refusedConnectionFails()
@@ -147,6 +149,7 @@ private slots:
         QByteArray out;
         QVERIFY(!http.getQtDatas(url, out));
         QCOMPARE(http.errorMessage(), QString("Connection refused"));
+        QCOMPARE(http.httpStatus(), 0);
     }
 
     void httpsServerMustBeTrusted_data()
@@ -455,31 +458,23 @@ private slots:
             QVERIFY(http.getQtDatas(mServer->url("/big"), out));
     }
 
-    void statusAndProgressOfTheLastAnswer()
+    void downloadProgressCountsTheBytesReceived()
     {
         const QByteArray body(300000, 'b');
         mServer->setResponse("/file", Response::ok(body));
-        mServer->setResponse("/none", Response::withStatus(404));
         QtHttp http;
-        QCOMPARE(http.statusCode(), 0);
         QList<qint64> received;
         QSet<qint64> totals;
-        auto onProgress
-            = connect(&http, &QtHttp::downloadProgress, this, [&](qint64 bytes, qint64 total) {
-                  received << bytes;
-                  totals << total;
-              });
+        connect(&http, &QtHttp::downloadProgress, this, [&](qint64 bytes, qint64 total) {
+            received << bytes;
+            totals << total;
+        });
         QByteArray out;
         QVERIFY(http.getQtDatas(mServer->url("/file"), out));
-        disconnect(onProgress);
-        QCOMPARE(http.statusCode(), 200);
         QVERIFY(!received.isEmpty());
         QCOMPARE(received.last(), qint64(body.size()));
         QVERIFY(std::is_sorted(received.begin(), received.end()));
         QCOMPARE(totals, QSet<qint64>({ qint64(body.size()) }));
-
-        QVERIFY(!http.getQtDatas(mServer->url("/none"), out));
-        QCOMPARE(http.statusCode(), 404);
     }
 
     void interruptEndsTheWaitAtOnce_data()

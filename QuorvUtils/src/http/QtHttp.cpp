@@ -88,7 +88,7 @@ bool QtHttp::execute(Method method, const QString& url, const QByteArray& body, 
     mCurrentManager = manager;
     mCurrentFinished = false;
     mCurrentTooLarge = false;
-    mStatusCode = 0;
+    mHttpStatus = 0;
     if (method == Method::Post) {
         if (!mUserAgent.isEmpty())
             request.setHeader(QNetworkRequest::UserAgentHeader, mUserAgent.toLatin1());
@@ -154,7 +154,7 @@ void QtHttp::finishRequest(QNetworkReply* reply)
     mCurrentFinished = true;
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    mStatusCode = status;
+    mHttpStatus = status;
     if (mCurrentTooLarge) {
         fail(tr("The answer is larger than %1 bytes").arg(mMaximumResponseSize));
     } else if (reply->error() == QNetworkReply::OperationCanceledError) {
@@ -197,6 +197,11 @@ QString QtHttp::errorMessage() const
 bool QtHttp::errorOccured() const
 {
     return mErrorFlag;
+}
+
+int QtHttp::httpStatus() const
+{
+    return mHttpStatus;
 }
 
 QString QtHttp::userAgent() const
@@ -242,11 +247,6 @@ qint64 QtHttp::maximumResponseSize() const
 void QtHttp::setMaximumResponseSize(qint64 bytes)
 {
     mMaximumResponseSize = bytes > 0 ? bytes : 0;
-}
-
-int QtHttp::statusCode() const
-{
-    return mStatusCode;
 }
 
 void QtHttp::interrupt()

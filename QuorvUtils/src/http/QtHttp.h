@@ -34,6 +34,8 @@ public:
     const QByteArray& response() const;
     QString errorMessage() const;
     bool errorOccured() const;
+    // HTTP status of the last reply (0 when no reply came: refused, timed out, interrupted).
+    int httpStatus() const;
 
     // Sent with POST only; a GET clears it.
     QString userAgent() const;
@@ -51,9 +53,6 @@ public:
     // A larger answer (announced or received) is aborted and fails; 0 or less: no limit.
     qint64 maximumResponseSize() const;
     void setMaximumResponseSize(qint64 bytes);
-
-    // HTTP status of the last reply; 0 when none arrived.
-    int statusCode() const;
 
     // Ends the request in progress as failed ("Interrupted by user") and aborts it.
     void interrupt();
@@ -81,12 +80,12 @@ private:
     QByteArray mResponse;
     QString mErrorMessage;
     bool mErrorFlag = false;
+    int mHttpStatus = 0;
     QString mUserAgent;
 
     QList<QPair<QByteArray, QByteArray>> mHeaders;
     int mTransferTimeout = DEFAULT_TRANSFER_TIMEOUT_MS;
     qint64 mMaximumResponseSize = 0;
-    int mStatusCode = 0;
     bool mCurrentTooLarge = false;
     // The request the current wait expects; replies of other managers are ignored.
     QNetworkAccessManager* mCurrentManager = nullptr;

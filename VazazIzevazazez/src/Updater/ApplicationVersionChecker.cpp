@@ -415,7 +415,7 @@ bool ApplicationVersionChecker::fetch(const QString& url, qint64 maxBytes, bool 
     }
     // Any interruption call still queued for the client is dropped with it.
     if (status)
-        *status = http.statusCode();
+        *status = http.httpStatus();
     if (!ok && error)
         *error = isInterruptionRequested() && http.errorMessage().isEmpty()
             ? QStringLiteral("Interrupted by user")
