@@ -102,3 +102,9 @@ function(verdanto_add_tests_in_folder)
     endif()
   endforeach()
 endfunction()
+
+# verdanto_test_uses_keyring(TEST): the test runs inside its own session bus with an unlocked
+# keyring (see tests/support/run-test.sh); every other test has no session bus at all.
+function(verdanto_test_uses_keyring name)
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "VERDANTO_TEST_KEYRING=1")
+endfunction()

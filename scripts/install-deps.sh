@@ -12,6 +12,7 @@ PACKAGES=(
   xvfb xauth x11-apps
   fonts-open-sans famfamfam-flag-png
   python3
+  qt5keychain-dev gnome-keyring dbus libsecret-tools
 )
 
 missing=()

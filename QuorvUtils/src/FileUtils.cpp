@@ -109,18 +109,30 @@ bool FileUtils::writeFileContent(const QString& filePath, const QByteArray& data
         reportOpenFailure(filePath, error);
         return false;
     }
-    // Qt 5's commit() renames even after a failed flush, so the flush and the size are
-    // checked first: a short write must never replace the old content.
-    if (file.write(data) != data.size() || !file.flush() || file.size() != data.size()) {
-        file.cancelWriting();
-        reportWriteFailure(filePath, error);
-        return false;
-    }
-    if (!file.commit()) {
+    if (file.write(data) != data.size() || !commitSaveFile(file)) {
         reportWriteFailure(filePath, error);
         return false;
     }
     return true;
+}
+
+bool FileUtils::commitSaveFile(QSaveFile& file, QString* error)
+{
+    // Qt 5's commit() renames even when its own last flush fails, so a small file whose only
+    // block was still buffered would replace the old one truncated: flush and check first.
+    const bool written
+        = file.flush() && file.error() == QFileDevice::NoError && file.size() == file.pos();
+    if (written && file.commit()) {
+        return true;
+    }
+    const QString reason = file.error() != QFileDevice::NoError
+        ? file.errorString()
+        : tr("Cannot write %1").arg(file.fileName());
+    if (!written) {
+        file.cancelWriting();
+    }
+    setError(error, reason);
+    return false;
 }
 
 bool FileUtils::replaceInFile(

@@ -10,6 +10,7 @@ class QDateTime;
 class QFontMetrics;
 class QLocale;
 class QIODevice;
+class QSaveFile;
 
 // Whole-file input and output, digests, folder checks and folder walks. Never instantiated.
 // Walks visit entries in name order ignoring case; no removal ever follows a symbolic link.
@@ -55,6 +56,10 @@ public:
     // Replaces the file atomically: on any failure the previous content stays.
     static bool writeFileContent(
         const QString& filePath, const QByteArray& data, QString* error = nullptr);
+    // The one way a file written through QSaveFile replaces its target: flushes, checks the
+    // device's error and that every byte written reached the disk, and only then commits. On
+    // failure the target keeps its previous content and *error gets the device's reason.
+    static bool commitSaveFile(QSaveFile& file, QString* error = nullptr);
     static bool replaceInFile(
         const QString& filePath, const QString& toFind, const QString& replacement);
     static bool fileMkPath(const QString& filePath, QString* error = nullptr);

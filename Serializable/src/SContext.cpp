@@ -1,5 +1,7 @@
 #include "SContext.h"
 
+#include "FileUtils.h"
+
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QXmlStreamReader>
@@ -74,19 +76,8 @@ SContext::SContext(Mode mode, bool outsideWriter)
 
 SContext::~SContext()
 {
-    if (mMode != WriteMode || mOutsideWriter || mDocumentEnded) {
-        return;
-    }
-    QIODevice* device = mWriter.device();
-    if (!device) {
-        return;
-    }
-    mWriter.writeEndDocument();
-    if (device == &mSaveFile) {
-        mSaveFile.commit();
-    } else {
-        device->close();
-    }
+    // Only commit() publishes: the QSaveFile drops its temporary file, and a caller's device
+    // is left as it is.
 }
 
 SContext::Mode SContext::mode() const
@@ -221,28 +212,24 @@ bool SContext::commit(QString* error)
         return false;
     }
     mWriter.writeEndDocument();
-    bool written = !mWriter.hasError();
-    if (device == &mSaveFile) {
-        QString text;
-        if (!written) {
-            text = mSaveFile.error() != QFileDevice::NoError
-                ? mSaveFile.errorString()
-                : QCoreApplication::translate("SContext", "Cannot write %1")
-                      .arg(mSaveFile.fileName());
-            mSaveFile.cancelWriting();
-        }
-        // The previous file is only replaced once everything is on the disk.
-        if (!mSaveFile.commit() && written) {
-            written = false;
-            text = mSaveFile.errorString();
-        }
-        if (!written && error) {
-            *error = text;
-        }
-    } else {
+    if (device != &mSaveFile) {
         device->close();
+        return !mWriter.hasError();
     }
-    return written;
+    QString reason;
+    if (mWriter.hasError()) {
+        reason = mSaveFile.error() != QFileDevice::NoError
+            ? mSaveFile.errorString()
+            : QCoreApplication::translate("SContext", "the document could not be written");
+        mSaveFile.cancelWriting();
+    } else if (FileUtils::commitSaveFile(mSaveFile, &reason)) {
+        return true;
+    }
+    if (error) {
+        *error = QCoreApplication::translate("SContext", "Cannot write %1: %2")
+                     .arg(mSaveFile.fileName(), reason);
+    }
+    return false;
 }
 
 QString SContext::parseError() const

@@ -49,8 +49,8 @@ public:
     QDomElement currentElement() const;
     void setWriter(const QXmlStreamWriter& writer);
     // Write mode: ends the document and checks the writer; a file opened by fromToFile then
-    // replaces the previous one in one step, or not at all. The destructor does the same
-    // without telling whether it worked.
+    // replaces the previous one in one step, or not at all. A context destroyed without
+    // commit() leaves the previous file as it was.
     bool commit(QString* error = nullptr);
     // Read mode: why the last parse failed, with its line and column.
     QString parseError() const;

@@ -1,5 +1,7 @@
 #include "Translator.h"
 
+#include "FileUtils.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -139,8 +141,9 @@ bool Translator::save(const QString& fileName, ConversionData& cd, const QString
         out.cancelWriting();
         return false;
     }
-    if (!out.commit()) {
-        cd.appendError(QStringLiteral("Cannot save %1: %2").arg(fileName, out.errorString()));
+    QString reason;
+    if (!FileUtils::commitSaveFile(out, &reason)) {
+        cd.appendError(QStringLiteral("Cannot save %1: %2").arg(fileName, reason));
         return false;
     }
     return true;

@@ -76,6 +76,7 @@ private slots:
         QVERIFY(!http.errorOccured());
         QVERIFY(http.errorMessage().isEmpty());
         QVERIFY(http.userAgent().isEmpty());
+        QCOMPARE(http.httpStatus(), 200);
 
         const LoopbackHttpServer::Request request = onlyRequest();
         QCOMPARE(request.method, QByteArray("GET"));
@@ -136,6 +137,7 @@ private slots:
         QCOMPARE(http.errorMessage(),
             QString("Error transferring %1 - server replied: %2").arg(url, reason));
         QVERIFY(http.response().isEmpty());
+        QCOMPARE(http.httpStatus(), status);
     }
 
     void refusedConnectionFails()
@@ -147,6 +149,7 @@ private slots:
         QByteArray out;
         QVERIFY(!http.getQtDatas(url, out));
         QCOMPARE(http.errorMessage(), QString("Connection refused"));
+        QCOMPARE(http.httpStatus(), 0);
     }
 
     void httpsServerMustBeTrusted_data()

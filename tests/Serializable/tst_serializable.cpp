@@ -70,7 +70,9 @@ private slots:
     void unreadableFileFailsWithItsPositionAndLeavesTheRecord_data();
     void unreadableFileFailsWithItsPositionAndLeavesTheRecord();
     void predefinedEntitiesAndCharacterReferencesAreRead();
+    void failedSaveKeepsThePreviousFile_data();
     void failedSaveKeepsThePreviousFile();
+    void contextDestroyedWithoutCommitKeepsThePreviousFile();
     void writerFailureOnADeviceIsReported();
     void writtenRecordReadsBackEqual();
     void recordsOfDifferentClassesAreNotEqual();
@@ -291,8 +293,19 @@ void TestSerializable::predefinedEntitiesAndCharacterReferencesAreRead()
     QCOMPARE(project.mProjectVersion, QStringLiteral("<&AB\""));
 }
 
+void TestSerializable::failedSaveKeepsThePreviousFile_data()
+{
+    QTest::addColumn<int>("versionLength");
+    QTest::addColumn<int>("sizeLimit");
+    // A small record stays in QSaveFile's buffer until the commit.
+    QTest::newRow("small record") << 10 << 200;
+    QTest::newRow("record larger than the write buffer") << 20000 << 4096;
+}
+
 void TestSerializable::failedSaveKeepsThePreviousFile()
 {
+    QFETCH(int, versionLength);
+    QFETCH(int, sizeLimit);
     QTemporaryDir dir;
     const QString path = dir.filePath("project.rsl");
     ProjectData project;
@@ -300,10 +313,10 @@ void TestSerializable::failedSaveKeepsThePreviousFile()
     QVERIFY(project.save(path));
     const QByteArray previous = readBytes(path);
 
-    project.mProjectVersion = QString(20000, QLatin1Char('x'));
+    project.mProjectVersion = QString(versionLength, QLatin1Char('x'));
     QString error;
     {
-        TestSupport::ScopedFileSizeLimit limit(4096);
+        TestSupport::ScopedFileSizeLimit limit(sizeLimit);
         QVERIFY(!project.save(path, &error));
     }
     QVERIFY2(error.contains(path), qPrintable(error));
@@ -313,6 +326,22 @@ void TestSerializable::failedSaveKeepsThePreviousFile()
     error.clear();
     QVERIFY(!project.write(dir.path(), QString(), &error));
     QVERIFY(!error.isEmpty());
+}
+
+void TestSerializable::contextDestroyedWithoutCommitKeepsThePreviousFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("geometry.xml");
+    writeBytes(path, "previous");
+    DialogGeometryFileEntry entry;
+    entry.mData = QStringLiteral("new");
+    {
+        SContext ctx(SContext::WriteMode);
+        QVERIFY(ctx.fromToFile(path));
+        ctx.sync(entry.defaultRootName(QString()), entry);
+    }
+    QCOMPARE(readBytes(path), QByteArray("previous"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "geometry.xml" });
 }
 
 void TestSerializable::writerFailureOnADeviceIsReported()

@@ -1,5 +1,7 @@
+#include "PoFormat.h"
 #include "TSFormat.h"
 #include "Translator.h"
+#include "WriteFaults.h"
 
 #include <QtTest>
 
@@ -244,6 +246,49 @@ private slots:
         QCOMPARE(readAll(path), QByteArray("previous\n"));
         QCOMPARE(QDir(mDir.path()).entryList(QStringList("target.fail*"), QDir::Files),
             QStringList("target.fail"));
+    }
+
+    // A file this small stays in QSaveFile's buffer until the commit, so only a checked
+    // commit notices that the disk refused it.
+    void smallCatalogueRefusedByTheDiskKeepsThePreviousFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ts") << QStringLiteral("small.ts");
+        QTest::newRow("po") << QStringLiteral("small.po");
+        QTest::newRow("pot") << QStringLiteral("small.pot");
+    }
+
+    void smallCatalogueRefusedByTheDiskKeepsThePreviousFile()
+    {
+        QFETCH(QString, name);
+        initTS();
+        initPO();
+        Translator tor;
+        for (int i = 0; i < 10; ++i) {
+            tor.append(TranslatorMessage(QStringLiteral("Dialog"),
+                QStringLiteral("Source text %1").arg(i), QString(), QString(), QString(), -1));
+        }
+        const QString path = mDir.filePath(name);
+        const QByteArray previous(300, 'p');
+        writeFile(path, previous);
+        ConversionData cd;
+        bool saved = true;
+        {
+            TestSupport::ScopedFileSizeLimit limit(200);
+            saved = tor.save(path, cd, QStringLiteral("auto"));
+        }
+        QVERIFY(!saved);
+        QCOMPARE(cd.errors().size(), 1);
+        QVERIFY2(cd.errors().first().startsWith(QStringLiteral("Cannot save %1: ").arg(path))
+                && cd.errors().first().size() > QStringLiteral("Cannot save %1: ").arg(path).size(),
+            qPrintable(cd.error()));
+        QCOMPARE(readAll(path), previous);
+        QCOMPARE(
+            QDir(mDir.path()).entryList(QStringList(name + "*"), QDir::Files), QStringList(name));
+
+        ConversionData roomy;
+        QVERIFY2(tor.save(path, roomy, QStringLiteral("auto")), qPrintable(roomy.error()));
+        QVERIFY(readAll(path).size() > 200);
     }
 
     void saveIntoMissingFolderFails()

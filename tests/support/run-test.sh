@@ -16,4 +16,13 @@ export QT_QPA_PLATFORM=offscreen
 export LC_ALL=C.UTF-8
 # No test may reach the real desktop: no display, no session bus.
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
-"$@"
+if [ "${VERDANTO_TEST_KEYRING:-}" = 1 ]; then
+  # A test of the credential store gets a session bus of its own with an unlocked keyring
+  # in its fresh HOME; both end with the test.
+  unset VERDANTO_TEST_KEYRING
+  dbus-run-session -- sh -c \
+    'printf pw | gnome-keyring-daemon --unlock --components=secrets >/dev/null && exec "$@"' \
+    keyring-session "$@"
+else
+  "$@"
+fi

@@ -1,5 +1,6 @@
 #include "exif/QExifImageHeader.h"
 
+#include "FileUtils.h"
 #include "exif/ExifIfdHeader.h"
 #include "exif/ExifJpegSegments.h"
 
@@ -800,12 +801,11 @@ bool QExifImageHeader::saveToJpeg(const QString& fileName) const
     QSaveFile out(fileName);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    // commit() does not report a buffered write that fails on its way to the disk: flush first.
-    if (!writeAll(&out, updated) || !out.flush()) {
+    if (!writeAll(&out, updated)) {
         out.cancelWriting();
         return false;
     }
-    return out.commit();
+    return FileUtils::commitSaveFile(out);
 }
 
 bool QExifImageHeader::saveToJpeg(QIODevice* device) const

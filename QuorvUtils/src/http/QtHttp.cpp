@@ -87,6 +87,7 @@ bool QtHttp::execute(Method method, const QString& url, const QByteArray& body, 
 
     mCurrentManager = manager;
     mCurrentFinished = false;
+    mHttpStatus = 0;
     if (method == Method::Post) {
         if (!mUserAgent.isEmpty())
             request.setHeader(QNetworkRequest::UserAgentHeader, mUserAgent.toLatin1());
@@ -131,6 +132,7 @@ void QtHttp::finishRequest(QNetworkReply* reply)
     mCurrentFinished = true;
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    mHttpStatus = status;
     if (reply->error() == QNetworkReply::OperationCanceledError) {
         fail(tr("Time-out: the server sent nothing for %1 ms").arg(mTransferTimeout));
     } else if (reply->error() != QNetworkReply::NoError) {
@@ -167,6 +169,11 @@ QString QtHttp::errorMessage() const
 bool QtHttp::errorOccured() const
 {
     return mErrorFlag;
+}
+
+int QtHttp::httpStatus() const
+{
+    return mHttpStatus;
 }
 
 QString QtHttp::userAgent() const

@@ -34,6 +34,8 @@ public:
     const QByteArray& response() const;
     QString errorMessage() const;
     bool errorOccured() const;
+    // HTTP status of the last reply (0 when no reply came: refused, timed out, interrupted).
+    int httpStatus() const;
 
     // Sent with POST only; a GET clears it.
     QString userAgent() const;
@@ -70,6 +72,7 @@ private:
     QByteArray mResponse;
     QString mErrorMessage;
     bool mErrorFlag = false;
+    int mHttpStatus = 0;
     QString mUserAgent;
 
     QList<QPair<QByteArray, QByteArray>> mHeaders;

@@ -1,0 +1,15 @@
+#include "panels/BlocHtmlItem.h"
+
+#include "theme/ThemeApplication.h"
+
+BlocHtmlItem::BlocHtmlItem()
+    : text(QStringLiteral("????"))
+    , textColor(Qt::black)
+    , backgroundColor(Qt::transparent)
+    , fontSize(13)
+    , bold(false)
+    , elide(false)
+    , borderColor(Qt::transparent)
+    , fontFamily(ThemeApplication::mainTextFamily())
+{
+}

@@ -1,0 +1,49 @@
+#include "panels/BlocHtmlItemWidget.h"
+
+#include "DrawUtils.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+BlocHtmlItemWidget::BlocHtmlItemWidget(QWidget* parent, const BlocHtmlItem& item)
+    : QWidget(parent)
+    , mItem(item)
+    , mLabel(new QLabel(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mLabel);
+    mLabel->setWordWrap(true);
+    mLabel->setText(mItem.text);
+    mLabel->setMargin(0);
+    mLabel->setToolTip(mItem.text);
+    DrawUtils::setWidgetColorText(mLabel, mItem.textColor);
+    QFont font = mLabel->font();
+    font.setPixelSize(mItem.fontSize);
+    font.setFamily(mItem.fontFamily);
+    font.setBold(mItem.bold);
+    mLabel->setFont(font);
+}
+
+void BlocHtmlItemWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRectF r = QRectF(rect()).adjusted(0, 0, -1, -1).translated(0.5, 0.5);
+    QPainterPath path;
+    path.addRoundedRect(r, 4, 4);
+    painter.fillPath(path, mItem.backgroundColor);
+    if (mItem.borderColor.alpha() > 0) {
+        painter.setPen(mItem.borderColor);
+        painter.drawPath(path);
+    }
+}
+
+void BlocHtmlItemWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (mItem.elide)
+        mLabel->setText(fontMetrics().elidedText(mItem.text, Qt::ElideLeft, width() - 10));
+}

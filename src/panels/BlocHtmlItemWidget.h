@@ -1,0 +1,24 @@
+#pragma once
+
+#include "panels/BlocHtmlItem.h"
+
+#include <QWidget>
+
+class QLabel;
+
+// Shows one item in a rounded box.
+class BlocHtmlItemWidget : public QWidget {
+    Q_OBJECT
+public:
+    BlocHtmlItemWidget(QWidget* parent, const BlocHtmlItem& item);
+
+    QLabel* label() const { return mLabel; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    BlocHtmlItem mItem;
+    QLabel* mLabel;
+};

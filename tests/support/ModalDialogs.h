@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QMessageBox>
+
+#include <functional>
+
+class QWidget;
+
+// Answers the modal windows that a test's code under test opens with exec().
+namespace ModalDialogs {
+
+// Runs `action` once on the next modal widget that becomes active (polled from the
+// event loop, so call it before the blocking exec()). Gives up after `timeoutMs`.
+void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs = 5000);
+
+// Clicks `button` of the next modal message box.
+void clickInNextMessageBox(QMessageBox::StandardButton button, int timeoutMs = 5000);
+
+} // namespace ModalDialogs
