@@ -1,7 +1,7 @@
 #include "LocaleChoosers/CountryChooserDialog.h"
 #include "LocaleChoosers/CountryListWidget.h"
 #include "LocaleChoosers/MondialZoneDefinition.h"
-#include "SearchLineEdit.h"
+#include "Widgets/LineEdit/SearchLineEdit.h"
 #include "StringUtils.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "LocaleChoosers/CountryListWidget.h"
 #include "LocaleChoosers/LocaleTableHelper.h"
 #include "LocaleChoosers/MondialZoneDefinition.h"
-#include "SearchLineEdit.h"
+#include "Widgets/LineEdit/SearchLineEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "LocaleChoosers/CountryChooserDialog.h"
 #include "LocaleChoosers/LangListWidget.h"
 #include "LocaleChoosers/LocaleTableHelper.h"
-#include "SearchLineEdit.h"
+#include "Widgets/LineEdit/SearchLineEdit.h"
 
 #include <QCheckBox>
 #include <QSet>
