@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMetaObject>
 #include <QString>
+#include <QStringList>
 
 // Records every log record sent while it lives. Header-only, so that the support library
 // keeps depending on Qt alone; a test that uses it links the foundation library anyway.
@@ -39,6 +40,14 @@ public:
         return found;
     }
     const QList<Record>& records() const { return mRecords; }
+    bool isEmpty() const { return mRecords.isEmpty(); }
+    QStringList texts() const
+    {
+        QStringList result;
+        for (const Record& record : mRecords)
+            result.append(record.text);
+        return result;
+    }
     void clear() { mRecords.clear(); }
 
 private:
