@@ -92,7 +92,11 @@ void TestAppLanguageInitializer::cleanup()
 void TestAppLanguageInitializer::dialogListsTheInstalledLanguagesWithFlags()
 {
     AppLanguageInitializerDialog dialog(nullptr);
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Title language setup Verdanto"));
+    // The texts are keys; the wording comes from whichever translation is installed.
+    QCOMPARE(dialog.windowTitle(),
+        QCoreApplication::translate("AppLanguageInitializerDialog", "Title language setup %1")
+            .arg("Verdanto"));
+    QVERIFY(dialog.windowTitle().contains("Verdanto"));
     QCOMPARE(dialog.size(), QSize(500, 200));
     QCOMPARE(dialog.minimumSize(), QSize(500, 200));
     QCOMPARE(dialog.maximumSize(), QSize(500, 200));
