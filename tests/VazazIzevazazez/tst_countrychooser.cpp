@@ -1,8 +1,10 @@
 #include "LocaleChoosers/CountryChooserDialog.h"
 #include "LocaleChoosers/CountryListWidget.h"
 #include "LocaleChoosers/MondialZoneDefinition.h"
-#include "Widgets/LineEdit/SearchLineEdit.h"
 #include "StringUtils.h"
+#include "Widgets/LineEdit/SearchLineEdit.h"
+
+#include "TableWidgetTexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,32 +15,15 @@
 
 #include <algorithm>
 
+using TestSupport::columnTexts;
+using TestSupport::isSortedIgnoringCase;
+
 namespace {
 
-QStringList columnTexts(const QTableWidget* table, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        texts << table->item(row, column)->text();
-    }
-    return texts;
-}
-
-bool isSortedIgnoringCase(const QStringList& texts)
-{
-    return std::is_sorted(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
-}
-
+// Rows are found by their code, shown in column 1.
 int rowOf(const QTableWidget* table, const QString& code)
 {
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->item(row, 1)->text() == code) {
-            return row;
-        }
-    }
-    return -1;
+    return TestSupport::rowWithText(table, 1, code);
 }
 
 } // namespace

@@ -1,24 +1,17 @@
 #include "LocaleChoosers/LangChooserDialog.h"
 #include "LocaleChoosers/LangListWidget.h"
 
+#include "TableWidgetTexts.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QPixmap>
 #include <QtTest>
 
-#include <algorithm>
+using TestSupport::columnTexts;
 
 namespace {
-
-QStringList columnTexts(const QTableWidget* table, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        texts << table->item(row, column)->text();
-    }
-    return texts;
-}
 
 QStringList repeated(const QString& text, int count)
 {
@@ -29,14 +22,10 @@ QStringList repeated(const QString& text, int count)
     return list;
 }
 
+// Rows are found by their code, shown in column 1.
 int rowOf(const QTableWidget* table, const QString& code)
 {
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->item(row, 1)->text() == code) {
-            return row;
-        }
-    }
-    return -1;
+    return TestSupport::rowWithText(table, 1, code);
 }
 
 } // namespace
@@ -219,10 +208,7 @@ void TestLangChooser::seeAllListsEveryLocaleWithItsOwnData()
     QCOMPARE(codes.removeDuplicates(), 0);
 
     const QStringList ownNames = columnTexts(table, 0);
-    QVERIFY(
-        std::is_sorted(ownNames.begin(), ownNames.end(), [](const QString& a, const QString& b) {
-            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-        }));
+    QVERIFY(TestSupport::isSortedIgnoringCase(ownNames));
     for (int row = 0; row < table->rowCount(); ++row) {
         QCOMPARE(table->item(row, 0)->data(Qt::UserRole).toString(), table->item(row, 1)->text());
         const QLocale locale(table->item(row, 1)->text());

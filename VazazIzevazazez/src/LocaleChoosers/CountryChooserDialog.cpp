@@ -1,7 +1,7 @@
 #include "LocaleChoosers/CountryChooserDialog.h"
 
 #include "LocaleChoosers/CountryListWidget.h"
-#include "LocaleChoosers/LocaleTableHelper.h"
+#include "LocaleChoosers/LocaleChooserHelper.h"
 #include "LocaleChoosers/MondialZoneDefinition.h"
 #include "Widgets/LineEdit/SearchLineEdit.h"
 
@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QLocale>
 #include <QSet>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -38,17 +37,8 @@ CountryChooserDialog::CountryChooserDialog(QWidget* parent, const QStringList& d
     enableAutoSaveGeometry(QString());
     mShowAll = false;
 
-    auto* layout = new QVBoxLayout(this);
-    mSearchEdit->setMaximumWidth(250);
-    connect(mSearchEdit, SIGNAL(textChanged(QString)), this, SLOT(onSearchChanged(QString)));
-    layout->addWidget(mSearchEdit);
     mCheckAll->setText(tr("See all countries"));
-    connect(mCheckAll, SIGNAL(toggled(bool)), this, SLOT(onToggledAll(bool)));
-    layout->addWidget(mCheckAll);
-    connect(mTable, SIGNAL(itemDoubleClicked(QTableWidgetItem*)), this,
-        SLOT(onItemDoubleClicked(QTableWidgetItem*)));
-    layout->addWidget(mTable);
-    addDialogBox_OkCancel(layout);
+    LocaleChooserHelper::buildChooserLayout(this, mSearchEdit, mCheckAll, mTable);
     resize(500, 600);
 
     initCodesLangueAndCountries();
@@ -62,7 +52,7 @@ void CountryChooserDialog::initCodesLangueAndCountries()
     }
     QSet<QString> names;
     QSet<QString> countries;
-    const QList<QLocale> locales = LocaleTableHelper::platformLocales();
+    const QList<QLocale> locales = LocaleChooserHelper::platformLocales();
     for (const QLocale& locale : locales) {
         const QString name = locale.name();
         if (name.isEmpty()) {
@@ -131,7 +121,7 @@ void CountryChooserDialog::fillComboBox(QComboBox* combo)
 
 QString CountryChooserDialog::selectedCode()
 {
-    return LocaleTableHelper::currentCode(mTable);
+    return LocaleChooserHelper::currentCode(mTable);
 }
 
 bool CountryChooserDialog::searchMatch(const QString& code)
@@ -161,17 +151,11 @@ void CountryChooserDialog::onToggledAll(bool checked)
 
 void CountryChooserDialog::refresh()
 {
-    mCheckAll->setEnabled(true);
     mTable->initTableWidget();
-    bool fellBack = false;
-    const QStringList codes = LocaleTableHelper::filterCodes(
-        mShowAll ? mAllCountriesCodes : commonUsedCountries(), mAllCountriesCodes,
-        !mSearchText.isEmpty(), mShowAll, [this](const QString& code) { return searchMatch(code); },
-        &fellBack);
-    if (fellBack) {
-        mCheckAll->setEnabled(false);
-    }
-    LocaleTableHelper::fillSorted(mTable, codes, mDisabledCodes,
+    LocaleChooserHelper::refill(
+        mTable, mCheckAll, mShowAll ? mAllCountriesCodes : commonUsedCountries(),
+        mAllCountriesCodes, mSearchText, mShowAll, mDisabledCodes,
+        [this](const QString& code) { return searchMatch(code); },
         [this](const QString& code, bool enabled) { mTable->addLine(mTable, code, enabled); });
 }
 

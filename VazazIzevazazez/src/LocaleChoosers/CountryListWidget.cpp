@@ -2,7 +2,7 @@
 
 #include "LocaleChoosers/CountryChooserDialog.h"
 #include "LocaleChoosers/CountryListWidgetItem.h"
-#include "LocaleChoosers/LocaleTableHelper.h"
+#include "LocaleChoosers/LocaleChooserHelper.h"
 #include "LocaleChoosers/MondialZoneDefinition.h"
 #include "StringUtils.h"
 
@@ -18,12 +18,12 @@ CountryListWidget::CountryListWidget(QWidget* parent)
 
 void CountryListWidget::clearAllRows()
 {
-    LocaleTableHelper::clearAllRows(this);
+    LocaleChooserHelper::clearAllRows(this);
 }
 
 void CountryListWidget::initTableWidget()
 {
-    LocaleTableHelper::initTableLook(this);
+    LocaleChooserHelper::initTableLook(this);
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
@@ -32,7 +32,7 @@ void CountryListWidget::addLine(QTableWidget* table, const QString& code, bool e
     // The name column shares its text with the language table.
     const QStringList headers = { QCoreApplication::translate("LangListWidget", "Country Name"),
         tr("ISO code"), tr("Mondial region") };
-    const int row = LocaleTableHelper::appendRow<CountryListWidgetItem>(table, headers, enabled);
+    const int row = LocaleChooserHelper::appendRow<CountryListWidgetItem>(table, headers, enabled);
     refreshLine(row, code);
 }
 
@@ -65,5 +65,5 @@ void CountryListWidget::removeRow(int row)
 
 QString CountryListWidget::isoCode(int row)
 {
-    return LocaleTableHelper::isoCode(this, row);
+    return LocaleChooserHelper::isoCode(this, row);
 }

@@ -2,12 +2,11 @@
 
 #include "LocaleChoosers/CountryChooserDialog.h"
 #include "LocaleChoosers/LangListWidget.h"
-#include "LocaleChoosers/LocaleTableHelper.h"
+#include "LocaleChoosers/LocaleChooserHelper.h"
 #include "Widgets/LineEdit/SearchLineEdit.h"
 
 #include <QCheckBox>
 #include <QSet>
-#include <QVBoxLayout>
 
 QStringList LangChooserDialog::mAllCodes;
 
@@ -16,7 +15,7 @@ namespace {
 void buildAllCodes(QStringList& codes)
 {
     QSet<QString> names;
-    const QList<QLocale> locales = LocaleTableHelper::platformLocales();
+    const QList<QLocale> locales = LocaleChooserHelper::platformLocales();
     for (const QLocale& locale : locales) {
         if (!locale.name().isEmpty()) {
             names.insert(locale.name());
@@ -53,17 +52,8 @@ LangChooserDialog::LangChooserDialog(QWidget* parent, const QStringList& disable
     enableAutoSaveGeometry(QString());
     mShowAll = false;
 
-    auto* layout = new QVBoxLayout(this);
-    mSearchEdit->setMaximumWidth(250);
-    connect(mSearchEdit, SIGNAL(textChanged(QString)), this, SLOT(onSearchChanged(QString)));
-    layout->addWidget(mSearchEdit);
     mCheckAll->setText(tr("See all langs"));
-    connect(mCheckAll, SIGNAL(toggled(bool)), this, SLOT(onToggledAll(bool)));
-    layout->addWidget(mCheckAll);
-    connect(mTable, SIGNAL(itemDoubleClicked(QTableWidgetItem*)), this,
-        SLOT(onItemDoubleClicked(QTableWidgetItem*)));
-    layout->addWidget(mTable);
-    addDialogBox_OkCancel(layout);
+    LocaleChooserHelper::buildChooserLayout(this, mSearchEdit, mCheckAll, mTable);
     resize(500, 600);
 
     CountryChooserDialog::initCodesLangueAndCountries();
@@ -92,7 +82,7 @@ void LangChooserDialog::setCommonIsoCode(const QStringList& codes)
 
 QString LangChooserDialog::selectedCode()
 {
-    return LocaleTableHelper::currentCode(mTable);
+    return LocaleChooserHelper::currentCode(mTable);
 }
 
 QStringList LangChooserDialog::selectedCodes()
@@ -194,16 +184,10 @@ void LangChooserDialog::onToggledAll(bool checked)
 
 void LangChooserDialog::refresh()
 {
-    mCheckAll->setEnabled(true);
     mTable->initTableWidget();
-    bool fellBack = false;
-    const QStringList codes = LocaleTableHelper::filterCodes(
-        mShowAll ? mAllCodes : mCommonCodes, mAllCodes, !mSearchText.isEmpty(), mShowAll,
-        [this](const QString& code) { return searchMatch(code); }, &fellBack);
-    if (fellBack) {
-        mCheckAll->setEnabled(false);
-    }
-    LocaleTableHelper::fillSorted(mTable, codes, mDisabledCodes,
+    LocaleChooserHelper::refill(
+        mTable, mCheckAll, mShowAll ? mAllCodes : mCommonCodes, mAllCodes, mSearchText, mShowAll,
+        mDisabledCodes, [this](const QString& code) { return searchMatch(code); },
         [this](const QString& code, bool enabled) { mTable->addLine(mTable, code, enabled); });
 }
 

@@ -2,7 +2,7 @@
 
 #include "LocaleChoosers/LangChooserDialog.h"
 #include "LocaleChoosers/LangListWidgetItem.h"
-#include "LocaleChoosers/LocaleTableHelper.h"
+#include "LocaleChoosers/LocaleChooserHelper.h"
 #include "StringUtils.h"
 
 #include <QIcon>
@@ -18,19 +18,19 @@ LangListWidget::LangListWidget(QWidget* parent)
 
 void LangListWidget::clearAllRows()
 {
-    LocaleTableHelper::clearAllRows(this);
+    LocaleChooserHelper::clearAllRows(this);
 }
 
 void LangListWidget::initTableWidget()
 {
-    LocaleTableHelper::initTableLook(this);
+    LocaleChooserHelper::initTableLook(this);
 }
 
 void LangListWidget::addLine(QTableWidget* table, const QString& code, bool enabled)
 {
     const QStringList headers
         = { tr("Full Language Name"), tr("ISO code"), tr("Language Name"), tr("Country Name") };
-    const int row = LocaleTableHelper::appendRow<LangListWidgetItem>(table, headers, enabled);
+    const int row = LocaleChooserHelper::appendRow<LangListWidgetItem>(table, headers, enabled);
     refreshLine(row, code);
 }
 
@@ -75,5 +75,5 @@ void LangListWidget::removeRow(int row)
 
 QString LangListWidget::isoCode(int row)
 {
-    return LocaleTableHelper::isoCode(this, row);
+    return LocaleChooserHelper::isoCode(this, row);
 }

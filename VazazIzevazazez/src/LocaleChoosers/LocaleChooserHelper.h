@@ -6,13 +6,16 @@
 
 #include <functional>
 
+class Dialog;
+class QCheckBox;
 class QTableWidget;
+class SearchLineEdit;
 class QTableWidgetItem;
 
-// What the language and the country tables and their choosers share.
-class LocaleTableHelper {
+// What the language and the country choosers and their tables share.
+class LocaleChooserHelper {
 public:
-    LocaleTableHelper() = delete;
+    LocaleChooserHelper() = delete;
 
     // Every locale of the platform's database for the language values 0 to 349, any script
     // and any country (value 0 already gives them all; the walk keeps what each value adds).
@@ -30,17 +33,19 @@ public:
     // still makes current although it cannot be selected.
     static QString currentCode(const QTableWidget* table);
 
-    // The codes of `source` that match, in order. When a search finds none there and not
-    // everything is shown, the matches among `all` instead; `fellBack` tells whether that
-    // found something.
-    static QStringList filterCodes(const QStringList& source, const QStringList& all,
-        bool searching, bool showAll, const std::function<bool(const QString&)>& match,
-        bool* fellBack);
+    // The chooser's layout: the search field, the show-all box, the table and OK/Cancel, each
+    // wired by signature to the dialog's slots of the same names.
+    static void buildChooserLayout(
+        Dialog* dialog, SearchLineEdit* search, QCheckBox* showAll, QTableWidget* table);
 
-    // Fills the table row by row with sorting off (Qt moves rows while items are set on a
-    // sorted table), then sorts once on column 0.
-    static void fillSorted(QTableWidget* table, const QStringList& codes,
-        const QStringList& disabledCodes, const std::function<void(const QString&, bool)>& addLine);
+    // Refills the table with the codes of `source` that match, in order. When a search finds
+    // none there and not everything is shown, the matches among `all` show instead and the
+    // show-all box is disabled until the next refill. Rows are added with sorting off (Qt
+    // moves rows while items are set on a sorted table), then sorted once on column 0.
+    static void refill(QTableWidget* table, QCheckBox* showAllBox, const QStringList& source,
+        const QStringList& all, const QString& searchText, bool showAll,
+        const QStringList& disabledCodes, const std::function<bool(const QString&)>& match,
+        const std::function<void(const QString&, bool)>& addLine);
 
 private:
     static int appendRowItems(QTableWidget* table, const QStringList& headers, bool enabled,
@@ -48,7 +53,7 @@ private:
 };
 
 template <typename T>
-int LocaleTableHelper::appendRow(QTableWidget* table, const QStringList& headers, bool enabled)
+int LocaleChooserHelper::appendRow(QTableWidget* table, const QStringList& headers, bool enabled)
 {
     return appendRowItems(table, headers, enabled, [] { return new T(); });
 }

@@ -1,9 +1,14 @@
-#include "LocaleChoosers/LocaleTableHelper.h"
+#include "LocaleChoosers/LocaleChooserHelper.h"
 
+#include "DialogGeometry/Dialog.h"
+#include "Widgets/LineEdit/SearchLineEdit.h"
+
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
-QList<QLocale> LocaleTableHelper::platformLocales()
+QList<QLocale> LocaleChooserHelper::platformLocales()
 {
     const int languageValues = 350;
     QList<QLocale> all;
@@ -14,7 +19,7 @@ QList<QLocale> LocaleTableHelper::platformLocales()
     return all;
 }
 
-void LocaleTableHelper::clearAllRows(QTableWidget* table)
+void LocaleChooserHelper::clearAllRows(QTableWidget* table)
 {
     table->clear();
     table->clearContents();
@@ -22,7 +27,7 @@ void LocaleTableHelper::clearAllRows(QTableWidget* table)
     table->setRowCount(0);
 }
 
-void LocaleTableHelper::initTableLook(QTableWidget* table)
+void LocaleChooserHelper::initTableLook(QTableWidget* table)
 {
     clearAllRows(table);
     table->verticalHeader()->hide();
@@ -36,8 +41,8 @@ void LocaleTableHelper::initTableLook(QTableWidget* table)
     table->setEditTriggers(QAbstractItemView::EditKeyPressed);
 }
 
-int LocaleTableHelper::appendRowItems(QTableWidget* table, const QStringList& headers, bool enabled,
-    const std::function<QTableWidgetItem*()>& makeItem)
+int LocaleChooserHelper::appendRowItems(QTableWidget* table, const QStringList& headers,
+    bool enabled, const std::function<QTableWidgetItem*()>& makeItem)
 {
     const int row = table->rowCount();
     table->setRowCount(row + 1);
@@ -55,13 +60,13 @@ int LocaleTableHelper::appendRowItems(QTableWidget* table, const QStringList& he
     return row;
 }
 
-QString LocaleTableHelper::isoCode(const QTableWidget* table, int row)
+QString LocaleChooserHelper::isoCode(const QTableWidget* table, int row)
 {
     const QTableWidgetItem* item = table->item(row, 0);
     return item ? item->data(Qt::UserRole).toString() : QString();
 }
 
-QString LocaleTableHelper::currentCode(const QTableWidget* table)
+QString LocaleChooserHelper::currentCode(const QTableWidget* table)
 {
     const int row = table->currentRow();
     if (row < 0) {
@@ -74,32 +79,44 @@ QString LocaleTableHelper::currentCode(const QTableWidget* table)
     return item->data(Qt::UserRole).toString();
 }
 
-QStringList LocaleTableHelper::filterCodes(const QStringList& source, const QStringList& all,
-    bool searching, bool showAll, const std::function<bool(const QString&)>& match, bool* fellBack)
+void LocaleChooserHelper::buildChooserLayout(
+    Dialog* dialog, SearchLineEdit* search, QCheckBox* showAll, QTableWidget* table)
 {
-    *fellBack = false;
+    auto* layout = new QVBoxLayout(dialog);
+    search->setMaximumWidth(250);
+    QObject::connect(search, SIGNAL(textChanged(QString)), dialog, SLOT(onSearchChanged(QString)));
+    layout->addWidget(search);
+    QObject::connect(showAll, SIGNAL(toggled(bool)), dialog, SLOT(onToggledAll(bool)));
+    layout->addWidget(showAll);
+    QObject::connect(table, SIGNAL(itemDoubleClicked(QTableWidgetItem*)), dialog,
+        SLOT(onItemDoubleClicked(QTableWidgetItem*)));
+    layout->addWidget(table);
+    dialog->addDialogBox_OkCancel(layout);
+}
+
+void LocaleChooserHelper::refill(QTableWidget* table, QCheckBox* showAllBox,
+    const QStringList& source, const QStringList& all, const QString& searchText, bool showAll,
+    const QStringList& disabledCodes, const std::function<bool(const QString&)>& match,
+    const std::function<void(const QString&, bool)>& addLine)
+{
+    showAllBox->setEnabled(true);
     QStringList kept;
     for (const QString& code : source) {
         if (match(code)) {
             kept << code;
         }
     }
-    if (searching && !showAll && kept.isEmpty()) {
+    if (!searchText.isEmpty() && !showAll && kept.isEmpty()) {
         for (const QString& code : all) {
             if (match(code)) {
                 kept << code;
             }
         }
-        *fellBack = !kept.isEmpty();
+        showAllBox->setEnabled(kept.isEmpty());
     }
-    return kept;
-}
 
-void LocaleTableHelper::fillSorted(QTableWidget* table, const QStringList& codes,
-    const QStringList& disabledCodes, const std::function<void(const QString&, bool)>& addLine)
-{
     table->setSortingEnabled(false);
-    for (const QString& code : codes) {
+    for (const QString& code : kept) {
         addLine(code, !disabledCodes.contains(code, Qt::CaseSensitive));
     }
     table->setSortingEnabled(true);
