@@ -26,7 +26,14 @@ private slots:
         QVERIFY2(nm.waitForFinished(30000), "nm (binutils) must be installed");
         const QByteArray symbols = nm.readAllStandardOutput();
         for (const char* symbol : { " initTS()", " initPO()", " CurrencyUtils::init()",
-                 " LogUtilsSingleton::mSingleton" }) {
+                 " LogUtilsSingleton::mSingleton", " qInitResources_icon_action_button()" }) {
+            QVERIFY2(symbols.contains(symbol), symbol);
+        }
+        for (const char* symbol :
+            { " ProjectConfig_Qt::key() const", " ProjectConfig_GenericWebsite::key() const",
+                " ProjectConfig_SphinxDoc::key() const", " ProjectConfigFactory::clean()",
+                " InputFileEntryData::newInstance()", " InputFolderEntryData::newInstance()",
+                " TrPseudoLocalization::init()", " FactoryModuleApiTranslate::initAllPlugins()" }) {
             QVERIFY2(symbols.contains(symbol), symbol);
         }
     }
