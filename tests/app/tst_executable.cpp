@@ -29,6 +29,13 @@ private slots:
                  " LogUtilsSingleton::mSingleton" }) {
             QVERIFY2(symbols.contains(symbol), symbol);
         }
+        for (const char* symbol :
+            { " ProjectConfig_Qt::key() const", " ProjectConfig_GenericWebsite::key() const",
+                " ProjectConfig_SphinxDoc::key() const", " ProjectConfigFactory::clean()",
+                " InputFileEntryData::newInstance()", " InputFolderEntryData::newInstance()",
+                " TrPseudoLocalization::init()", " FactoryModuleApiTranslate::initAllPlugins()" }) {
+            QVERIFY2(symbols.contains(symbol), symbol);
+        }
     }
 };
 
