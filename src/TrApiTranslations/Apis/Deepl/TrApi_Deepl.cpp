@@ -8,6 +8,7 @@
 #include "http/HttpQueryParameters.h"
 #include "http/QtHttp.h"
 
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,7 +16,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
-#include <QEventLoop>
 #include <QTimer>
 
 const QString TrApi_Deepl::KEY_PLUGIN = QStringLiteral("deepl");
@@ -226,8 +226,8 @@ TrApi_Deepl::Reply TrApi_Deepl::post(const QString& url, const HttpQueryParamete
         const bool busy = reply.status == 429 || (reply.status >= 500 && reply.status < 600);
         if (!busy || attempt >= policy.retries)
             return reply;
-        if (!waitUnlessCancelled(qMin(policy.maxWaitMs, policy.firstWaitMs << qMin(attempt, 16)),
-                cancellation)) {
+        if (!waitUnlessCancelled(
+                qMin(policy.maxWaitMs, policy.firstWaitMs << qMin(attempt, 16)), cancellation)) {
             reply.cancelled = true;
             return reply;
         }
@@ -276,7 +276,8 @@ void TrApi_Deepl::run(TrApiProcessorContext* context) const
     if (!settings)
         return;
     const QString url = settings->urlApi(TrApiSettings_Deepl::FEATURE_TRANSLATE);
-    const QString source = sourceCode(filterIsoCodeAccordingApi(context->mInputItem.isoLangSource()));
+    const QString source
+        = sourceCode(filterIsoCodeAccordingApi(context->mInputItem.isoLangSource()));
     const QString target = filterIsoCodeAccordingApi(context->mInputItem.isoLangTarget());
     QString text = context->mInputItem.mText;
     if (context->mInputItem.typeText() == TrDatasContext::TYPE_TEXT_MESSAGE)
