@@ -82,6 +82,8 @@ private slots:
 void TestAppLanguageInitializer::initTestCase()
 {
     TestSupport::setVerdantoIdentity();
+    // The start-up routine made the process's settings object; these tests install their own.
+    delete UserApplicationSettings::settings();
     QVERIFY(!UserApplicationSettings::settings());
 }
 
