@@ -12,4 +12,15 @@
         <translation>Unselect All</translation>
     </message>
 </context>
+<context>
+    <name>AppLanguageInitializerDialog</name>
+    <message>
+        <source>Title language setup %1</source>
+        <translation>Language of %1</translation>
+    </message>
+    <message>
+        <source>Description change gui language</source>
+        <translation>Choose the language of the user interface. You can change it later in the preferences.</translation>
+    </message>
+</context>
 </TS>

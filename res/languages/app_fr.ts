@@ -12,4 +12,15 @@
         <translation>Tout désélectionner</translation>
     </message>
 </context>
+<context>
+    <name>AppLanguageInitializerDialog</name>
+    <message>
+        <source>Title language setup %1</source>
+        <translation>Langue de %1</translation>
+    </message>
+    <message>
+        <source>Description change gui language</source>
+        <translation>Choisissez la langue de l’interface. Vous pourrez la changer plus tard dans les préférences.</translation>
+    </message>
+</context>
 </TS>

@@ -26,7 +26,8 @@ private slots:
         QVERIFY2(nm.waitForFinished(30000), "nm (binutils) must be installed");
         const QByteArray symbols = nm.readAllStandardOutput();
         for (const char* symbol : { " initTS()", " initPO()", " CurrencyUtils::init()",
-                 " LogUtilsSingleton::mSingleton", " qInitResources_icon_action_button()" }) {
+                 " LogUtilsSingleton::mSingleton", " qInitResources_icon_action_button()",
+                 " qInitResources_vazazizevazazez_flags()" }) {
             QVERIFY2(symbols.contains(symbol), symbol);
         }
         for (const char* symbol :
