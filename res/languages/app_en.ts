@@ -23,4 +23,11 @@
         <translation>Choose the language of the user interface. You can change it later in the preferences.</translation>
     </message>
 </context>
+<context>
+    <name>ApplicationLanguageWidget</name>
+    <message>
+        <source>label_warning_restart_after_change</source>
+        <translation>The new language is used from the next start of the application.</translation>
+    </message>
+</context>
 </TS>
