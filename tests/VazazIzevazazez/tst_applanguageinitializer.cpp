@@ -76,11 +76,14 @@ private slots:
     void laterStartShowsNoDialog();
     void cancelKeepsTheFirstLaunchFlag();
     void okStoresTheLanguageAndEndsTheFirstLaunch();
+    void languageThatFailsToLoadIsNotStored();
 };
 
 void TestAppLanguageInitializer::initTestCase()
 {
     TestSupport::setVerdantoIdentity();
+    // The start-up routine made the process's settings object; these tests install their own.
+    delete UserApplicationSettings::settings();
     QVERIFY(!UserApplicationSettings::settings());
 }
 
@@ -206,6 +209,25 @@ void TestAppLanguageInitializer::okStoresTheLanguageAndEndsTheFirstLaunch()
     // The next start asks nothing.
     QVERIFY(runWithoutDialog(&shown));
     QVERIFY(!shown);
+}
+
+void TestAppLanguageInitializer::languageThatFailsToLoadIsNotStored()
+{
+    InstalledSettings settings;
+    settings.setPreferedLang("fr_FR");
+    bool shown = false;
+    QVERIFY(runDialog(
+        [](AppLanguageInitializerDialog* dialog) {
+            auto* combo = dialog->findChild<QComboBox*>();
+            combo->addItem("Nowhere", "xx_XX");
+            combo->setCurrentIndex(combo->count() - 1);
+            clickButton(dialog, QDialogButtonBox::Ok);
+        },
+        &shown));
+    QVERIFY(shown);
+    // The dialog still counts as accepted: the first launch is over.
+    QVERIFY(!settings.firstAppLaunch());
+    QCOMPARE(settings.preferedLang(), QStringLiteral("fr_FR"));
 }
 
 QTEST_MAIN(TestAppLanguageInitializer)

@@ -36,6 +36,7 @@ class TestLangChooser : public QObject {
 private slots:
     void newDialogShowsTheCommonCodes();
     void commonCodesAreNormalized();
+    void unknownCodeIsStillListed();
     void normalizeIso_data();
     void normalizeIso();
     void flagCandidates_data();
@@ -95,6 +96,19 @@ void TestLangChooser::commonCodesAreNormalized()
 
     dialog.setCommonIsoCode({ "it", "it" });
     QCOMPARE(columnTexts(table, 1), QStringList({ "it", "it" }));
+}
+
+void TestLangChooser::unknownCodeIsStillListed()
+{
+    LangChooserDialog dialog(nullptr, {});
+    auto* table = dialog.findChild<LangListWidget*>();
+    dialog.setCommonIsoCode({ "xx" });
+    QCOMPARE(table->rowCount(), 1);
+    const QString cName = QLocale::languageToString(QLocale::C);
+    QCOMPARE(table->item(0, 0)->text(), cName);
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("xx"));
+    QCOMPARE(table->item(0, 2)->text(), cName);
+    QVERIFY(table->item(0, 0)->icon().isNull());
 }
 
 void TestLangChooser::normalizeIso_data()

@@ -37,6 +37,11 @@ private slots:
                 " TrPseudoLocalization::init()", " FactoryModuleApiTranslate::initAllPlugins()" }) {
             QVERIFY2(symbols.contains(symbol), symbol);
         }
+        for (const char* symbol :
+            { " TrApi_Deepl::KEY_PLUGIN", " TrApiSettings_Deepl::mClassCanBeDynamicalyLoaded",
+                " AppSettings::instance()", " UserApplicationSettings::mSettings" }) {
+            QVERIFY2(symbols.contains(symbol), symbol);
+        }
     }
 };
 

@@ -185,6 +185,9 @@ void UserApplicationSettings::setFirstAppLaunch(bool first)
 
 void UserApplicationSettings::onAppAboutToQuit()
 {
+    // Without widgets (a core application) there is no window to remember.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* widget : windows) {
         if (QMainWindow* window = qobject_cast<QMainWindow*>(widget))
