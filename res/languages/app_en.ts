@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>ApplicationLanguageWidget</name>
+    <message>
+        <source>label_warning_restart_after_change</source>
+        <translation>The new language is used from the next start of the application.</translation>
+    </message>
+</context>
+<context>
     <name>TrApiSettingsWidget_Deepl</name>
     <message>
         <source>Deepl description</source>
