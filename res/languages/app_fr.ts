@@ -70,4 +70,11 @@
         <translation>Remerciements</translation>
     </message>
 </context>
+<context>
+    <name>TrApiSettingsWidget_Deepl</name>
+    <message>
+        <source>Deepl description</source>
+        <translation>Verdanto traduit vos fichiers avec l’API DeepL. Créez un compte développeur sur le site de DeepL (gratuit ou PRO), puis saisissez ci-dessous sa clé d’authentification avec le type de clé correspondant.</translation>
+    </message>
+</context>
 </TS>
