@@ -23,4 +23,22 @@
         <translation>Choose the language of the user interface. You can change it later in the preferences.</translation>
     </message>
 </context>
+<context>
+    <name>SearchLineEdit</name>
+    <message>
+        <source>Search placeholder</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
+    <name>InputValidatorUtils</name>
+    <message>
+        <source>Title messagebox Input validation error</source>
+        <translation>Invalid value</translation>
+    </message>
+    <message>
+        <source>Title messagebox confirm action</source>
+        <translation>Confirmation</translation>
+    </message>
+</context>
 </TS>
