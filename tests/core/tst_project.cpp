@@ -1,3 +1,4 @@
+#include "AppSettings.h"
 #include "LockHolder.h"
 #include "MainWindowTitleManager.h"
 #include "Project.h"
@@ -206,6 +207,7 @@ private slots:
         QVERIFY(QFileInfo(file).isDir());
         QVERIFY(!QFileInfo::exists(lockOf(file)));
         QVERIFY(window.windowTitle().contains("> folder"));
+        QCOMPARE(AppSettings::instance()->lastOpenedProject(), file);
     }
 
     // A lock held elsewhere refuses the open and leaves the open project as it was.
