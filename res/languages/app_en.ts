@@ -24,6 +24,20 @@
     </message>
 </context>
 <context>
+    <name>ApplicationLanguageWidget</name>
+    <message>
+        <source>label_warning_restart_after_change</source>
+        <translation>The new language is used from the next start of the application.</translation>
+    </message>
+</context>
+<context>
+    <name>TrApiSettingsWidget_Deepl</name>
+    <message>
+        <source>Deepl description</source>
+        <translation>Verdanto translates your files through the DeepL API. Create a developer account on the DeepL site (free or PRO), then enter its authentication key below with the matching key type.</translation>
+    </message>
+</context>
+<context>
     <name>SearchLineEdit</name>
     <message>
         <source>Search placeholder</source>

@@ -24,6 +24,60 @@
     </message>
 </context>
 <context>
+    <name>ApplicationLanguageWidget</name>
+    <message>
+        <source>Application language</source>
+        <translation>Langue de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Default system language</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>label_warning_restart_after_change</source>
+        <translation>La nouvelle langue sera utilisée au prochain démarrage de l&apos;application.</translation>
+    </message>
+</context>
+<context>
+    <name>AppUpdateSettingsWidget</name>
+    <message>
+        <source>Updates</source>
+        <translation>Mises à jour</translation>
+    </message>
+    <message>
+        <source>Download updates automatically</source>
+        <translation>Télécharger les mises à jour automatiquement</translation>
+    </message>
+</context>
+<context>
+    <name>AboutAppSettingSheet</name>
+    <message>
+        <source>Application settings file</source>
+        <translation>Fichier des réglages de l&apos;application</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>All rights reserved.</source>
+        <translation>Tous droits réservés.</translation>
+    </message>
+</context>
+<context>
+    <name>CreditsDialog</name>
+    <message>
+        <source>Thanks</source>
+        <translation>Remerciements</translation>
+    </message>
+</context>
+<context>
+    <name>TrApiSettingsWidget_Deepl</name>
+    <message>
+        <source>Deepl description</source>
+        <translation>Verdanto traduit vos fichiers avec l’API DeepL. Créez un compte développeur sur le site de DeepL (gratuit ou PRO), puis saisissez ci-dessous sa clé d’authentification avec le type de clé correspondant.</translation>
+    </message>
+</context>
+<context>
     <name>SearchLineEdit</name>
     <message>
         <source>Search placeholder</source>

@@ -1,5 +1,6 @@
 #include "Apis/Deepl/TrApi_Deepl.h"
 
+#include "Apis/Deepl/TrApiSettingsWidget_Deepl.h"
 #include "Apis/Deepl/TrApiSettings_Deepl.h"
 #include "Apis/Factory/FactoryModuleApiTranslate.h"
 #include "CurrencyUtils.h"
@@ -79,9 +80,9 @@ TrApi_Deepl::TrApi_Deepl()
 
 QWidget* TrApi_Deepl::newInstanceOfWidget(QWidget* parent, WidgetType type) const
 {
-    Q_UNUSED(parent)
-    Q_UNUSED(type)
-    return nullptr;
+    if (type != WIDGET_SETTINGS)
+        return nullptr;
+    return new TrApiSettingsWidget_Deepl(parent);
 }
 
 QString TrApi_Deepl::estimationCost(
