@@ -32,6 +32,9 @@ public:
 
     bool validate(SettingsSheetValidationStatus* status) override
     {
+        if (mLog) {
+            *mLog << "check " + sheetTitle();
+        }
         if (!mRefusal.isNull()) {
             status->setErrorString(mRefusal);
             return false;
@@ -41,6 +44,9 @@ public:
     bool validAndSave(SettingsSheetValidationStatus*) override
     {
         ++mSaved;
+        if (mLog) {
+            *mLog << "save " + sheetTitle();
+        }
         return true;
     }
     bool checkInformationSettings(SettingsSheetCheckInfos* infos) override
@@ -58,6 +64,7 @@ public:
     QString mCheckText;
     int mSaved = 0;
     int mChecked = 0;
+    QStringList* mLog = nullptr;
 };
 
 // Ok saves the sheets, as the dialogs built on this one do.
@@ -287,14 +294,23 @@ void TestSettingsDialog::aRefusingSheetKeepsTheDialogOpenAndNothingIsSaved()
 void TestSettingsDialog::okSavesEverySheetOnceAndCloses()
 {
     SavingDialog dialog;
-    auto* a = new TestSheet("A");
-    auto* b = new TestSheet("B");
-    dialog.addSheet(a);
-    dialog.addSheet(b);
+    QStringList log;
+    QList<TestSheet*> sheets;
+    for (const char* title : { "A", "B", "C" }) {
+        sheets << new TestSheet(title);
+        dialog.addSheet(sheets.last());
+    }
+    sheets << new TestSheet("D");
+    dialog.insertSheet(sheets.last(), 1);
+    for (TestSheet* sheet : sheets) {
+        sheet->mLog = &log;
+    }
     ModalDialogs::onNextModal([&](QWidget*) { dialog.accept(); });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-    QCOMPARE(a->mSaved, 1);
-    QCOMPARE(b->mSaved, 1);
+    // Insertion order, not list order; every check before the first save.
+    QCOMPARE(log,
+        QStringList({ "check A", "check B", "check C", "check D", "save A", "save B", "save C",
+            "save D" }));
 }
 
 void TestSettingsDialog::rowPaintsTheCheckTextInItsColourUnlessSelected()
