@@ -8,6 +8,7 @@
 #include "SettingsCategorized/SettingsSheetValidationStatus.h"
 
 #include "ModalDialogs.h"
+#include "ShownSheet.h"
 #include "VerdantoIdentity.h"
 
 #include <QAbstractButton>
@@ -93,12 +94,6 @@ QStringList rowTitles(SettingsCategorizedDialog& dialog)
 QListWidgetItem* rowOf(SettingsCategorizedDialog& dialog, BaseSettingsSheet* sheet)
 {
     return dialog.categorizedWidget()->menu()->itemById(sheet->uUid());
-}
-
-BaseSettingsSheet* shownSheet(SettingsCategorizedDialog& dialog)
-{
-    auto* page = qobject_cast<QScrollArea*>(dialog.categorizedWidget()->panel()->currentWidget());
-    return page ? qobject_cast<BaseSettingsSheet*>(page->widget()) : nullptr;
 }
 
 // Pixels of the painted row that are clearly red.
