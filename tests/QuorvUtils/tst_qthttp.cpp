@@ -418,6 +418,65 @@ private slots:
         QCOMPARE(http.transferTimeout(), QtHttp::DEFAULT_TRANSFER_TIMEOUT_MS);
     }
 
+    void answerLargerThanTheLimitFails_data()
+    {
+        QTest::addColumn<int>("bodySize");
+        QTest::addColumn<bool>("stalled");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("exactly the limit") << 1000 << false << true;
+        QTest::newRow("one byte more") << 1001 << false << false;
+        QTest::newRow("large answer that stalls") << 1000000 << true << false;
+    }
+
+    void answerLargerThanTheLimitFails()
+    {
+        QFETCH(int, bodySize);
+        QFETCH(bool, stalled);
+        QFETCH(bool, ok);
+        Response response = Response::ok(QByteArray(bodySize, 'x'));
+        response.stall = stalled;
+        response.stallAfterBytes = 100;
+        mServer->setDefaultResponse(response);
+        QtHttp http;
+        http.setTransferTimeout(20000);
+        http.setMaximumResponseSize(1000);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("answer.bin");
+
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(http.getQtFile(mServer->url("/big"), target), ok);
+        // The announced size is enough: a stalled answer does not wait for the time-out.
+        QVERIFY(clock.elapsed() < 5000);
+        QCOMPARE(QFile::exists(target), ok);
+        if (!ok)
+            QCOMPARE(http.errorMessage(), QString("The answer is larger than 1000 bytes"));
+        QByteArray out;
+        http.setMaximumResponseSize(0);
+        QCOMPARE(http.maximumResponseSize(), qint64(0));
+        if (!stalled)
+            QVERIFY(http.getQtDatas(mServer->url("/big"), out));
+    }
+
+    void downloadProgressCountsTheBytesReceived()
+    {
+        const QByteArray body(300000, 'b');
+        mServer->setResponse("/file", Response::ok(body));
+        QtHttp http;
+        QList<qint64> received;
+        QSet<qint64> totals;
+        connect(&http, &QtHttp::downloadProgress, this, [&](qint64 bytes, qint64 total) {
+            received << bytes;
+            totals << total;
+        });
+        QByteArray out;
+        QVERIFY(http.getQtDatas(mServer->url("/file"), out));
+        QVERIFY(!received.isEmpty());
+        QCOMPARE(received.last(), qint64(body.size()));
+        QVERIFY(std::is_sorted(received.begin(), received.end()));
+        QCOMPARE(totals, QSet<qint64>({ qint64(body.size()) }));
+    }
+
     void interruptEndsTheWaitAtOnce_data()
     {
         QTest::addColumn<bool>("post");

@@ -87,6 +87,7 @@ bool QtHttp::execute(Method method, const QString& url, const QByteArray& body, 
 
     mCurrentManager = manager;
     mCurrentFinished = false;
+    mCurrentTooLarge = false;
     mHttpStatus = 0;
     if (method == Method::Post) {
         if (!mUserAgent.isEmpty())
@@ -97,6 +98,27 @@ bool QtHttp::execute(Method method, const QString& url, const QByteArray& body, 
     } else {
         mCurrentReply = manager->get(request);
     }
+    QNetworkReply* reply = mCurrentReply;
+    // Stopped as soon as the size shows (announced or received), so an endless answer
+    // never fills the memory.
+    auto tooLarge = [this, reply](qint64 bytes) {
+        if (reply != mCurrentReply || mMaximumResponseSize <= 0 || bytes <= mMaximumResponseSize)
+            return false;
+        mCurrentTooLarge = true;
+        reply->abort();
+        return true;
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, tooLarge] {
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (announced.isValid())
+            tooLarge(announced.toLongLong());
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this,
+        [this, reply, tooLarge](qint64 received, qint64 total) {
+            if (reply != mCurrentReply || tooLarge(received) || tooLarge(total))
+                return;
+            emit downloadProgress(received, total);
+        });
 
     if (!mCurrentFinished && mCurrentManager) {
         QEventLoop loop;
@@ -133,7 +155,9 @@ void QtHttp::finishRequest(QNetworkReply* reply)
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     mHttpStatus = status;
-    if (reply->error() == QNetworkReply::OperationCanceledError) {
+    if (mCurrentTooLarge) {
+        fail(tr("The answer is larger than %1 bytes").arg(mMaximumResponseSize));
+    } else if (reply->error() == QNetworkReply::OperationCanceledError) {
         fail(tr("Time-out: the server sent nothing for %1 ms").arg(mTransferTimeout));
     } else if (reply->error() != QNetworkReply::NoError) {
         fail(reply->errorString());
@@ -145,6 +169,10 @@ void QtHttp::finishRequest(QNetworkReply* reply)
                  .arg(QString::fromUtf8(reply->rawHeader("Location"))));
     } else {
         mResponse = reply->readAll();
+        if (mMaximumResponseSize > 0 && mResponse.size() > mMaximumResponseSize) {
+            mResponse.clear();
+            fail(tr("The answer is larger than %1 bytes").arg(mMaximumResponseSize));
+        }
     }
     if (mWait)
         mWait->quit();
@@ -209,6 +237,16 @@ int QtHttp::transferTimeout() const
 void QtHttp::setTransferTimeout(int milliseconds)
 {
     mTransferTimeout = milliseconds > 0 ? milliseconds : DEFAULT_TRANSFER_TIMEOUT_MS;
+}
+
+qint64 QtHttp::maximumResponseSize() const
+{
+    return mMaximumResponseSize;
+}
+
+void QtHttp::setMaximumResponseSize(qint64 bytes)
+{
+    mMaximumResponseSize = bytes > 0 ? bytes : 0;
 }
 
 void QtHttp::interrupt()

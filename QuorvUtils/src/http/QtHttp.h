@@ -50,12 +50,20 @@ public:
     // Non-positive values restore the default: a request never waits without limit.
     void setTransferTimeout(int milliseconds);
 
+    // A larger answer (announced or received) is aborted and fails; 0 or less: no limit.
+    qint64 maximumResponseSize() const;
+    void setMaximumResponseSize(qint64 bytes);
+
     // Ends the request in progress as failed ("Interrupted by user") and aborts it.
     void interrupt();
     // Empties response, error and user agent; a request in progress still ends normally.
     void clear();
 
     static bool isDistantUrl(const QString& text);
+
+signals:
+    // Bytes of the answer received so far; total is -1 while the size is unknown.
+    void downloadProgress(qint64 received, qint64 total);
 
 public slots:
     void onfinishAsyncFile(QNetworkReply* reply);
@@ -77,6 +85,8 @@ private:
 
     QList<QPair<QByteArray, QByteArray>> mHeaders;
     int mTransferTimeout = DEFAULT_TRANSFER_TIMEOUT_MS;
+    qint64 mMaximumResponseSize = 0;
+    bool mCurrentTooLarge = false;
     // The request the current wait expects; replies of other managers are ignored.
     QNetworkAccessManager* mCurrentManager = nullptr;
     QNetworkReply* mCurrentReply = nullptr;

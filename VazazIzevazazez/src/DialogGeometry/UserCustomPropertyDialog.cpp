@@ -1,0 +1,6 @@
+#include "DialogGeometry/UserCustomPropertyDialog.h"
+
+UserCustomPropertyDialog::UserCustomPropertyDialog()
+    : Serializable(false)
+{
+}

@@ -1,0 +1,11 @@
+#include "SettingsCategorized/SettingsSheetValidationStatus.h"
+
+void SettingsSheetValidationStatus::setErrorString(const QString& text)
+{
+    mErrorString = text;
+}
+
+QString SettingsSheetValidationStatus::errorString() const
+{
+    return mErrorString;
+}

@@ -1,0 +1,8 @@
+#include "TrApiSettings.h"
+
+TrApiSettings::TrApiSettings()
+    : Serializable(false)
+{
+}
+
+void TrApiSettings::sync() { }

@@ -1,0 +1,7 @@
+#pragma once
+
+// A namespace-like holder without constants; nothing creates one.
+class TrDataConstant {
+public:
+    TrDataConstant() = default;
+};

@@ -1,0 +1,13 @@
+#include "TrOutputItem.h"
+
+void TrOutputItem::setError(const QString& error)
+{
+    mErrorString = error;
+    mErrorOccured = true;
+}
+
+void TrOutputItem::setTranslation(const QString& text)
+{
+    mText = text;
+    mSuccess = true;
+}

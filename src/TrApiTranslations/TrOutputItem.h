@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The answer to one request: a translation, an error, or neither.
+class TrOutputItem {
+public:
+    TrOutputItem() = default;
+
+    QString errorString() const { return mErrorString; }
+    bool errorOccured() const { return mErrorOccured; }
+    bool success() const { return mSuccess; }
+    void setError(const QString& error);
+    void setTranslation(const QString& text);
+
+    QString mText;
+    QString mErrorString;
+    bool mErrorOccured = false;
+    bool mSuccess = false;
+};

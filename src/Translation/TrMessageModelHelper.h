@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+class InputFileProcessorContext;
+class Translator;
+class TranslatorMessage;
+
+// Options of the per-message rules within one phase-1 job.
+class ExtractTrMessageContext {
+public:
+    ExtractTrMessageContext() = default;
+
+    // The input catalogue is a template: its source texts are what is translated.
+    bool mUseSource = false;
+    InputFileProcessorContext* mJob = nullptr;
+};
+
+// The rules on catalogue messages: keys, templates, the translated text and the MD5 marker
+// a machine translation carries in its translator comment.
+class TrMessageModelHelper {
+public:
+    static const QString BEGIN_TAG_AUTO_TR;
+    static const QString END_TAG_AUTO_TR;
+    static const QString TAG_NO_AUTO_TR;
+    static const QString PATTERN_ENCAPSULED_TRANSLATION;
+
+    static QString keySource(const TranslatorMessage& message);
+    static bool checkIsTemplate(const Translator& catalogue);
+    static QString extractTranslation(
+        const TranslatorMessage& message, const ExtractTrMessageContext& context);
+    static bool isValidToTranslate(
+        const TranslatorMessage& message, const ExtractTrMessageContext& context);
+    static QString computeTrHash(
+        const TranslatorMessage& message, const ExtractTrMessageContext& context);
+    static QString extractTrHash(const TranslatorMessage& message);
+    // An empty digest removes the marker.
+    static void insertNewHashTranslation(TranslatorMessage& message, const QString& digest);
+    static void copyTranslation(const TranslatorMessage& from, TranslatorMessage& to,
+        const ExtractTrMessageContext& context);
+    static bool isExcluded(const TranslatorMessage& message);
+
+    // The digest as a marker holds it: MD5 of the UTF-8 bytes, lower-case hexadecimal.
+    static QString digestOf(const QString& text);
+};

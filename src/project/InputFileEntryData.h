@@ -1,0 +1,49 @@
+#pragma once
+
+#include "InputAbstractEntryData.h"
+
+// An input entry for one translation file.
+class InputFileEntryData : public InputAbstractEntryData {
+public:
+    enum TypeOutput {
+        OUTPUT_SAME_FOLDER = 0,
+        OUTPUT_NONE = 1,
+        OUTPUT_CUSTOM_GLOBAL_FOLDER = 2,
+    };
+
+    InputFileEntryData();
+
+    static Serializable* newInstance();
+    QString className() const override;
+    QString classNameForInstMap() const override;
+    bool isPolyUse() const override;
+    void sync() override;
+    const char* classNameLowLevel() override;
+    void copy(const Serializable* other) override;
+
+    QString unicityPropertyHash() const override;
+    bool isValid() const override;
+    QString key() const override;
+    QString friendlySourceLabel() const override;
+    QString friendlyTargetLabel(const TrConfigProject* config) const override;
+    QList<FileTranslationInf> filesToGenerate(
+        const TrConfigProject* config, QStringList* problems = nullptr) const override;
+    QStringList filesToTranslate(const TrConfigProject* config) const override;
+
+    QString sourceInputFile() const { return mSourceInputFile; }
+    void setSourceInputFile(const QString& path) { mSourceInputFile = path; }
+    QString customPatternOutputFile() const { return mCustomPatternOutputFile; }
+    void setCustomPatternOutputFile(const QString& pattern) { mCustomPatternOutputFile = pattern; }
+    int typeOutput() const { return mTypeOutput; }
+    void setTypeOutput(int type) { mTypeOutput = type; }
+    QString customFolder() const;
+    QString outputCurrentFolderPattern(const TrConfigProject* config) const;
+    QList<LangOutputEntryData> filterLangsEntries(const TrConfigProject& config) const;
+
+private:
+    QString mSourceInputFile;
+    QString mCustomPatternOutputFile;
+    int mTypeOutput = OUTPUT_SAME_FOLDER;
+    bool mTemplate = true;
+    QString mCustomFolder;
+};

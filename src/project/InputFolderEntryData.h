@@ -1,0 +1,45 @@
+#pragma once
+
+#include "InputAbstractEntryData.h"
+
+// An input entry for a folder whose translation files, at any depth, are all taken.
+class InputFolderEntryData : public InputAbstractEntryData {
+public:
+    enum TypeOutput {
+        OUTPUT_CUSTOM_FOLDER = 0,
+        OUTPUT_CUSTOM_GLOBAL_FOLDER = 2,
+    };
+
+    InputFolderEntryData();
+
+    static Serializable* newInstance();
+    QString className() const override;
+    QString classNameForInstMap() const override;
+    bool isPolyUse() const override;
+    void sync() override;
+    const char* classNameLowLevel() override;
+    void copy(const Serializable* other) override;
+
+    QString unicityPropertyHash() const override;
+    bool isValid() const override;
+    QString key() const override;
+    QString friendlySourceLabel() const override;
+    QString friendlyTargetLabel(const TrConfigProject* config) const override;
+    QList<FileTranslationInf> filesToGenerate(
+        const TrConfigProject* config, QStringList* problems = nullptr) const override;
+    // Paths relative to the source folder, in the order the file system lists them.
+    QStringList filesToTranslate(const TrConfigProject* config) const override;
+
+    QString sourceFolder() const;
+    void setSourceFolder(const QString& folder) { mSourceFolder = folder; }
+    void setCustomOutPutFolder(const QString& folder) { mOutputFolder = folder; }
+    int typeOutput() const { return mTypeOutput; }
+    void setTypeOutput(int type) { mTypeOutput = type; }
+    QString outPutFolder(const TrConfigProject* config) const;
+    QList<LangOutputEntryData> filterLangsEntries(const TrConfigProject& config) const;
+
+private:
+    QString mSourceFolder;
+    QString mOutputFolder;
+    int mTypeOutput = OUTPUT_CUSTOM_GLOBAL_FOLDER;
+};

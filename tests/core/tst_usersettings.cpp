@@ -1,0 +1,159 @@
+#include "FileFixtures.h"
+#include "UserApplicationSettings.h"
+#include "VerdantoIdentity.h"
+#include "WorkingProjectFolderHelper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestUserSettings : public QObject {
+    Q_OBJECT
+
+private:
+    static QString settingsFile() { return UserApplicationSettings::filePathSettings(); }
+
+private slots:
+    void init()
+    {
+        TestSupport::setVerdantoIdentity();
+        QCoreApplication::setOrganizationName("Quorvane");
+        QCoreApplication::setApplicationName("Verdanto");
+        QDir(QFileInfo(settingsFile()).absolutePath()).removeRecursively();
+        UserApplicationSettings::takeUserNotices();
+    }
+
+    void firstStartHasTheDefaultsAndSaveCreatesTheFileInOrder()
+    {
+        UserApplicationSettings settings;
+        QVERIFY(!settings.load());
+        QVERIFY(settings.preferedLang().isEmpty());
+        QVERIFY(settings.autoDownloadUpdates());
+        QVERIFY(settings.firstAppLaunch());
+        QVERIFY(UserApplicationSettings::takeUserNotices().isEmpty());
+
+        QString error;
+        QVERIFY2(settings.saveSettings(&error), qPrintable(error));
+        QVERIFY(settingsFile().endsWith("/Verdanto/user_settings.xml"));
+        const QString text = QString::fromUtf8(TestSupport::contentOf(settingsFile()));
+        int at = 0;
+        for (const char* key : { "<lang ", "<app_geometry ", "<app_state ",
+                 "<auto_download_updates val=\"true\"", "<last_opened_project ",
+                 "<first_launch val=\"true\"", "<UsageSecondSinceBackup val=\"\"",
+                 "<DateApplicationClosing ", "<UsageSecondSinceBackup val=\"0\"" }) {
+            const int found = text.indexOf(key, at);
+            QVERIFY2(found >= 0, key);
+            at = found + 1;
+        }
+    }
+
+    void valuesComeBackFromTheFile()
+    {
+        UserApplicationSettings written;
+        written.setPreferedLang("fr");
+        written.setAutoDownloadUpdates(false);
+        written.setFirstAppLaunch(false);
+        written.openProject("/p/one.rsl");
+        QVERIFY(written.saveSettings());
+
+        UserApplicationSettings read;
+        QVERIFY(read.load());
+        QCOMPARE(read.preferedLang(), QString("fr"));
+        QVERIFY(!read.autoDownloadUpdates());
+        QVERIFY(!read.firstAppLaunch());
+        QCOMPARE(read.lastOpenedProject(), QString("/p/one.rsl"));
+    }
+
+    void fileWithSomeKeysLeavesTheOthersAsTheyWere()
+    {
+        TestSupport::createFile(
+            settingsFile(), "<AppSettings><lang val=\"de\"/><unknown val=\"1\"/></AppSettings>");
+        UserApplicationSettings settings;
+        settings.setFirstAppLaunch(false);
+        QVERIFY(settings.load());
+        QCOMPARE(settings.preferedLang(), QString("de"));
+        QVERIFY(!settings.firstAppLaunch());
+        QVERIFY(settings.autoDownloadUpdates());
+    }
+
+    void unreadableFileIsKeptAsideAndTheUserIsTold()
+    {
+        const QByteArray broken = "<AppSettings><lang val=\"de\"></AppSet";
+        TestSupport::createFile(settingsFile(), broken);
+        UserApplicationSettings settings;
+        QVERIFY(!settings.load());
+        QVERIFY(settings.preferedLang().isEmpty());
+        QCOMPARE(TestSupport::contentOf(settingsFile() + ".unreadable"), broken);
+        const QStringList notices = UserApplicationSettings::takeUserNotices();
+        QCOMPARE(notices.size(), 1);
+        QVERIFY(notices.first().contains("user_settings.xml.unreadable"));
+
+        // The exit save writes a fresh file and leaves the kept one alone; a second broken
+        // file does not replace the first one kept.
+        QVERIFY(settings.saveSettings());
+        QVERIFY(TestSupport::contentOf(settingsFile()).contains("<UserApplicationSettings>"));
+        TestSupport::createFile(settingsFile(), "not xml");
+        UserApplicationSettings again;
+        QVERIFY(!again.load());
+        QCOMPARE(TestSupport::contentOf(settingsFile() + ".unreadable"), broken);
+        QCOMPARE(TestSupport::contentOf(settingsFile() + ".unreadable-2"), QByteArray("not xml"));
+    }
+
+    void lastOpenedProjectChangesOnlyOnExactPaths()
+    {
+        UserApplicationSettings settings;
+        settings.openProject("/p/A.rsl");
+        settings.openProject("");
+        QCOMPARE(settings.lastOpenedProject(), QString("/p/A.rsl"));
+        settings.renameProject("/p/A.rsl", "/p/B.rsl");
+        QCOMPARE(settings.lastOpenedProject(), QString("/p/A.rsl"));
+        settings.removeFromOpenedProjects("/p/a.rsl");
+        QCOMPARE(settings.lastOpenedProject(), QString("/p/A.rsl"));
+        settings.removeFromOpenedProjects("/p/A.rsl");
+        QVERIFY(settings.lastOpenedProject().isEmpty());
+    }
+
+    void quittingStoresTheGeometryOfTheMainWindowListedLast()
+    {
+        QMainWindow first;
+        first.setGeometry(10, 10, 300, 200);
+        QMainWindow second;
+        second.setGeometry(40, 40, 500, 400);
+        QWidget notAMainWindow;
+        notAMainWindow.setGeometry(0, 0, 100, 100);
+        QMainWindow* last = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (QMainWindow* window = qobject_cast<QMainWindow*>(widget))
+                last = window;
+        }
+        QVERIFY(last);
+
+        UserApplicationSettings settings;
+        settings.onAppAboutToQuit();
+        QCOMPARE(settings.appGeometry(), last->saveGeometry());
+        QCOMPARE(settings.appState(), last->saveState(0));
+        QMainWindow restored;
+        QVERIFY(settings.restoreWindow(&restored));
+        QCOMPARE(restored.size(), last->size());
+    }
+
+    void projectsAreTheSubFoldersOfTheProjectsFolder()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("b-project"));
+        QVERIFY(QDir(root.path()).mkpath("a-project"));
+        TestSupport::createFile(root.path() + "/file.rsl");
+        QVERIFY(QFile::link(root.path() + "/a-project", root.path() + "/c-link"));
+        WorkingProjectFolderHelper::setCustomPathInRegistry(root.path());
+        WorkingProjectFolderHelper::updatePathProjectAccordingRegistry();
+        UserApplicationSettings settings;
+        QCOMPARE(settings.listOpenedProjects(),
+            QStringList({ root.path() + "/a-project/", root.path() + "/b-project/" }));
+        WorkingProjectFolderHelper::setResetDefaultPathInRegistry();
+    }
+};
+
+QTEST_MAIN(TestUserSettings)
+#include "tst_usersettings.moc"
