@@ -37,4 +37,22 @@
         <translation>Verdanto translates your files through the DeepL API. Create a developer account on the DeepL site (free or PRO), then enter its authentication key below with the matching key type.</translation>
     </message>
 </context>
+<context>
+    <name>SearchLineEdit</name>
+    <message>
+        <source>Search placeholder</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
+    <name>InputValidatorUtils</name>
+    <message>
+        <source>Title messagebox Input validation error</source>
+        <translation>Invalid value</translation>
+    </message>
+    <message>
+        <source>Title messagebox confirm action</source>
+        <translation>Confirmation</translation>
+    </message>
+</context>
 </TS>

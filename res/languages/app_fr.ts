@@ -77,4 +77,42 @@
         <translation>Verdanto traduit vos fichiers avec l’API DeepL. Créez un compte développeur sur le site de DeepL (gratuit ou PRO), puis saisissez ci-dessous sa clé d’authentification avec le type de clé correspondant.</translation>
     </message>
 </context>
+<context>
+    <name>SearchLineEdit</name>
+    <message>
+        <source>Search placeholder</source>
+        <translation>Rechercher</translation>
+    </message>
+</context>
+<context>
+    <name>InputValidatorUtils</name>
+    <message>
+        <source>Title messagebox Input validation error</source>
+        <translation>Valeur invalide</translation>
+    </message>
+    <message>
+        <source>Title messagebox confirm action</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>This value don&apos;t be empty !</source>
+        <translation>Cette valeur ne peut pas être vide !</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this element ?</source>
+        <translation>Voulez-vous supprimer cet élément ?</translation>
+    </message>
+    <message>
+        <source>Do you want to remove element &apos;%1&apos; ?</source>
+        <translation>Voulez-vous supprimer l&apos;élément « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Do you want to save modifications ?</source>
+        <translation>Voulez-vous enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>The value &apos;%1&apos; already exists !</source>
+        <translation>La valeur « %1 » existe déjà !</translation>
+    </message>
+</context>
 </TS>

@@ -11,6 +11,7 @@
 #include "FileFixtures.h"
 #include "LocalisationTools.h"
 #include "ModalDialogs.h"
+#include "ShownSheet.h"
 #include "VerdantoIdentity.h"
 
 #include <QAbstractButton>
@@ -115,12 +116,6 @@ QStringList comboData(QComboBox* box)
         data << box->itemData(i, Qt::UserRole).toString();
     }
     return data;
-}
-
-BaseSettingsSheet* shownSheet(SettingsCategorizedDialog& dialog)
-{
-    auto* page = qobject_cast<QScrollArea*>(dialog.categorizedWidget()->panel()->currentWidget());
-    return page ? qobject_cast<BaseSettingsSheet*>(page->widget()) : nullptr;
 }
 
 } // namespace
