@@ -542,14 +542,19 @@ bool PoReader::completeHeader()
     if (hasPluralForms) {
         // The writer rebuilds the rule from its table; keep the file's where it cannot.
         bool fromTable = false;
+        const char* tableRule = nullptr;
         if (!mTranslator.languageCode().isEmpty()) {
             QLocale::Language lang;
             QLocale::Country country;
             Translator::languageAndCountry(mTranslator.languageCode(), &lang, &country);
-            fromTable = getNumerusInfo(lang, country, nullptr, nullptr, nullptr);
+            fromTable = getNumerusInfo(lang, country, nullptr, nullptr, &tableRule);
         }
-        if (!fromTable)
+        if (!fromTable) {
             held.append({ poHeaderExtraKey(QStringLiteral("Plural-Forms")), pluralForms });
+        } else if (pluralForms != tableRule) {
+            held.append({ poOwnPluralFormsKey(), pluralForms });
+            held.append({ poOwnPluralFormsLanguageKey(), mTranslator.languageCode().toUtf8() });
+        }
     }
 
     int standardPos = 0;

@@ -237,21 +237,11 @@ QString headerText(const Translator& translator, bool hasContexts)
 
     const QString pluralForms = QStringLiteral("Plural-Forms");
     const QString languageCode = translator.languageCode();
-    bool pluralFormsFromTable = false;
-    if (!languageCode.isEmpty()) {
-        QLocale::Language language;
-        QLocale::Country country;
-        Translator::languageAndCountry(languageCode, &language, &country);
-        const char* gettextRules = nullptr;
-        if (getNumerusInfo(language, country, nullptr, nullptr, &gettextRules)) {
-            header.put(pluralForms, QString::fromLatin1(gettextRules));
-            pluralFormsFromTable = true;
-        }
-    }
-    // A rule read from the file is kept where the table cannot supply one; without it
-    // gettext refuses the plural messages.
-    if (!pluralFormsFromTable && header.has(pluralForms) && !header.value(pluralForms).isEmpty())
-        header.put(pluralForms, header.value(pluralForms));
+    // The file's own rule for its language, else the table's, else a rule read from a file
+    // for a language the table lacks; without one gettext refuses the plural messages.
+    const QString rule = poPluralFormsRule(translator);
+    if (!rule.isEmpty())
+        header.put(pluralForms, rule);
     if (!languageCode.isEmpty()) {
         header.put(QStringLiteral("X-Language"), languageCode);
         // A target copied from another language's file must not keep that file's code.
