@@ -1,5 +1,6 @@
 #include "TrFilesTranslatorEngine.h"
 
+#include "AppSettings.h"
 #include "FileUtils.h"
 #include "InputFileProcessThreadPooler.h"
 #include "PoFormat.h"
@@ -138,6 +139,7 @@ bool TrFilesTranslatorEngine::isBusy() const
 void TrFilesTranslatorEngine::cancel()
 {
     mCancelled = mCancelled || isBusy();
+    mCancellation.cancel();
     if (mInputPooler) {
         mInputPooler->cancel();
     }
@@ -178,12 +180,17 @@ void TrFilesTranslatorEngine::onFinishCheckTranslations()
         mTrApiPooler, SIGNAL(progressValueChanged(int)), this, SIGNAL(progressValueChanged(int)));
     mTrApiPooler->contexts().clear();
     const TrApiAppSettingsEntry* settings = mServiceSettings;
+    if (!mServiceSettingsGiven) {
+        settings = AppSettings::instance()->mTrSettings.mTrApiSettings.getDatasPlugin(
+            mConfig.pluginApiKey(), false);
+    }
     for (const TrInputItem& item : qAsConst(items)) {
         TrApiProcessorContext context;
         context.mModeProcess = mMode;
         context.mKeyPlugin = mConfig.pluginApiKey();
         context.mSettings = settings;
         context.mInputItem = item;
+        context.mCancellation = mCancellation;
         mTrApiPooler->contexts().append(context);
     }
     connect(mTrApiPooler, SIGNAL(finished()), this, SLOT(onFinishV2Translations()));
