@@ -559,7 +559,8 @@ bool PoReader::completeHeader()
             held.append({ poHeaderExtraKey(QStringLiteral("Plural-Forms")), pluralForms });
         } else if (pluralForms != tableRule) {
             held.append({ poOwnPluralFormsKey(), pluralForms });
-            held.append({ poOwnPluralFormsLanguageKey(), mTranslator.languageCode().toUtf8() });
+            // Already decoded: held texts are decoded at the end.
+            mTranslator.setExtra(poOwnPluralFormsLanguageKey(), mTranslator.languageCode());
         }
     }
 
