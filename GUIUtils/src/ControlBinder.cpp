@@ -1,6 +1,7 @@
 #include "ControlBinder.h"
 
 #include "MetaObjectUtils.h"
+#include "Widgets/Controls/CheckBoxSwitch.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -132,6 +133,14 @@ void ControlBinder::bind(bool& value, QGroupBox* group, QObject* notifier)
     bindWith(
         value, group, notifier, &QGroupBox::toggled, [](QGroupBox* w, bool v) { w->setChecked(v); },
         [](QGroupBox* w) { return w->isChecked(); });
+}
+
+void ControlBinder::bind(bool& value, CheckBoxSwitch* check, QObject* notifier)
+{
+    bindWith(
+        value, check, notifier, &CheckBoxSwitch::toggled,
+        [](CheckBoxSwitch* w, bool v) { w->setChecked(v); },
+        [](CheckBoxSwitch* w) { return w->isChecked(); });
 }
 
 void ControlBinder::bind(bool& value, QCheckBox* check, QObject* notifier)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class CheckBoxSwitch;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -38,6 +39,7 @@ public:
     static void bind(double& value, QDoubleSpinBox* spin, QObject* notifier = nullptr);
 
     static void bind(bool& value, QGroupBox* group, QObject* notifier = nullptr);
+    static void bind(bool& value, CheckBoxSwitch* check, QObject* notifier = nullptr);
     static void bind(bool& value, QCheckBox* check, QObject* notifier = nullptr);
 
     static void bind(QString& value, QPlainTextEdit* edit, QObject* notifier = nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TrApiCancellation.h"
 #include "TrApiProcessor.h"
 #include "TrInputItem.h"
 #include "TrOutputItem.h"
@@ -22,4 +23,6 @@ public:
     QString mKeyPlugin;
     TrInputItem mInputItem;
     TrOutputItem mOutputItem;
+    // Shared by the contexts of one run: cancelling it ends the module's waits at once.
+    TrApiCancellation mCancellation;
 };

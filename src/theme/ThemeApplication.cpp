@@ -2,6 +2,7 @@
 
 #include "ColorUtils.h"
 #include "DrawUtils.h"
+#include "Widgets/Button/Button.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -90,6 +91,21 @@ QWidget* ThemeApplication::separatorMainToolbar(QWidget* parent, Qt::Orientation
     layout->addWidget(line);
     layout->addStretch();
     return separator;
+}
+
+void ThemeApplication::applyButtonTextToolbarStyle(Button* button)
+{
+    if (!button)
+        return;
+    ButtonStyle style;
+    style.mColorBackground = QColor("#989595");
+    style.mColorBackgroundHover = QColor("#2e2c2c");
+    style.mColorBackgroundChecked = QColor("#2e2c2c");
+    style.mColorText = QColor("#ffffff");
+    style.mImage = QStringLiteral(":/text_editor_toolbar/") + button->data().toString()
+        + QStringLiteral(".png");
+    button->setFixedSize(25, 25);
+    button->applyStyle(style);
 }
 
 void ThemeApplication::applyButtonTextToolbarStyleMiniButton(Button*, const QString&) { }

@@ -47,6 +47,7 @@ public:
     static QString mainTextFamily();
     static QWidget* separatorMainToolbar(QWidget* parent, Qt::Orientation orientation);
 
+    static void applyButtonTextToolbarStyle(Button* button);
     static void applyButtonTextToolbarStyleMiniButton(Button* button, const QString& image);
     static void fixComboBoxForInspector(QComboBox* combo);
     static bool isChildOfDunmarkInspector(QWidget* widget);

@@ -1,4 +1,5 @@
 #include "ControlBinder.h"
+#include "Widgets/Controls/CheckBoxSwitch.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -218,22 +219,30 @@ private slots:
         group.setCheckable(true);
         group.setChecked(false);
         QCheckBox check;
+        CheckBoxSwitch composite;
+        QSignalSpy compositeToggled(&composite, &CheckBoxSwitch::toggled);
         Notifier notifier;
         QSignalSpy modified(&notifier, &Notifier::modified);
 
         bool groupValue = true;
         bool checkValue = true;
+        bool compositeValue = true;
         ControlBinder::bind(groupValue, &group, &notifier);
         ControlBinder::bind(checkValue, &check, &notifier);
+        ControlBinder::bind(compositeValue, &composite, &notifier);
         QVERIFY(group.isChecked());
         QVERIFY(check.isChecked());
+        QVERIFY(composite.isChecked());
+        QCOMPARE(compositeToggled.count(), 0);
         QCOMPARE(modified.count(), 0);
 
         group.setChecked(false);
         QCOMPARE(groupValue, false);
         check.click();
         QCOMPARE(checkValue, false);
-        QCOMPARE(modified.count(), 2);
+        composite.setChecked(false);
+        QCOMPARE(compositeValue, false);
+        QCOMPARE(modified.count(), 3);
     }
 
     void plainTextEditWritesWholeDocument()

@@ -1,4 +1,5 @@
 #include "FileUtils.h"
+#include "LockHolder.h"
 #include "ProjectFileLocker.h"
 
 #include <QDateTime>
@@ -16,49 +17,12 @@
 namespace {
 
 // Another process holding (or trying) a lock; it lets go when its input closes.
-class Holder {
+class Holder : public TestSupport::LockHolder {
 public:
     Holder(const QString& mode, const QString& path)
+        : LockHolder(QStringLiteral(LOCK_HOLDER_EXECUTABLE), mode, path)
     {
-        mProcess.setProgram(QStringLiteral(LOCK_HOLDER_EXECUTABLE));
-        mProcess.setArguments({ mode, path });
-        mProcess.start();
     }
-    ~Holder()
-    {
-        if (mProcess.state() != QProcess::NotRunning) {
-            mProcess.kill();
-            mProcess.waitForFinished(5000);
-        }
-    }
-    // "locked", or "refused" followed by the error text.
-    QString outcome()
-    {
-        while (!mOutput.contains('\n') && mProcess.waitForReadyRead(5000))
-            mOutput += mProcess.readAllStandardOutput();
-        return QString::fromUtf8(mOutput).section('\n', 0, 0);
-    }
-    QString errorText()
-    {
-        mProcess.closeWriteChannel();
-        mProcess.waitForFinished(5000);
-        mOutput += mProcess.readAllStandardOutput();
-        return QString::fromUtf8(mOutput).section('\n', 1);
-    }
-    void kill()
-    {
-        mProcess.kill();
-        mProcess.waitForFinished(5000);
-    }
-    void release()
-    {
-        mProcess.closeWriteChannel();
-        mProcess.waitForFinished(5000);
-    }
-
-private:
-    QProcess mProcess;
-    QByteArray mOutput;
 };
 
 QString alreadyOpened(const QString& name, const QString& folder)

@@ -26,7 +26,8 @@ private slots:
         QVERIFY2(nm.waitForFinished(30000), "nm (binutils) must be installed");
         const QByteArray symbols = nm.readAllStandardOutput();
         for (const char* symbol : { " initTS()", " initPO()", " CurrencyUtils::init()",
-                 " LogUtilsSingleton::mSingleton" }) {
+                 " LogUtilsSingleton::mSingleton", " qInitResources_icon_action_button()",
+                 " qInitResources_vazazizevazazez_flags()" }) {
             QVERIFY2(symbols.contains(symbol), symbol);
         }
         for (const char* symbol :
@@ -34,6 +35,11 @@ private slots:
                 " ProjectConfig_SphinxDoc::key() const", " ProjectConfigFactory::clean()",
                 " InputFileEntryData::newInstance()", " InputFolderEntryData::newInstance()",
                 " TrPseudoLocalization::init()", " FactoryModuleApiTranslate::initAllPlugins()" }) {
+            QVERIFY2(symbols.contains(symbol), symbol);
+        }
+        for (const char* symbol :
+            { " TrApi_Deepl::KEY_PLUGIN", " TrApiSettings_Deepl::mClassCanBeDynamicalyLoaded",
+                " AppSettings::instance()", " UserApplicationSettings::mSettings" }) {
             QVERIFY2(symbols.contains(symbol), symbol);
         }
     }

@@ -110,8 +110,9 @@ void TestServiceRegistry::keysAreLowerCased()
     QCOMPARE(mModule->key(), FAKE_KEY);
     QCOMPARE(FactoryModuleApiTranslate::getPlugin(QStringLiteral("fake")), mModule);
     QCOMPARE(FactoryModuleApiTranslate::getPlugin(QStringLiteral("FAKE")), mModule);
-    QVERIFY(FactoryModuleApiTranslate::getPlugin(QStringLiteral("deepl")) == nullptr);
-    QCOMPARE(FactoryModuleApiTranslate::plugingKeys(), QStringList({ FAKE_KEY }));
+    QVERIFY(FactoryModuleApiTranslate::getPlugin(QStringLiteral("none")) == nullptr);
+    // The DeepL module registers itself at start-up, beside the test's own.
+    QCOMPARE(FactoryModuleApiTranslate::plugingKeys(), QStringList({ "deepl", FAKE_KEY }));
     QVERIFY(FactoryModuleApiTranslate::autotranslationAvalableInApp());
 }
 

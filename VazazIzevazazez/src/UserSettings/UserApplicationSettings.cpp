@@ -3,6 +3,7 @@
 #include "ApplicationUtils.h"
 #include "LocalisationTools.h"
 #include "LogUtils.h"
+#include "MessageBoxQuorv.h"
 #include "WorkingProjectFolderHelper.h"
 
 #include <QApplication>
@@ -185,6 +186,9 @@ void UserApplicationSettings::setFirstAppLaunch(bool first)
 
 void UserApplicationSettings::onAppAboutToQuit()
 {
+    // Without widgets (a core application) there is no window to remember.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* widget : windows) {
         if (QMainWindow* window = qobject_cast<QMainWindow*>(widget))
@@ -258,4 +262,11 @@ void UserApplicationSettings::addUserNotice(const QString& text)
 {
     if (!mUserNotices.contains(text))
         mUserNotices.append(text);
+}
+
+void UserApplicationSettings::showUserNotices(QWidget* parent)
+{
+    const QStringList notices = takeUserNotices();
+    if (!notices.isEmpty())
+        MessageBoxQuorv::warning(parent, QString(), notices.join(QStringLiteral("\n\n")));
 }

@@ -1,0 +1,79 @@
+#include "LocaleChoosers/LangListWidget.h"
+
+#include "LocaleChoosers/LangChooserDialog.h"
+#include "LocaleChoosers/LangListWidgetItem.h"
+#include "LocaleChoosers/LocaleChooserHelper.h"
+#include "StringUtils.h"
+
+#include <QIcon>
+#include <QLocale>
+
+QMap<QString, QPixmap> LangListWidget::mMapCacheFlags;
+
+LangListWidget::LangListWidget(QWidget* parent)
+    : QTableWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void LangListWidget::clearAllRows()
+{
+    LocaleChooserHelper::clearAllRows(this);
+}
+
+void LangListWidget::initTableWidget()
+{
+    LocaleChooserHelper::initTableLook(this);
+}
+
+void LangListWidget::addLine(QTableWidget* table, const QString& code, bool enabled)
+{
+    const QStringList headers
+        = { tr("Full Language Name"), tr("ISO code"), tr("Language Name"), tr("Country Name") };
+    const int row = LocaleChooserHelper::appendRow<LangListWidgetItem>(table, headers, enabled);
+    refreshLine(row, code);
+}
+
+void LangListWidget::refreshLine(int row, const QString& code)
+{
+    QTableWidgetItem* ownNameItem = item(row, 0);
+    QTableWidgetItem* codeItem = item(row, 1);
+    QTableWidgetItem* languageItem = item(row, 2);
+    QTableWidgetItem* countryItem = item(row, 3);
+    if (!ownNameItem || !codeItem || !languageItem || !countryItem) {
+        return;
+    }
+    ownNameItem->setData(Qt::UserRole, code);
+
+    const QLocale locale(code);
+    const QString englishName = QLocale::languageToString(locale.language());
+    QString ownName = StringUtils::capitalize(locale.nativeLanguageName());
+    if (ownName.isEmpty()) {
+        ownName = englishName;
+    }
+
+    QPixmap flag = mMapCacheFlags.value(code);
+    if (flag.isNull()) {
+        const QStringList candidates = LangChooserDialog::searchBestFlagForLanguage(code, locale);
+        flag = QPixmap(QStringLiteral(":/vazazizevazazez/flags-mini/") + candidates.value(0)
+            + QStringLiteral(".png"));
+        mMapCacheFlags.insert(code, flag);
+    }
+
+    ownNameItem->setIcon(QIcon(flag));
+    ownNameItem->setText(ownName);
+    codeItem->setText(code);
+    languageItem->setText(englishName);
+    countryItem->setText(
+        code.length() > 2 ? QLocale::countryToString(locale.country()) : QString());
+}
+
+void LangListWidget::removeRow(int row)
+{
+    QTableWidget::removeRow(row);
+}
+
+QString LangListWidget::isoCode(int row)
+{
+    return LocaleChooserHelper::isoCode(this, row);
+}

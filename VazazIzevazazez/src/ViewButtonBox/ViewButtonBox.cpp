@@ -1,0 +1,344 @@
+#include "ViewButtonBox/ViewButtonBox.h"
+
+#include "ImageUtils.h"
+#include "Widgets/Button/Button.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QListWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolButton>
+
+const char* ViewButtonBox::PROP_BUTTON_DATA = "button_data";
+
+namespace {
+
+const char* const kMoveableIconView = "MoveableIconView";
+
+bool hasSignal(const QObject* object, const char* signature)
+{
+    return object->metaObject()->indexOfSignal(signature) >= 0;
+}
+
+} // namespace
+
+ViewButtonBox::ViewButtonBox(QWidget* parent)
+    : QWidget(parent)
+{
+    mOuterLayout = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    mOuterLayout->setContentsMargins(0, 0, 0, 0);
+    mInnerLayout = new QBoxLayout(QBoxLayout::LeftToRight);
+    mOuterLayout->addLayout(mInnerLayout, 0);
+    mOuterLayout->addStretch(0);
+    setOrientation(Qt::Vertical);
+}
+
+void ViewButtonBox::setOrientation(Qt::Orientation orientation)
+{
+    mDirection = orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    mOuterLayout->setDirection(mDirection);
+    mInnerLayout->setDirection(mDirection);
+}
+
+bool ViewButtonBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange) {
+        updateGui();
+    }
+    return QWidget::event(event);
+}
+
+void ViewButtonBox::updateGui()
+{
+    const QPalette palette = QGuiApplication::palette();
+    const QList<Button*> buttons = findChildren<Button*>();
+    for (Button* button : buttons) {
+        ButtonStyle style = mButtonStyle;
+        style.mColorText = palette.color(QPalette::Text);
+        style.mImage = imageSource(StandardButton(button->data().toInt()));
+        button->applyStyle(style);
+    }
+}
+
+QString ViewButtonBox::imageSource(ViewButtonBox::StandardButton kind)
+{
+    switch (kind) {
+    case Add:
+        return QStringLiteral(":/icon_action_button/action_add.png");
+    case Remove:
+        return QStringLiteral(":/icon_action_button/action_remove.png");
+    case Edit:
+        return QStringLiteral(":/icon_action_button/action_edit.png");
+    case SetDefault:
+        return QStringLiteral(":/icon_action_button/set_default.png");
+    case Duplicate:
+        return QStringLiteral(":/icon_action_button/action_duplicate.png");
+    case Save:
+        return QStringLiteral(":/icon_action_button/action_save.svg");
+    case Up:
+        return QStringLiteral(":/icon_action_button/action_up.png");
+    case Down:
+        return QStringLiteral(":/icon_action_button/action_down.png");
+    }
+    return QString();
+}
+
+const char* ViewButtonBox::requestSignal(int kind)
+{
+    switch (kind) {
+    case Add:
+        return SIGNAL(requestAddElement());
+    case Remove:
+        return SIGNAL(requestRemoveSelection());
+    case Edit:
+        return SIGNAL(requestEditSelection());
+    case SetDefault:
+        return SIGNAL(requestSetDefaultItem());
+    case Duplicate:
+        return SIGNAL(requestDuplicateSelection());
+    case Save:
+        return SIGNAL(requestSaveElement());
+    case Up:
+        return SIGNAL(requestUpSelection());
+    case Down:
+        return SIGNAL(requestDownSelection());
+    }
+    return nullptr;
+}
+
+void ViewButtonBox::addCommonViewButtons()
+{
+    addButton(Add);
+    addButton(Remove);
+    addButton(Edit);
+}
+
+QAbstractButton* ViewButtonBox::addButton(ViewButtonBox::StandardButton kind)
+{
+    auto* button = new QToolButton(this);
+    button->setFixedSize(30, 30);
+    const QString source = imageSource(kind);
+    if (!source.isEmpty()) {
+        QPixmap pixmap(source);
+        ImageUtils::colorize(pixmap, palette().color(QPalette::Text));
+        button->setIcon(QIcon(pixmap));
+    }
+    mInnerLayout->addWidget(button, 0);
+    mOwnButtons.append(button);
+    addButton(kind, button);
+    refreshStateButtons(0);
+    updateGui();
+    return button;
+}
+
+QAbstractButton* ViewButtonBox::addButton(
+    ViewButtonBox::StandardButton kind, QAbstractButton* button)
+{
+    if (!button) {
+        return nullptr;
+    }
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setProperty(PROP_BUTTON_DATA, int(kind));
+    if (const char* signal = requestSignal(kind)) {
+        connect(button, SIGNAL(clicked()), this, signal);
+    }
+    mButtons.append(button);
+    refreshStateButtons(0);
+    return button;
+}
+
+void ViewButtonBox::addSpacing(int size)
+{
+    mInnerLayout->addSpacing(size);
+}
+
+void ViewButtonBox::removeButton(ViewButtonBox::StandardButton kind)
+{
+    QAbstractButton* button = getButton(kind);
+    if (!button) {
+        return;
+    }
+    mInnerLayout->removeWidget(button);
+    mButtons.removeAll(button);
+    mOwnButtons.removeAll(button);
+    delete button;
+}
+
+QAbstractButton* ViewButtonBox::getButton(ViewButtonBox::StandardButton kind) const
+{
+    for (QAbstractButton* button : mButtons) {
+        const QVariant value = button->property(PROP_BUTTON_DATA);
+        if (value.isValid() && value.toInt() == int(kind)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+QAbstractButton* ViewButtonBox::butAddElement() const
+{
+    return getButton(Add);
+}
+
+QAbstractButton* ViewButtonBox::butRemoveElements() const
+{
+    return getButton(Remove);
+}
+
+QAbstractButton* ViewButtonBox::butEditElements() const
+{
+    return getButton(Edit);
+}
+
+QAbstractButton* ViewButtonBox::butSetDefault() const
+{
+    return getButton(SetDefault);
+}
+
+QAbstractButton* ViewButtonBox::butDuplicateElements() const
+{
+    return getButton(Duplicate);
+}
+
+QAbstractButton* ViewButtonBox::butSaveElement() const
+{
+    return getButton(Save);
+}
+
+void ViewButtonBox::applyStyle(const ButtonStyle& style)
+{
+    mButtonStyle = style;
+    ButtonStyle copy = style;
+    const QPalette palette = QGuiApplication::palette();
+    const QList<Button*> buttons = findChildren<Button*>();
+    for (Button* button : buttons) {
+        copy.mImage = imageSource(StandardButton(button->data().toInt()));
+        button->applyStyle(copy);
+        QPixmap pixmap(copy.mImage);
+        ImageUtils::colorize(pixmap, palette.color(QPalette::Text));
+        button->setIcon(QIcon(pixmap));
+    }
+}
+
+void ViewButtonBox::connectDoubleClicForEdition(QWidget* view)
+{
+    if (!view) {
+        return;
+    }
+    if (hasSignal(view, "itemDoubleClicked(QTableWidgetItem*)")) {
+        connect(view, SIGNAL(itemDoubleClicked(QTableWidgetItem*)), this,
+            SIGNAL(requestEditSelection()));
+    }
+    if (hasSignal(view, "itemDoubleClicked(QListWidgetItem*)")) {
+        connect(view, SIGNAL(itemDoubleClicked(QListWidgetItem*)), this,
+            SIGNAL(requestEditSelection()));
+    }
+}
+
+void ViewButtonBox::connectWidgetSelection(QObject* source)
+{
+    if (!source) {
+        return;
+    }
+    mSelectionModel = qobject_cast<QItemSelectionModel*>(source);
+    mTableWidget = qobject_cast<QTableWidget*>(source);
+    mTableView = qobject_cast<QTableView*>(source);
+    mListWidget = qobject_cast<QListWidget*>(source);
+    mMoveableIconView = source->inherits(kMoveableIconView) ? source : nullptr;
+
+    if (mMoveableIconView) {
+        QAbstractButton* central = nullptr;
+        QMetaObject::invokeMethod(source, "newItemCentralButton", Qt::DirectConnection,
+            Q_RETURN_ARG(QAbstractButton*, central));
+        if (central) {
+            connect(central, &QAbstractButton::clicked, this, &ViewButtonBox::requestAddElement,
+                Qt::UniqueConnection);
+        }
+    }
+    if (mTableView && mTableView->selectionModel()) {
+        connect(mTableView->selectionModel(),
+            SIGNAL(selectionChanged(QItemSelection, QItemSelection)), this,
+            SLOT(onSelectionChange()));
+    }
+    // Only signals: a view's selectionChanged is a protected slot and is never matched here.
+    if (hasSignal(source, "selectionChanged(QItemSelection,QItemSelection)")) {
+        connect(source, SIGNAL(selectionChanged(QItemSelection, QItemSelection)), this,
+            SLOT(onSelectionChange()));
+    }
+    if (hasSignal(source, "selectionChanged()")) {
+        connect(source, SIGNAL(selectionChanged()), this, SLOT(onSelectionChange()));
+    }
+    if (hasSignal(source, "selectionChanged(int)")) {
+        connect(source, SIGNAL(selectionChanged(int)), this, SLOT(onSelectionChange(int)));
+    }
+    if (hasSignal(source, "itemSelectionChanged()")) {
+        connect(source, SIGNAL(itemSelectionChanged()), this, SLOT(onSelectionChange()));
+    }
+    refreshStateButtons(0);
+}
+
+int ViewButtonBox::kindOf(const QAbstractButton* button)
+{
+    const QVariant value = button->property(PROP_BUTTON_DATA);
+    if (value.isValid()) {
+        return value.toInt();
+    }
+    const QList<QAction*> actions = button->actions();
+    if (actions.size() == 1) {
+        return actions.first()->data().toInt();
+    }
+    return 0;
+}
+
+void ViewButtonBox::refreshStateButtons(int count)
+{
+    for (QAbstractButton* button : qAsConst(mButtons)) {
+        const int kind = kindOf(button);
+        if (kind >= Remove && kind <= Down) {
+            button->setEnabled(count > 0);
+        }
+    }
+    setVisible(!mOwnButtons.isEmpty());
+}
+
+void ViewButtonBox::onSelectionChange()
+{
+    QItemSelectionModel* model = nullptr;
+    int behavior = QAbstractItemView::SelectRows;
+    if (mSelectionModel) {
+        model = mSelectionModel;
+        behavior = QAbstractItemView::SelectRows;
+    }
+    if (mTableView) {
+        model = mTableView->selectionModel();
+        behavior = mTableView->selectionBehavior();
+    }
+    if (mTableWidget) {
+        model = mTableWidget->selectionModel();
+        behavior = mTableWidget->selectionBehavior();
+    }
+    if (mListWidget) {
+        model = mListWidget->selectionModel();
+        behavior = mListWidget->selectionBehavior();
+    }
+    if (model) {
+        const int count = behavior == QAbstractItemView::SelectColumns
+            ? model->selectedColumns(0).size()
+            : model->selectedRows(0).size();
+        onSelectionChange(count);
+    }
+    if (mMoveableIconView) {
+        QStringList keys;
+        QMetaObject::invokeMethod(mMoveableIconView, "selectedKeys", Qt::DirectConnection,
+            Q_RETURN_ARG(QStringList, keys));
+        onSelectionChange(keys.size());
+    }
+}
+
+void ViewButtonBox::onSelectionChange(int count)
+{
+    refreshStateButtons(count);
+}

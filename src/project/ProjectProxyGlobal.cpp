@@ -1,0 +1,131 @@
+#include "ProjectProxyGlobal.h"
+
+#include "AppSettings.h"
+#include "MainWindowTitleManager.h"
+#include "MessageBoxQuorv.h"
+#include "Project.h"
+#include "ProjectInitWorkerDialog.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+ProjectProxyGlobal* ProjectProxyGlobal::mSingleton = nullptr;
+
+ProjectProxyGlobal::ProjectProxyGlobal(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ProjectProxyGlobal* ProjectProxyGlobal::instance()
+{
+    if (!mSingleton) {
+        mSingleton = new ProjectProxyGlobal(QCoreApplication::instance());
+        connect(mSingleton, &QObject::destroyed, []() { mSingleton = nullptr; });
+    }
+    return mSingleton;
+}
+
+Project* ProjectProxyGlobal::project()
+{
+    return instance()->mProject;
+}
+
+void ProjectProxyGlobal::setMainProject(Project* project)
+{
+    mProject = project;
+    if (project) {
+        connect(project, &Project::loaded, this, &ProjectProxyGlobal::loaded, Qt::UniqueConnection);
+        connect(project, &Project::aboutToBeLoaded, this, &ProjectProxyGlobal::aboutToBeLoaded,
+            Qt::UniqueConnection);
+    }
+}
+
+void ProjectProxyGlobal::closeProject()
+{
+    if (!mProject) {
+        return;
+    }
+    emit closed();
+    Project* project = mProject;
+    project->close();
+    project->deleteLater();
+    setMainProject(nullptr);
+}
+
+void ProjectProxyGlobal::dropProject(Project* project)
+{
+    if (mProject == project) {
+        setMainProject(nullptr);
+    }
+    // Deleted at once, so that its lock is free again.
+    delete project;
+}
+
+namespace {
+
+bool sameFile(const QString& a, const QString& b)
+{
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+} // namespace
+
+Project* ProjectProxyGlobal::lockedProjectReplacingCurrent(const QString& filePath, QString* error)
+{
+    // Re-opening the open file: its own lock must go first.
+    if (mProject && sameFile(mProject->projectAbsoluteFilePath(), filePath)) {
+        closeProject();
+    }
+    auto* project = new Project(QCoreApplication::instance(), filePath);
+    if (!project->lockProject(error)) {
+        delete project;
+        return nullptr;
+    }
+    closeProject();
+    setMainProject(project);
+    return project;
+}
+
+bool ProjectProxyGlobal::openProjectFileConfig(
+    QWidget* parent, const QString& filePath, QString* error)
+{
+    Project* project = lockedProjectReplacingCurrent(filePath, error);
+    if (!project) {
+        return false;
+    }
+    if (AppSettings* settings = AppSettings::instance()) {
+        settings->openProject(filePath);
+    }
+    MainWindowTitleManager::instance()->setSubTitle(project->name());
+    emit project->aboutToBeLoaded();
+
+    ProjectInitWorkerDialog dialog(parent);
+    dialog.exec();
+    if (!dialog.success()) {
+        dropProject(project);
+        if (error) {
+            *error = dialog.errorMessage();
+        }
+        return false;
+    }
+    if (!dialog.warningMessage().isEmpty()) {
+        MessageBoxQuorv::warning(parent, QString(), dialog.warningMessage(), QMessageBox::Ok);
+    }
+    emit project->loaded();
+    return true;
+}
+
+bool ProjectProxyGlobal::openProjectFromConsole(const QString& filePath, QString* error)
+{
+    Project* project = lockedProjectReplacingCurrent(filePath, error);
+    if (!project) {
+        return false;
+    }
+    emit project->aboutToBeLoaded();
+    if (!project->loadFromProjectFile(error, false, nullptr)) {
+        dropProject(project);
+        return false;
+    }
+    emit project->loaded();
+    return true;
+}

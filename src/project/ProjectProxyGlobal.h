@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class Project;
+class QWidget;
+
+// The process-wide holder of the one open project.
+class ProjectProxyGlobal : public QObject {
+    Q_OBJECT
+
+public:
+    static ProjectProxyGlobal* instance();
+    static Project* project();
+
+    void closeProject();
+    // The graphical open: the file is read (created when missing) behind the
+    // "Project loading" dialog.
+    bool openProjectFileConfig(QWidget* parent, const QString& filePath, QString* error = nullptr);
+    // The console open: lock and plain read, no dialog, no file created.
+    bool openProjectFromConsole(const QString& filePath, QString* error = nullptr);
+    void setMainProject(Project* project);
+
+signals:
+    void aboutToBeLoaded();
+    void loaded();
+    void closed();
+
+private:
+    explicit ProjectProxyGlobal(QObject* parent);
+    // A new locked project for the path, or null with the locker's text. The open project
+    // is closed only once the new one holds its lock, so a refused lock changes nothing.
+    Project* lockedProjectReplacingCurrent(const QString& filePath, QString* error);
+    void dropProject(Project* project);
+
+    Project* mProject = nullptr;
+    static ProjectProxyGlobal* mSingleton;
+};
