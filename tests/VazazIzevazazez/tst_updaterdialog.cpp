@@ -100,6 +100,8 @@ private:
     QString mCurrent;
     QString mNext;
     QStringList mOpenedUrls;
+    // Off unless a test says otherwise.
+    std::unique_ptr<UpdaterTesting::ScopedAutoDownloadSetting> mAutoDownload;
 
     QString installer() const { return ApplicationVersionChecker::applicationPackName(); }
 
@@ -165,6 +167,8 @@ private slots:
         mChecker->setup(false, false);
         mFileManager.shown.clear();
         mOpenedUrls.clear();
+        mAutoDownload = std::make_unique<UpdaterTesting::ScopedAutoDownloadSetting>(false);
+        QVERIFY(mAutoDownload->isValid());
     }
 
     void cleanup()
@@ -172,6 +176,7 @@ private slots:
         QVERIFY(UpdaterTesting::waitForCheckEnd(mChecker));
         delete mFeed;
         mFeed = nullptr;
+        mAutoDownload.reset();
         QDir(area()).removeRecursively();
     }
 
@@ -367,7 +372,7 @@ private slots:
         QFETCH(bool, downloaded);
         QFETCH(bool, autoDownloadSetting);
         prepareUpdate(downloaded);
-        UpdaterTesting::ScopedUserSettings settings(autoDownloadSetting);
+        UpdaterTesting::ScopedAutoDownloadSetting setting(autoDownloadSetting);
         UpdaterDialog dialog(nullptr, false);
         dialog.show();
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(dialog).action, shown("Open DMG in finder"), 10000);

@@ -25,14 +25,31 @@ inline bool runCheck(ApplicationVersionChecker* checker, bool autoDownload, bool
     return waitForCheckEnd(checker);
 }
 
-// The process's settings object while it lives, as the application's own would be.
-class ScopedUserSettings : public UserApplicationSettings {
+// The user's "download updates automatically" setting for the time of a test, on the settings
+// object that the start-up routines created.
+class ScopedAutoDownloadSetting {
 public:
-    explicit ScopedUserSettings(bool autoDownloadUpdates)
+    explicit ScopedAutoDownloadSetting(bool on)
+        : mSettings(UserApplicationSettings::settings())
     {
-        setAutoDownloadUpdates(autoDownloadUpdates);
-        mSettings = this;
+        if (mSettings) {
+            mBefore = mSettings->autoDownloadUpdates();
+            mSettings->setAutoDownloadUpdates(on);
+        }
     }
+    ~ScopedAutoDownloadSetting()
+    {
+        if (mSettings)
+            mSettings->setAutoDownloadUpdates(mBefore);
+    }
+    ScopedAutoDownloadSetting(const ScopedAutoDownloadSetting&) = delete;
+    ScopedAutoDownloadSetting& operator=(const ScopedAutoDownloadSetting&) = delete;
+
+    bool isValid() const { return mSettings != nullptr; }
+
+private:
+    UserApplicationSettings* mSettings = nullptr;
+    bool mBefore = false;
 };
 
 } // namespace UpdaterTesting
