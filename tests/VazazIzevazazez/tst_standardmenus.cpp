@@ -64,8 +64,7 @@ private slots:
     {
         TestSupport::setVerdantoIdentity();
         QString error;
-        QVERIFY2(mFeed.start(&error), qPrintable(error));
-        mFeed.exportAddress(ApplicationVersionChecker::UPDATE_SERVER_VARIABLE);
+        QVERIFY2(UpdaterTesting::startFeed(mFeed, &error), qPrintable(error));
         ApplicationVersionChecker::instance()->setup(false, false);
         mFeed.publish("current", ApplicationVersionChecker::instance()->currentVersion());
         CoreAppUrlUtils::initApplicationWebSite(

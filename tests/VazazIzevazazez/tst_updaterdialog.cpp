@@ -35,13 +35,6 @@ QString shown(const char* text)
     return QCoreApplication::translate("UpdaterDialog", text);
 }
 
-QString nextVersion(const QString& version)
-{
-    QStringList parts = version.split('.');
-    parts.last() = QString::number(parts.last().toInt() + 1);
-    return parts.join('.');
-}
-
 // Records what would have been shown in the file manager, and which windows were visible.
 class FakeFileManager : public FileSystemGuiService::Backend {
 public:
@@ -105,12 +98,6 @@ private:
 
     QString installer() const { return ApplicationVersionChecker::applicationPackName(); }
 
-    QString area() const
-    {
-        return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-            + "/VERDANTO_tmp_up";
-    }
-
     // Under xvfb-run, with VERDANTO_SCREENSHOT_DIR set, every state is also saved as a picture.
     void shot(QWidget& widget, const QString& name)
     {
@@ -141,7 +128,7 @@ private slots:
         mChecker = ApplicationVersionChecker::instance();
         mChecker->setup(false, false);
         mCurrent = mChecker->currentVersion();
-        mNext = nextVersion(mCurrent);
+        mNext = UpdaterTesting::nextVersion(mCurrent);
         // Pictures show the wording of the translation files; the checks use the source texts.
         if (qEnvironmentVariableIsSet("VERDANTO_SCREENSHOT_DIR"))
             LocalisationTools::changeApplicationLanguage(
@@ -162,8 +149,7 @@ private slots:
     {
         mFeed = new FakeUpdateFeed;
         QString error;
-        QVERIFY2(mFeed->start(&error), qPrintable(error));
-        mFeed->exportAddress(ApplicationVersionChecker::UPDATE_SERVER_VARIABLE);
+        QVERIFY2(UpdaterTesting::startFeed(*mFeed, &error), qPrintable(error));
         mChecker->setup(false, false);
         mFileManager.shown.clear();
         mOpenedUrls.clear();
@@ -177,7 +163,7 @@ private slots:
         delete mFeed;
         mFeed = nullptr;
         mAutoDownload.reset();
-        QDir(area()).removeRecursively();
+        QDir(UpdaterTesting::downloadArea()).removeRecursively();
     }
 
     void newestChangeLogEntry_data()
@@ -264,7 +250,7 @@ private slots:
         QVERIFY2(pageText.contains(text), qPrintable(pageText));
         if (page == "noUpdatePage")
             QVERIFY(pageText.contains(shown("Current version is %1").arg(mCurrent)));
-        QVERIFY(!QFileInfo::exists(area()));
+        QVERIFY(!QFileInfo::exists(UpdaterTesting::downloadArea()));
         shot(dialog, page);
     }
 
@@ -392,7 +378,8 @@ private slots:
         if (earlierUpdate)
             prepareUpdate(true);
         else
-            QVERIFY(FileUtils::writeFileContent(area() + "/stale/file", "x"));
+            QVERIFY(
+                FileUtils::writeFileContent(UpdaterTesting::downloadArea() + "/stale/file", "x"));
         QString shownPage;
         QString shownAction;
         // A dialog only opens for an earlier update; a waiting answerer would outlive this test.
@@ -412,7 +399,7 @@ private slots:
         // The check started for the next run.
         QVERIFY(UpdaterTesting::waitForCheckEnd(mChecker));
         QVERIFY(mFeed->requestedFiles().contains("current/version.xml"));
-        QVERIFY(!QFileInfo::exists(area() + "/stale"));
+        QVERIFY(!QFileInfo::exists(UpdaterTesting::downloadArea() + "/stale"));
         QVERIFY(mChecker->updateAvailable());
     }
 
