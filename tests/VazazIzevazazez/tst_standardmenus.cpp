@@ -38,6 +38,7 @@ Opened triggerAndClose(QAction* action)
         opened.parent = modal->parentWidget();
         if (auto* browser = modal->findChild<QTextBrowser*>())
             opened.text = browser->toPlainText();
+        UpdaterTesting::shot(*modal, opened.className);
         modal->close();
     });
     action->trigger();

@@ -98,16 +98,6 @@ private:
 
     QString installer() const { return ApplicationVersionChecker::applicationPackName(); }
 
-    // Under xvfb-run, with VERDANTO_SCREENSHOT_DIR set, every state is also saved as a picture.
-    void shot(QWidget& widget, const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("VERDANTO_SCREENSHOT_DIR");
-        if (folder.isEmpty())
-            return;
-        QTest::qWait(100);
-        widget.grab().save(folder + "/" + name + ".png");
-    }
-
     // An update found by an earlier check, with or without its installer on disk.
     void prepareUpdate(bool withInstaller)
     {
@@ -236,7 +226,7 @@ private slots:
         QVERIFY(dialog.findChild<QLabel*>("label_CheckingUpdate")
                     ->text()
                     .contains(shown("Checking for Updates") + "..."));
-        shot(dialog, "checking");
+        UpdaterTesting::shot(dialog, "checking");
         QTest::qWait(1500);
         QCOMPARE(viewOf(dialog).page, QString("checkingPage"));
 
@@ -251,7 +241,7 @@ private slots:
         if (page == "noUpdatePage")
             QVERIFY(pageText.contains(shown("Current version is %1").arg(mCurrent)));
         QVERIFY(!QFileInfo::exists(UpdaterTesting::downloadArea()));
-        shot(dialog, page);
+        UpdaterTesting::shot(dialog, page);
     }
 
     void slowCheckIsAwaitedBeforeTheDecision()
@@ -291,7 +281,7 @@ private slots:
         QVERIFY(view.details.contains(
             "First change (" + lang + ")<br> Second change (" + lang + ")<br>"));
         QVERIFY(!view.details.contains("never shown"));
-        shot(dialog, "update_available");
+        UpdaterTesting::shot(dialog, "update_available");
     }
 
     void manualDownloadShowsProgressThenProposesInstall()
@@ -310,7 +300,7 @@ private slots:
         QVERIFY(!view.actionEnabled);
         QVERIFY(view.progressShown);
         QCOMPARE(view.instructions, shown("Downloading.."));
-        shot(dialog, "downloading");
+        UpdaterTesting::shot(dialog, "downloading");
 
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(dialog).action, shown("Open DMG in finder"), 10000);
         view = viewOf(dialog);
@@ -321,7 +311,7 @@ private slots:
         QVERIFY(std::is_sorted(values.begin(), values.end()));
         QVERIFY(mChecker->updateDownloaded());
         QCOMPARE(FileUtils::readFileContent(mChecker->updateDownloadedFilePath()), bytes);
-        shot(dialog, "install_proposed");
+        UpdaterTesting::shot(dialog, "install_proposed");
     }
 
     void failedDownloadOffersToTryAgain()
@@ -338,7 +328,7 @@ private slots:
             view.instructions, shown("The download of the update failed. Please try again later."));
         QVERIFY(!view.progressShown);
         QVERIFY(!mChecker->updateDownloaded());
-        shot(dialog, "download_failed");
+        UpdaterTesting::shot(dialog, "download_failed");
 
         mFeed->setFile(STABLE, installer(), "now there");
         dialog.findChild<Button*>("pbAction")->click();
@@ -449,7 +439,7 @@ private slots:
         QVERIFY(label->text().contains(
             mFeed->serverAddress() + "/download/VERDANTO/v2/current/Verdanto.dmg"));
         QVERIFY(label->openExternalLinks());
-        shot(dialog, "up_to_date_preview");
+        UpdaterTesting::shot(dialog, "up_to_date_preview");
         mChecker->setup(false, false);
     }
 
@@ -480,7 +470,7 @@ private slots:
         ModalDialogs::onNextModal([&](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 question = box->windowTitle() + "|" + box->text();
-                shot(*box, "install_question");
+                UpdaterTesting::shot(*box, "install_question");
                 box->button(QMessageBox::Ok)->click();
             }
         });

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTest>
+#include <QWidget>
 
 namespace UpdaterTesting {
 
@@ -78,5 +79,16 @@ private:
     UserApplicationSettings* mSettings = nullptr;
     bool mBefore = false;
 };
+
+// Under xvfb-run, with VERDANTO_SCREENSHOT_DIR set, saves the widget as <name>.png there to be
+// looked at; otherwise does nothing.
+inline void shot(QWidget& widget, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VERDANTO_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QTest::qWait(100);
+    widget.grab().save(folder + "/" + name + ".png");
+}
 
 } // namespace UpdaterTesting
