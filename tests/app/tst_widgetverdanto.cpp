@@ -134,7 +134,7 @@ void TestWidgetVerdanto::translationWritesTargetsAndASecondRunSendsNothing()
     QVERIFY(progressBar(panel)->isHidden());
     QCOMPARE(mServer.translateRequestCount(), 4);
 
-    for (const QString& lang : { "fr", "de" }) {
+    for (const char* lang : { "fr", "de" }) {
         const QString target = mFixture->path(QString("app_%1.ts").arg(lang));
         QVERIFY2(QFileInfo::exists(target), qPrintable(target));
         QString output;
