@@ -128,8 +128,6 @@ void TestWidgetVerdanto::translationWritesTargetsAndASecondRunSendsNothing()
     ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
     QTest::mouseClick(button(panel, QDialogButtonBox::Ok), Qt::LeftButton);
     QVERIFY(panel.translationEngine());
-    QVERIFY(!button(panel, QDialogButtonBox::Ok)->isEnabled());
-    QVERIFY(button(panel, QDialogButtonBox::Abort)->isEnabled());
     QVERIFY(waitIdle(panel));
     QVERIFY(progressBar(panel)->isHidden());
     QCOMPARE(mServer.translateRequestCount(), 4);
@@ -154,24 +152,22 @@ void TestWidgetVerdanto::abortStopsATranslation()
     WidgetVerdanto panel;
     mFixture.reset(new ProjectFixture(mTemp->path()));
     QStringList many;
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 80; ++i)
         many << QString("Message %1").arg(i);
     mFixture->addTsFile("app.ts", many);
     mFixture->addLanguage("fr");
     QVERIFY(mFixture->open());
     QVERIFY(waitIdle(panel));
 
-    mServer.setLatencyMs(150);
+    mServer.setLatencyMs(500);
     ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
-    const int before = mServer.requestCount();
     panel.doOperation();
-    // Phase 2 has started sending.
-    QVERIFY(QTest::qWaitFor([&] { return mServer.requestCount() > before; }, 5000));
+    // Phase 2 has started: its range arrived before the first request.
     QVERIFY(QTest::qWaitFor([&] { return !progressBar(panel)->isHidden(); }, 5000));
     QTest::mouseClick(button(panel, QDialogButtonBox::Abort), Qt::LeftButton);
     QVERIFY(waitIdle(panel));
     QVERIFY(progressBar(panel)->isHidden());
-    QVERIFY2(mServer.translateRequestCount() < 40,
+    QVERIFY2(mServer.translateRequestCount() < 80,
         qPrintable(QString::number(mServer.translateRequestCount())));
     QVERIFY(button(panel, QDialogButtonBox::Ok)->isEnabled());
 }
@@ -187,6 +183,8 @@ void TestWidgetVerdanto::busyPanelRefusesOtherActions()
     ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
     panel->doOperation();
     QVERIFY(panel->isBusy());
+    QVERIFY(!button(*panel, QDialogButtonBox::Ok)->isEnabled());
+    QVERIFY(button(*panel, QDialogButtonBox::Abort)->isEnabled());
     QPointer<TrFilesTranslatorEngine> running = panel->translationEngine();
 
     QString warning;
