@@ -48,13 +48,13 @@ void ListProjectDelegate::paint(
     painter->setFont(font);
     painter->setPen(text);
     const QRect textRect = option.rect.adjusted(50, 0, -20, 0);
-    const QString elided
-        = QFontMetrics(font).elidedText(name, Qt::ElideRight, textRect.width());
+    const QString elided = QFontMetrics(font).elidedText(name, Qt::ElideRight, textRect.width());
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, elided);
     painter->restore();
 }
 
-QSize ListProjectDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+QSize ListProjectDelegate::sizeHint(
+    const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QSize size = QItemDelegate::sizeHint(option, index);
     size.setHeight(25);

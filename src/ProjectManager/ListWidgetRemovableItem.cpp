@@ -30,8 +30,8 @@ ListWidgetRemovableItem::ListWidgetRemovableItem(QListWidgetItem* item)
     mOpenButton->applyStyle(style);
     mOpenButton->setIconSize(QSize(25, 25));
     mOpenButton->hide();
-    connect(mOpenButton.data(), &QPushButton::clicked, this,
-        &ListWidgetRemovableItem::onClickOnItem);
+    connect(
+        mOpenButton.data(), &QPushButton::clicked, this, &ListWidgetRemovableItem::onClickOnItem);
     updateVisibilityOpenButton();
 }
 
@@ -58,9 +58,8 @@ void ListWidgetRemovableItem::activeButtons(bool on)
 
 void ListWidgetRemovableItem::onClickOnItem()
 {
-    emit itemButtonClicked(mItem ? mItem->data(ListWithRemovableItemWidget::ROLE_BUTTON_VALUE)
-                                       .toString()
-                                 : QString());
+    emit itemButtonClicked(
+        mItem ? mItem->data(ListWithRemovableItemWidget::ROLE_BUTTON_VALUE).toString() : QString());
 }
 
 void ListWidgetRemovableItem::onRemoveItem()
@@ -121,8 +120,8 @@ void ListWidgetRemovableItem::onEditNameItem()
     if (newName == oldInfo.completeBaseName()) {
         return;
     }
-    const QString newPath = oldInfo.absolutePath() + QLatin1Char('/') + newName
-        + QLatin1Char('.') + oldInfo.suffix();
+    const QString newPath
+        = oldInfo.absolutePath() + QLatin1Char('/') + newName + QLatin1Char('.') + oldInfo.suffix();
     QString error;
     // A project another instance has open is not moved away from under it.
     ProjectFileLocker locker;

@@ -125,8 +125,8 @@ void NewProjectDialog::checkProjectFileName()
             baseNames << QFileInfo(file).completeBaseName();
         }
         const QString base = QFileInfo(mProjectName).completeBaseName().simplified();
-        mProjectName = StringUtils::findNoExistantName(
-            baseNames, base, QStringLiteral("_(%1)"), QString());
+        mProjectName
+            = StringUtils::findNoExistantName(baseNames, base, QStringLiteral("_(%1)"), QString());
     }
     ui->edit_project_filename->setText(mProjectName);
 }
@@ -162,8 +162,8 @@ void NewProjectDialog::updateEditLocation()
 
 void NewProjectDialog::openLocation()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, QString(), mLocation, QFileDialog::ShowDirsOnly);
+    const QString folder
+        = QFileDialog::getExistingDirectory(this, QString(), mLocation, QFileDialog::ShowDirsOnly);
     if (folder.isEmpty()) {
         return;
     }

@@ -49,10 +49,10 @@ ButtonStyle managerButtonStyle()
     style.mPaddingHorizontal = 16;
     style.mPaddingVertical = 8;
     style.mBorderRadius = 5;
-    style.mExtraStyleSheet = QStringLiteral(
-        "QAbstractButton {border:1px solid #ffffff;}"
-        "QAbstractButton:hover {border:1px solid transparent;}"
-        "QAbstractButton:pressed {border:1px solid transparent;}");
+    style.mExtraStyleSheet
+        = QStringLiteral("QAbstractButton {border:1px solid #ffffff;}"
+                         "QAbstractButton:hover {border:1px solid transparent;}"
+                         "QAbstractButton:pressed {border:1px solid transparent;}");
     return style;
 }
 } // namespace
@@ -75,8 +75,8 @@ ProjectManagerDialog::ProjectManagerDialog(QWidget* parent)
     connect(mButtonOpen, &QPushButton::clicked, this, &ProjectManagerDialog::getProjectToOpen);
     connect(mRemoveButton, &QPushButton::clicked, mListProjects,
         &ListWithRemovableItemWidget::onRemoveCurrent);
-    connect(mRenameButton, &QPushButton::clicked, this,
-        &ProjectManagerDialog::editCurrentProjectName);
+    connect(
+        mRenameButton, &QPushButton::clicked, this, &ProjectManagerDialog::editCurrentProjectName);
     connect(mExportButton, &QPushButton::clicked, this, &ProjectManagerDialog::exportProjectConfig);
     connect(mListProjects, &ListWithRemovableItemWidget::listItemsChanged, this,
         &ProjectManagerDialog::refreshPanelListingProjects);
@@ -158,8 +158,8 @@ void ProjectManagerDialog::buildMiddleBand(QBoxLayout* mainLayout)
     auto* listColumn = new QVBoxLayout;
     mFolderLabel = new QLabel(mListPanel);
     mFolderLabel->setWordWrap(true);
-    mFolderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse
-        | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    mFolderLabel->setTextInteractionFlags(
+        Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     DrawUtils::setWidgetTextPixelSize(mFolderLabel, 11);
     DrawUtils::setWidgetColorText(
         mFolderLabel, ThemeApplication::color(ThemeApplication::COLOR_LIST_TEXT));
@@ -177,14 +177,14 @@ void ProjectManagerDialog::buildMiddleBand(QBoxLayout* mainLayout)
 
     auto* buttonColumn = new QVBoxLayout;
     buttonColumn->addSpacing(30);
-    mRemoveButton = newStyledButton(
-        mListPanel, ViewButtonBox::imageSource(ViewButtonBox::StandardButton(2)));
+    mRemoveButton
+        = newStyledButton(mListPanel, ViewButtonBox::imageSource(ViewButtonBox::StandardButton(2)));
     mRemoveButton->setToolTip(tr("Remove project shortcut"));
-    mRenameButton = newStyledButton(
-        mListPanel, ViewButtonBox::imageSource(ViewButtonBox::StandardButton(3)));
+    mRenameButton
+        = newStyledButton(mListPanel, ViewButtonBox::imageSource(ViewButtonBox::StandardButton(3)));
     mRenameButton->setToolTip(tr("Edit project name"));
-    mExportButton = newStyledButton(
-        mListPanel, ViewButtonBox::imageSource(ViewButtonBox::StandardButton(6)));
+    mExportButton
+        = newStyledButton(mListPanel, ViewButtonBox::imageSource(ViewButtonBox::StandardButton(6)));
     mExportButton->setToolTip(tr("Export translation config"));
     for (Button* button : { mRemoveButton, mRenameButton, mExportButton }) {
         button->setFixedSize(30, 30);
@@ -208,7 +208,10 @@ void ProjectManagerDialog::buildBottomBand(QBoxLayout* mainLayout)
     column->addLayout(row);
     mButtonBox = addDialogBox_OkCancel(row);
     mPreferencesButton = mButtonBox->addButton(QDialogButtonBox::Reset);
-    mPreferencesButton->setIcon(QIcon(QString::fromLatin1(PREFERENCES_IMAGE)));
+    // The picture comes with the preferences widgets; without them the button has text only.
+    if (QFileInfo::exists(QString::fromLatin1(PREFERENCES_IMAGE))) {
+        mPreferencesButton->setIcon(QIcon(QString::fromLatin1(PREFERENCES_IMAGE)));
+    }
     mPreferencesButton->setText(LocalisationTools::trQtMessages(LocalisationTools::QtMessages(0)));
     mainLayout->addWidget(band);
 }

@@ -1,8 +1,8 @@
 #include "ProjectManager/EditProjectNameDialog.h"
 #include "ProjectManager/NewProjectDialog.h"
 
-#include "AppSettings.h"
 #include "Apis/Deepl/TrApi_Deepl.h"
+#include "AppSettings.h"
 #include "FileFixtures.h"
 #include "ModalDialogs.h"
 #include "ProjectData.h"
@@ -74,12 +74,12 @@ private slots:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("name");
         QTest::newRow("empty folder") << QStringList() << "My Qt project";
-        QTest::newRow("default taken") << QStringList { "My Qt project.rsl" }
-                                       << "My Qt project_(1)";
+        QTest::newRow("default taken")
+            << QStringList { "My Qt project.rsl" } << "My Qt project_(1)";
         QTest::newRow("first suffix taken in another case")
             << QStringList { "My Qt project.rsl", "my qt PROJECT_(1).txt" } << "My Qt project_(2)";
-        QTest::newRow("other files do not count") << QStringList { "My Qt project.txt" }
-                                                  << "My Qt project";
+        QTest::newRow("other files do not count")
+            << QStringList { "My Qt project.txt" } << "My Qt project";
     }
 
     void defaultNameIsMadeUnique()
