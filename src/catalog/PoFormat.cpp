@@ -1,5 +1,6 @@
 #include "PoFormat.h"
 
+#include "PluralRules.h"
 #include "Translator.h"
 
 QString poHeaderExtraKey(const QString& name)
@@ -7,6 +8,38 @@ QString poHeaderExtraKey(const QString& name)
     QString key = name.toLower();
     key.replace(QLatin1Char('-'), QLatin1Char('_'));
     return QLatin1String("po-header-") + key;
+}
+
+QString poOwnPluralFormsKey()
+{
+    return QStringLiteral("po-own-plural-forms");
+}
+
+QString poOwnPluralFormsLanguageKey()
+{
+    return QStringLiteral("po-own-plural-forms-language");
+}
+
+QString poPluralFormsRule(const Translator& translator)
+{
+    const QString languageCode = translator.languageCode();
+    if (!languageCode.isEmpty()
+        && translator.extra(poOwnPluralFormsLanguageKey())
+                .compare(languageCode, Qt::CaseInsensitive)
+            == 0
+        && !translator.extra(poOwnPluralFormsKey()).isEmpty()) {
+        return translator.extra(poOwnPluralFormsKey());
+    }
+    if (!languageCode.isEmpty()) {
+        QLocale::Language language;
+        QLocale::Country country;
+        Translator::languageAndCountry(languageCode, &language, &country);
+        const char* gettextRules = nullptr;
+        if (getNumerusInfo(language, country, nullptr, nullptr, &gettextRules)) {
+            return QString::fromLatin1(gettextRules);
+        }
+    }
+    return translator.extra(poHeaderExtraKey(QStringLiteral("Plural-Forms")));
 }
 
 int initPO()

@@ -23,3 +23,12 @@ bool savePoTemplate(const Translator& translator, QIODevice& dev, ConversionData
 
 // Catalogue extras key of a header field: "po-header-" + lower-cased name, "-" as "_".
 QString poHeaderExtraKey(const QString& name);
+
+// A file's own "Plural-Forms" rule where it differs from the table's (real catalogues follow
+// newer rules than the table for some languages), and the language it was read for. The
+// writer keeps that rule while the catalogue keeps that language, so that the header agrees
+// with the forms its messages carry.
+QString poOwnPluralFormsKey();
+QString poOwnPluralFormsLanguageKey();
+// The rule in effect for the catalogue's next PO save; empty when there is none.
+QString poPluralFormsRule(const Translator& translator);

@@ -1,10 +1,10 @@
 #include "ProjectProxyGlobal.h"
 
+#include "AppSettings.h"
 #include "MainWindowTitleManager.h"
 #include "MessageBoxQuorv.h"
 #include "Project.h"
 #include "ProjectInitWorkerDialog.h"
-#include "UserApplicationSettings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -93,7 +93,7 @@ bool ProjectProxyGlobal::openProjectFileConfig(
     if (!project) {
         return false;
     }
-    if (UserApplicationSettings* settings = UserApplicationSettings::settings()) {
+    if (AppSettings* settings = AppSettings::instance()) {
         settings->openProject(filePath);
     }
     MainWindowTitleManager::instance()->setSubTitle(project->name());

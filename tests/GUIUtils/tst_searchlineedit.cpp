@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -143,6 +144,29 @@ private slots:
         search.setEnabled(false);
         QVERIFY(iconSquareHolds(search.lineEdit(), QColor(0, 0, 220)));
         QVERIFY(!iconSquareHolds(search.lineEdit(), QColor(220, 0, 0)));
+    }
+
+    void placeholderWordingComesFromTheTranslations_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("placeholder");
+        QTest::newRow("en") << "en"
+                            << "Search";
+        QTest::newRow("fr") << "fr"
+                            << "Rechercher";
+    }
+
+    void placeholderWordingComesFromTheTranslations()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, placeholder);
+        QTranslator translator;
+        QVERIFY(translator.load(
+            QString(TEST_BUILD_DIR "/share/verdanto/data/languages/app_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        SearchLineEdit search;
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(search.lineEdit()->placeholderText(), placeholder);
     }
 
     void splitWords_data()

@@ -8,6 +8,7 @@
 #include "SettingsCategorized/SettingsSheetValidationStatus.h"
 
 #include "ModalDialogs.h"
+#include "ShownSheet.h"
 #include "VerdantoIdentity.h"
 
 #include <QAbstractButton>
@@ -32,6 +33,9 @@ public:
 
     bool validate(SettingsSheetValidationStatus* status) override
     {
+        if (mLog) {
+            *mLog << "check " + sheetTitle();
+        }
         if (!mRefusal.isNull()) {
             status->setErrorString(mRefusal);
             return false;
@@ -41,6 +45,9 @@ public:
     bool validAndSave(SettingsSheetValidationStatus*) override
     {
         ++mSaved;
+        if (mLog) {
+            *mLog << "save " + sheetTitle();
+        }
         return true;
     }
     bool checkInformationSettings(SettingsSheetCheckInfos* infos) override
@@ -58,6 +65,7 @@ public:
     QString mCheckText;
     int mSaved = 0;
     int mChecked = 0;
+    QStringList* mLog = nullptr;
 };
 
 // Ok saves the sheets, as the dialogs built on this one do.
@@ -86,12 +94,6 @@ QStringList rowTitles(SettingsCategorizedDialog& dialog)
 QListWidgetItem* rowOf(SettingsCategorizedDialog& dialog, BaseSettingsSheet* sheet)
 {
     return dialog.categorizedWidget()->menu()->itemById(sheet->uUid());
-}
-
-BaseSettingsSheet* shownSheet(SettingsCategorizedDialog& dialog)
-{
-    auto* page = qobject_cast<QScrollArea*>(dialog.categorizedWidget()->panel()->currentWidget());
-    return page ? qobject_cast<BaseSettingsSheet*>(page->widget()) : nullptr;
 }
 
 // Pixels of the painted row that are clearly red.
@@ -287,14 +289,23 @@ void TestSettingsDialog::aRefusingSheetKeepsTheDialogOpenAndNothingIsSaved()
 void TestSettingsDialog::okSavesEverySheetOnceAndCloses()
 {
     SavingDialog dialog;
-    auto* a = new TestSheet("A");
-    auto* b = new TestSheet("B");
-    dialog.addSheet(a);
-    dialog.addSheet(b);
+    QStringList log;
+    QList<TestSheet*> sheets;
+    for (const char* title : { "A", "B", "C" }) {
+        sheets << new TestSheet(title);
+        dialog.addSheet(sheets.last());
+    }
+    sheets << new TestSheet("D");
+    dialog.insertSheet(sheets.last(), 1);
+    for (TestSheet* sheet : sheets) {
+        sheet->mLog = &log;
+    }
     ModalDialogs::onNextModal([&](QWidget*) { dialog.accept(); });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-    QCOMPARE(a->mSaved, 1);
-    QCOMPARE(b->mSaved, 1);
+    // Insertion order, not list order; every check before the first save.
+    QCOMPARE(log,
+        QStringList({ "check A", "check B", "check C", "check D", "save A", "save B", "save C",
+            "save D" }));
 }
 
 void TestSettingsDialog::rowPaintsTheCheckTextInItsColourUnlessSelected()

@@ -20,11 +20,14 @@ TextDialog::TextDialog(QWidget* parent, const QString& title, const QString& tex
     } else {
         auto* browser = new QTextBrowser(this);
         browser->setOpenExternalLinks(true);
-        QString html = text;
-        html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-        browser->setHtml(html);
+        browser->setHtml(htmlWithLineBreaks(text));
         layout->addWidget(browser);
     }
     setMinimumSize(500, 200);
     fixCenterPositionIfParentIsNotVisible();
+}
+
+QString TextDialog::htmlWithLineBreaks(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
 }

@@ -10,4 +10,7 @@ class TextDialog : public Dialog {
 
 public:
     TextDialog(QWidget* parent, const QString& title, const QString& text, bool plainText);
+
+    // The text as HTML whose line feeds show as line breaks.
+    static QString htmlWithLineBreaks(QString text);
 };

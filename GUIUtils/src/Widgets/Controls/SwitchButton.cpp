@@ -6,10 +6,8 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 
-namespace {
-const QColor KNOB_OFF(QStringLiteral("#d5d5d5"));
-const QColor KNOB_DISABLED(QStringLiteral("#BDBDBD"));
-} // namespace
+const QColor SwitchButton::KNOB_OFF(QStringLiteral("#d5d5d5"));
+const QColor SwitchButton::KNOB_DISABLED(QStringLiteral("#BDBDBD"));
 
 SwitchButton::SwitchButton(QWidget* parent)
     : QAbstractButton(parent)
@@ -139,17 +137,24 @@ void SwitchButton::paintEvent(QPaintEvent* event)
     mBrush = QBrush(mDominantColor);
     mKnobBrush = knobBrushForShownState();
 
-    QPainter painter(this);
-    painter.setPen(Qt::NoPen);
     const int m = mMargin;
     const QRect track(m, m, width() - 2 * m, height() - 2 * m);
     const QRect knob(mOffset - mSwitchHeight / 2, mKnobY - mSwitchHeight / 2, height(), height());
-    if (isEnabled()) {
-        painter.setBrush(mShownState ? mBrush : QBrush(Qt::black));
-        painter.setOpacity(mShownState ? 0.5 : 0.38);
+    QPainter painter(this);
+    paintSwitch(painter, track, knob, isEnabled(), mShownState,
+        mShownState ? mBrush : QBrush(Qt::black), mKnobBrush);
+}
+
+void SwitchButton::paintSwitch(QPainter& painter, const QRect& track, const QRect& knob,
+    bool enabled, bool on, const QBrush& trackBrush, const QBrush& knobBrush)
+{
+    painter.setPen(Qt::NoPen);
+    if (enabled) {
+        painter.setBrush(trackBrush);
+        painter.setOpacity(on ? 0.5 : 0.38);
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.drawRoundedRect(track, 8.0, 8.0);
-        painter.setBrush(mKnobBrush);
+        painter.setBrush(knobBrush);
         painter.setOpacity(1.0);
         painter.drawEllipse(knob);
     } else {

@@ -4,6 +4,7 @@
 #include <QBrush>
 #include <QColor>
 
+class QPainter;
 class QPropertyAnimation;
 
 // Painted on/off switch whose knob slides when the user flips it. stateEdited() reports
@@ -30,6 +31,13 @@ public:
     void setBrush(const QBrush& brush);
 
     QSize sizeHint() const override;
+
+    static const QColor KNOB_OFF;
+    static const QColor KNOB_DISABLED;
+    // The look both switches share: the rounded track, then the knob over it; a disabled
+    // switch is drawn grey whatever its state.
+    static void paintSwitch(QPainter& painter, const QRect& track, const QRect& knob, bool enabled,
+        bool on, const QBrush& trackBrush, const QBrush& knobBrush);
 
 signals:
     void stateChanged(bool state);

@@ -1,19 +1,15 @@
 #include "SwitchButton2.h"
 
 #include "ColorUtils.h"
+#include "SwitchButton.h"
 
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QSignalBlocker>
 
-namespace {
-const QColor KNOB_OFF(QStringLiteral("#d5d5d5"));
-const QColor KNOB_DISABLED(QStringLiteral("#BDBDBD"));
-} // namespace
-
 SwitchButton2::SwitchButton2(QWidget* parent)
     : QAbstractButton(parent)
-    , mStoredBrush(KNOB_OFF)
+    , mStoredBrush(SwitchButton::KNOB_OFF)
 {
     setCheckable(true);
     mAnimation = new QPropertyAnimation(this, "offset", this);
@@ -39,7 +35,8 @@ QBrush SwitchButton2::brush() const
 
 QBrush SwitchButton2::brushCursor() const
 {
-    return virtualIsChecked() ? QBrush(ColorUtils::appleAccentColor()) : QBrush(KNOB_OFF);
+    return virtualIsChecked() ? QBrush(ColorUtils::appleAccentColor())
+                              : QBrush(SwitchButton::KNOB_OFF);
 }
 
 int SwitchButton2::offset() const
@@ -90,25 +87,10 @@ void SwitchButton2::enterEvent(QEvent* event)
 void SwitchButton2::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event)
-    QPainter painter(this);
-    painter.setPen(Qt::NoPen);
     const int m = mMargin;
     const QRect track(m, m, width() - 2 * m, height() - 2 * m);
     const QRect knob(offset() - mSwitchHeight / 2, mKnobY - mSwitchHeight / 2, height(), height());
-    if (isEnabled()) {
-        painter.setBrush(brush());
-        painter.setOpacity(virtualIsChecked() ? 0.5 : 0.38);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.drawRoundedRect(track, 8.0, 8.0);
-        painter.setBrush(brushCursor());
-        painter.setOpacity(1.0);
-        painter.drawEllipse(knob);
-    } else {
-        painter.setBrush(Qt::black);
-        painter.setOpacity(0.12);
-        painter.drawRoundedRect(track, 8.0, 8.0);
-        painter.setOpacity(1.0);
-        painter.setBrush(KNOB_DISABLED);
-        painter.drawEllipse(knob);
-    }
+    QPainter painter(this);
+    SwitchButton::paintSwitch(
+        painter, track, knob, isEnabled(), virtualIsChecked(), brush(), brushCursor());
 }

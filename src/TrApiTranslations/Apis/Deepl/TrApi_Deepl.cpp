@@ -1,5 +1,6 @@
 #include "Apis/Deepl/TrApi_Deepl.h"
 
+#include "Apis/Deepl/TrApiSettingsWidget_Deepl.h"
 #include "Apis/Deepl/TrApiSettings_Deepl.h"
 #include "Apis/Factory/FactoryModuleApiTranslate.h"
 #include "CurrencyUtils.h"
@@ -79,9 +80,9 @@ TrApi_Deepl::TrApi_Deepl()
 
 QWidget* TrApi_Deepl::newInstanceOfWidget(QWidget* parent, WidgetType type) const
 {
-    Q_UNUSED(parent)
-    Q_UNUSED(type)
-    return nullptr;
+    if (type != WIDGET_SETTINGS)
+        return nullptr;
+    return new TrApiSettingsWidget_Deepl(parent);
 }
 
 QString TrApi_Deepl::estimationCost(
@@ -138,6 +139,13 @@ bool TrApi_Deepl::checkDeeplApiKey(TrApiProcessorContext* context) const
         return false;
     }
     return true;
+}
+
+const TrApiSettings_Deepl* TrApi_Deepl::keyedSettings(TrApiProcessorContext* context) const
+{
+    if (!checkDeeplApiKey(context))
+        return nullptr;
+    return dynamic_cast<const TrApiSettings_Deepl*>(context->mSettings);
 }
 
 void TrApi_Deepl::setUserAgent(QtHttp* http)
@@ -236,9 +244,7 @@ TrApi_Deepl::Reply TrApi_Deepl::post(const QString& url, const HttpQueryParamete
 
 void TrApi_Deepl::listLanguages(TrApiProcessorContext* context) const
 {
-    if (!checkDeeplApiKey(context))
-        return;
-    const auto* settings = dynamic_cast<const TrApiSettings_Deepl*>(context->mSettings);
+    const TrApiSettings_Deepl* settings = keyedSettings(context);
     if (!settings)
         return;
     // One successful list is kept for the rest of the process.
@@ -270,9 +276,7 @@ void TrApi_Deepl::listLanguages(TrApiProcessorContext* context) const
 
 void TrApi_Deepl::run(TrApiProcessorContext* context) const
 {
-    if (!checkDeeplApiKey(context))
-        return;
-    const auto* settings = dynamic_cast<const TrApiSettings_Deepl*>(context->mSettings);
+    const TrApiSettings_Deepl* settings = keyedSettings(context);
     if (!settings)
         return;
     const QString url = settings->urlApi(TrApiSettings_Deepl::FEATURE_TRANSLATE);

@@ -1,0 +1,6 @@
+#include "Preferences/BaseAppSettingSheet.h"
+
+BaseAppSettingSheet::BaseAppSettingSheet(const QString& title, UserApplicationSettings*)
+    : BaseSettingsSheet(title)
+{
+}

@@ -1,0 +1,33 @@
+#include "TrCheckupInformation.h"
+
+#include <QtGlobal>
+
+void TrCheckupInformation::clearCounters()
+{
+    *this = TrCheckupInformation();
+}
+
+bool TrCheckupInformation::noExistingSynchronizedTranslation() const
+{
+    return mSynchronizedTranslations == 0;
+}
+
+TrCheckupInformation& TrCheckupInformation::operator+=(const TrCheckupInformation& other)
+{
+    mMessagesInSource += other.mMessagesInSource;
+    mCharacterInSource += other.mCharacterInSource;
+    mCharacterToTranslate += other.mCharacterToTranslate;
+    mCharacterToTranslate_ToPaid += other.mCharacterToTranslate_ToPaid;
+    mSynchronizedTranslations += other.mSynchronizedTranslations;
+    return *this;
+}
+
+int TrCheckupInformation::percentDone(int languageCount) const
+{
+    const qint64 total = qint64(mCharacterInSource) * qMax(languageCount, 0);
+    if (total <= 0) {
+        return 100;
+    }
+    const qint64 done = qBound(qint64(0), total - mCharacterToTranslate, total);
+    return int(done * 100 / total);
+}

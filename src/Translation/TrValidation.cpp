@@ -1,0 +1,150 @@
+#include "TrValidation.h"
+
+#include "Apis/Factory/FactoryModuleApiTranslate.h"
+#include "FileUtils.h"
+#include "InputFileEntryData.h"
+#include "InputFolderEntryData.h"
+#include "TrConfigProject.h"
+#include "TrInputFileInfos.h"
+
+#include <QFile>
+
+TrValidation::TrValidation(const TrConfigProject* project)
+    : mProject(project)
+{
+}
+
+void TrValidation::setErrorString(const QString& text)
+{
+    mErrorOccured = true;
+    mErrorString = text;
+}
+
+void TrValidation::clearErrors()
+{
+    mErrorLocation.clear();
+    mErrorString.clear();
+}
+
+QString TrValidation::label_ErrorPleaseCheckSettings()
+{
+    return tr("Error settings please check !");
+}
+
+bool TrValidation::fail(const QString& text)
+{
+    setErrorString(text);
+    return false;
+}
+
+bool TrValidation::validateHasInputFiles()
+{
+    if (mProject->inputFilesData().isEmpty()) {
+        return fail(tr("No entries !"));
+    }
+    return true;
+}
+
+bool TrValidation::validateInputFiles()
+{
+    return validateHasInputFiles() && validateCoherenceInputFiles();
+}
+
+bool TrValidation::validateCoherenceInputFiles()
+{
+    for (const InputAbstractEntryData* entry : mProject->inputFilesData().entries()) {
+        if (!validate(entry)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TrValidation::validate(const InputAbstractEntryData* entry)
+{
+    const QString& pattern = TrInputFileInfos::PATTERN_LANG;
+    if (const auto* file = dynamic_cast<const InputFileEntryData*>(entry)) {
+        const QString source = file->sourceInputFile();
+        mErrorLocation = tr("Location error Input file") + QStringLiteral(" : ") + source;
+        if (!QFile::exists(mProject->absolutePath(source))) {
+            return fail(tr("File no exists !") + QStringLiteral(" : ") + source);
+        }
+        if (!file->customPatternOutputFile().contains(pattern)) {
+            return fail(tr("Your motif file must contains '%1'").arg(pattern));
+        }
+        if (file->outputCurrentFolderPattern(mProject).isEmpty()) {
+            return fail(tr("Please check the output folder (empty)"));
+        }
+        return true;
+    }
+    if (const auto* folder = dynamic_cast<const InputFolderEntryData*>(entry)) {
+        const QString source = folder->sourceFolder();
+        mErrorLocation = tr("Input folder") + QStringLiteral(" : ") + source;
+        if (!FileUtils::folderExists(mProject->absolutePath(source))) {
+            return fail(tr("Folder no exists !") + QStringLiteral(" : ") + source);
+        }
+        const QString output = folder->outPutFolder(mProject);
+        if (output.isEmpty()) {
+            return fail(tr("Please check the output folder (empty)"));
+        }
+        if (output.contains(pattern)) {
+            return true;
+        }
+        if (folder->typeOutput() == InputFolderEntryData::OUTPUT_CUSTOM_FOLDER) {
+            return fail(tr("Your output custom folder must contains '%1'").arg(pattern)
+                + QLatin1Char('\n') + source);
+        }
+        if (folder->typeOutput() == InputFolderEntryData::OUTPUT_CUSTOM_GLOBAL_FOLDER) {
+            return fail(tr("Your output global folder must contains '%1'").arg(pattern));
+        }
+        return false;
+    }
+    return true;
+}
+
+bool TrValidation::validateLanguages()
+{
+    if (mProject->langTargetEntries().isEmpty()) {
+        return fail(tr("No langs target !"));
+    }
+    return true;
+}
+
+bool TrValidation::validateProjectType()
+{
+    QString error;
+    if (!mProject->projectType(&error)) {
+        return fail(error);
+    }
+    return true;
+}
+
+bool TrValidation::validateMainEntriesFilesAndLanguages()
+{
+    return validateInputFiles() && validateLanguages();
+}
+
+bool TrValidation::validateApiKey()
+{
+    if (FactoryModuleApiTranslate::currentTrServiceIsValid()) {
+        return true;
+    }
+    return fail(FactoryModuleApiTranslate::getTrServiceInitErrorString());
+}
+
+bool TrValidation::validateAllExceptApiKey()
+{
+    clearErrors();
+    if (!validateMainEntriesFilesAndLanguages() || !validateCoherenceInputFiles()) {
+        return false;
+    }
+    if (mProject->langRefItem().langIsoCode().isEmpty()) {
+        return fail(tr("Ref lang is not defined !"));
+    }
+    return validateProjectType();
+}
+
+bool TrValidation::validateAll()
+{
+    return validateAllExceptApiKey() && validateApiKey();
+}

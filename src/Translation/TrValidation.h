@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+class InputAbstractEntryData;
+class TrConfigProject;
+
+// Checks a translation configuration and keeps the text of the first failure.
+class TrValidation {
+    Q_DECLARE_TR_FUNCTIONS(TrValidation)
+
+public:
+    // The project must outlive the validator.
+    explicit TrValidation(const TrConfigProject* project);
+
+    void setErrorString(const QString& text);
+    // The flag keeps its value.
+    void clearErrors();
+    bool errorOccured() const { return mErrorOccured; }
+    QString errorString() const { return mErrorString; }
+    QString errorLocation() const { return mErrorLocation; }
+
+    static QString label_ErrorPleaseCheckSettings();
+
+    bool validateHasInputFiles();
+    bool validateInputFiles();
+    bool validateCoherenceInputFiles();
+    bool validate(const InputAbstractEntryData* entry);
+    bool validateLanguages();
+    bool validateProjectType();
+    bool validateMainEntriesFilesAndLanguages();
+    bool validateApiKey();
+    bool validateAllExceptApiKey();
+    bool validateAll();
+
+private:
+    bool fail(const QString& text);
+
+    const TrConfigProject* mProject;
+    QString mErrorLocation;
+    QString mErrorString;
+    bool mErrorOccured = false;
+};

@@ -1,0 +1,615 @@
+#include "Apis/Factory/FactoryModuleApiTranslate.h"
+#include "FileFixtures.h"
+#include "GettextTools.h"
+#include "InputFileEntryData.h"
+#include "InputFolderEntryData.h"
+#include "TestSupport.h"
+#include "TrApiModule_Base.h"
+#include "TrApiProcessorContext.h"
+#include "TrFilesTranslatorEngine.h"
+#include "TrInputFilesProcessor.h"
+#include "TrMessageModelHelper.h"
+#include "Translator.h"
+
+#include <QMutex>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+
+// Stands for the service: "[fr] " + the text, a refusal for texts holding "FAIL", or every
+// request refused while failAll is set.
+class FakeService : public TrApiModule_Base {
+public:
+    QString filterIsoCodeAccordingApi(const QString& code) const override { return code; }
+    QString friendlyName() const override { return QStringLiteral("Fake"); }
+    void listLanguages(TrApiProcessorContext*) const override { }
+    void run(TrApiProcessorContext* context) const override
+    {
+        if (delayMs > 0) {
+            QThread::msleep(delayMs);
+        }
+        {
+            QMutexLocker lock(&mutex);
+            texts.append(context->mInputItem.mText);
+        }
+        if (failAll) {
+            context->mOutputItem.setError(QStringLiteral("Quota exceeded"));
+        } else if (context->mInputItem.mText.contains(QLatin1String("FAIL"))) {
+            context->mOutputItem.setError(QStringLiteral("refused"));
+        } else {
+            context->mOutputItem.setTranslation(QStringLiteral("  [%1] %2 ")
+                                                    .arg(context->mInputItem.isoLangTarget(),
+                                                        answerFor(context->mInputItem.mText)));
+        }
+    }
+
+    QString answerFor(const QString& text) const
+    {
+        // As the real service gives it: the protection tags come back as blanks, and double
+        // blanks are folded twice.
+        QString answer = text;
+        answer.replace(QLatin1String("<untr>"), QLatin1String(" "));
+        answer.replace(QLatin1String("</untr>"), QLatin1String(" "));
+        answer.replace(QLatin1String("  "), QLatin1String(" "));
+        answer.replace(QLatin1String("  "), QLatin1String(" "));
+        return answer;
+    }
+
+    QStringList sentTexts() const
+    {
+        QMutexLocker lock(&mutex);
+        return texts;
+    }
+    void reset()
+    {
+        QMutexLocker lock(&mutex);
+        texts.clear();
+        failAll = false;
+        delayMs = 0;
+    }
+
+    mutable QMutex mutex;
+    mutable QStringList texts;
+    bool failAll = false;
+    int delayMs = 0;
+};
+
+struct Message {
+    const char* source;
+    const char* translation;
+    const char* comment;
+};
+
+QByteArray tsFile(const char* language, const QList<Message>& messages)
+{
+    QByteArray out
+        = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" "
+          "language=\"";
+    out += language;
+    out += "\">\n<context>\n    <name>Main</name>\n";
+    for (const Message& msg : messages) {
+        out += "    <message>\n        <source>";
+        out += msg.source;
+        out += "</source>\n";
+        if (msg.comment && *msg.comment) {
+            out += QByteArray("        <translatorcomment>") + msg.comment
+                + "</translatorcomment>\n";
+        }
+        if (msg.translation && *msg.translation) {
+            out += QByteArray("        <translation>") + msg.translation + "</translation>\n";
+        } else {
+            out += "        <translation type=\"unfinished\"></translation>\n";
+        }
+        out += "    </message>\n";
+    }
+    out += "</context>\n</TS>\n";
+    return out;
+}
+
+Translator loadCatalogue(const QString& path)
+{
+    Translator catalogue;
+    ConversionData data;
+    if (!catalogue.load(path, data, QStringLiteral("auto"))) {
+        qWarning() << "cannot load" << path << data.error();
+    }
+    return catalogue;
+}
+
+const TranslatorMessage* findMessage(const Translator& catalogue, const QString& source)
+{
+    for (int i = 0; i < catalogue.messageCount(); ++i) {
+        if (catalogue.message(i).sourceText() == source) {
+            return &catalogue.message(i);
+        }
+    }
+    return nullptr;
+}
+
+// What one run reported.
+struct RunResult {
+    QStringList logs;
+    QList<TrCheckupInformation> checkups;
+    int finished = 0;
+    bool busyAfter = true;
+};
+
+} // namespace
+
+// Two-phase runs over real catalogues, with the service replaced by a test module.
+class TestEngine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void firstRunTranslatesEverything();
+    void secondRunSendsNothing();
+    void checkupCountsAndWritesNothing();
+    void changedSourceResendsOnlyThatMessage();
+    void excludedMessageKeepsItsOldTranslation();
+    void failedRequestKeepsTheOldTranslation();
+    void everyRequestFailing();
+    void unreadableTargetIsLeftAlone();
+    void missingSourceWritesNoTarget();
+    void unwritableTargetIsCountedAfterTheFiles();
+    void referenceTargetHoldsTheSourceTexts();
+    void threeFormFrenchTargetKeepsItsForms();
+    void sphinxReferencesAreProtected_data();
+    void sphinxReferencesAreProtected();
+    void sphinxAnswerLosesTheBlankAfterTheRole();
+    void unknownProjectTypeEndsTheRun();
+    void cancelInPhaseOne();
+    void cancelInPhaseTwo();
+    void shareOfWorkNeverDividesByZero_data();
+    void shareOfWorkNeverDividesByZero();
+
+private:
+    TrConfigProject tsProject(const QStringList& langs = { "fr", "de" });
+    RunResult runEngine(const TrConfigProject& config, TrApiProcessor::ModeProcess mode,
+        const std::function<void(TrFilesTranslatorEngine&)>& during = {});
+    QString path(const QString& relative) const
+    {
+        return mDir->path() + QLatin1Char('/') + relative;
+    }
+
+    FakeService* mService = nullptr;
+    QScopedPointer<QTemporaryDir> mDir;
+};
+
+void TestEngine::initTestCase()
+{
+    FactoryModuleApiTranslate::cleanPlugins();
+    mService = new FakeService();
+    QVERIFY(FactoryModuleApiTranslate::initPlugin(QStringLiteral("deepl"), mService));
+}
+
+void TestEngine::init()
+{
+    mService->reset();
+    mDir.reset(new QTemporaryDir());
+    QVERIFY(mDir->isValid());
+    TestSupport::createFile(path("src/app.ts"),
+        tsFile("en", { { "Open", "", "" }, { "Save %1", "", "note" }, { "Quit", "", "" } }));
+}
+
+TrConfigProject TestEngine::tsProject(const QStringList& langs)
+{
+    TrConfigProject config;
+    config.setProjectFolder(mDir->path());
+    config.setTypeProject(QStringLiteral("qt_ts"));
+    LangReferenceData reference;
+    reference.setLangIsoCode(QStringLiteral("en"));
+    config.setLangRefItem(reference);
+    for (const QString& code : langs) {
+        LangOutputEntryData lang;
+        lang.setLangIsoCode(code);
+        config.langRefSettings().insertItem(lang);
+    }
+    InputFileEntryData entry;
+    entry.setSourceInputFile(QStringLiteral("src/app.ts"));
+    entry.setCustomPatternOutputFile(QStringLiteral("app_{{lang}}.ts"));
+    config.inputFilesData().insertItem(&entry);
+    return config;
+}
+
+RunResult TestEngine::runEngine(const TrConfigProject& config, TrApiProcessor::ModeProcess mode,
+    const std::function<void(TrFilesTranslatorEngine&)>& during)
+{
+    RunResult result;
+    TrFilesTranslatorEngine engine(config);
+    engine.setModeProcess(mode);
+    connect(&engine, &TrFilesTranslatorEngine::log, this,
+        [&](const QString& text) { result.logs.append(text); });
+    connect(&engine, &TrFilesTranslatorEngine::checkup, this,
+        [&](TrCheckupInformation info) { result.checkups.append(info); });
+    connect(&engine, &TrFilesTranslatorEngine::finished, this, [&]() { ++result.finished; });
+    if (engine.isBusy()) {
+        qWarning("busy before run");
+        return result;
+    }
+    engine.run();
+    if (during) {
+        during(engine);
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (result.finished == 0 && waited.elapsed() < 20000) {
+        QTest::qWait(5);
+    }
+    // Anything queued after finished() would show here as a second emission.
+    QTest::qWait(20);
+    result.busyAfter = engine.isBusy();
+    return result;
+}
+
+void TestEngine::firstRunTranslatesEverything()
+{
+    const RunResult run = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    QCOMPARE(run.finished, 1);
+    QVERIFY(!run.busyAfter);
+    QCOMPARE(run.checkups.size(), 1);
+    const TrCheckupInformation info = run.checkups.first();
+    const int characters = QString("OpenSave %1Quit").length();
+    QCOMPARE(info.mMessagesInSource, 3);
+    QCOMPARE(info.mCharacterInSource, characters);
+    QCOMPARE(info.mCharacterToTranslate, 2 * characters);
+    QCOMPARE(info.mCharacterToTranslate_ToPaid, 2 * characters);
+    QCOMPARE(info.mSynchronizedTranslations, 0);
+    QCOMPARE(run.logs, QStringList({ "Messages a traduire : 6", "6 messages ont été traduits !" }));
+    QCOMPARE(mService->sentTexts().size(), 6);
+
+    for (const char* lang : { "fr", "de" }) {
+        const QString target = path(QStringLiteral("src/app_%1.ts").arg(lang));
+        const Translator catalogue = loadCatalogue(target);
+        QCOMPARE(catalogue.messageCount(), 3);
+        QCOMPARE(catalogue.languageCode(), QString::fromLatin1(lang));
+        const TranslatorMessage* save = findMessage(catalogue, "Save %1");
+        QVERIFY(save);
+        QCOMPARE(save->translation(), QStringLiteral("[%1] Save %2").arg(lang, "%1"));
+        QCOMPARE(int(save->type()), 1);
+        QCOMPARE(save->translatorComment(),
+            "#AUTO_TR_@" + TrMessageModelHelper::digestOf("Save %1") + "@note");
+        QString output;
+        QVERIFY2(GettextTools::runTool(QStringLiteral("lrelease"),
+                     { QStringLiteral("-silent"), target, QStringLiteral("-qm"), target + ".qm" },
+                     &output),
+            qPrintable(output));
+    }
+}
+
+void TestEngine::secondRunSendsNothing()
+{
+    runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    mService->reset();
+    const RunResult second = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    QVERIFY(mService->sentTexts().isEmpty());
+    QCOMPARE(second.checkups.first().mCharacterToTranslate, 0);
+    QCOMPARE(second.checkups.first().mSynchronizedTranslations, 6);
+    QCOMPARE(
+        second.logs, QStringList({ "Messages a traduire : 0", "0 messages ont été traduits !" }));
+    QCOMPARE(findMessage(loadCatalogue(path("src/app_de.ts")), "Quit")->translation(),
+        QStringLiteral("[de] Quit"));
+}
+
+void TestEngine::checkupCountsAndWritesNothing()
+{
+    const RunResult run = runEngine(tsProject(), TrApiProcessor::MODE_CHECKUP);
+    QCOMPARE(run.finished, 1);
+    QCOMPARE(run.checkups.size(), 1);
+    QCOMPARE(run.checkups.first().mCharacterToTranslate, 2 * QString("OpenSave %1Quit").length());
+    QVERIFY(run.checkups.first().noExistingSynchronizedTranslation());
+    QVERIFY(run.logs.isEmpty());
+    QVERIFY(mService->sentTexts().isEmpty());
+    QVERIFY(!QFile::exists(path("src/app_fr.ts")));
+}
+
+void TestEngine::changedSourceResendsOnlyThatMessage()
+{
+    runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    TestSupport::createFile(path("src/app.ts"),
+        tsFile("en", { { "Open", "", "" }, { "Save %1", "", "note" }, { "Quit now", "", "" } }));
+    QList<TrCheckupInformation> seen;
+    mService->reset();
+    const RunResult run = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    QCOMPARE(mService->sentTexts(), QStringList({ "Quit now", "Quit now" }));
+    QCOMPARE(run.checkups.first().mSynchronizedTranslations, 4);
+    const Translator fr = loadCatalogue(path("src/app_fr.ts"));
+    QCOMPARE(fr.messageCount(), 3);
+    QVERIFY(!findMessage(fr, "Quit"));
+    QCOMPARE(findMessage(fr, "Quit now")->translation(), QStringLiteral("[fr] Quit now"));
+    QCOMPARE(findMessage(fr, "Open")->translation(), QStringLiteral("[fr] Open"));
+}
+
+void TestEngine::excludedMessageKeepsItsOldTranslation()
+{
+    TestSupport::createFile(path("src/app.ts"),
+        tsFile("en", { { "Open", "", "" }, { "Verdanto", "", "#NO_AUTO_TR brand name" } }));
+    TestSupport::createFile(path("src/app_fr.ts"),
+        tsFile("fr", { { "Verdanto", "Verdanto (marque)", "kept by hand" } }));
+    const RunResult run = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+    QCOMPARE(mService->sentTexts(), QStringList({ "Open" }));
+    QCOMPARE(run.checkups.first().mMessagesInSource, 1);
+    const Translator fr = loadCatalogue(path("src/app_fr.ts"));
+    const TranslatorMessage* brand = findMessage(fr, "Verdanto");
+    QVERIFY(brand);
+    QCOMPARE(brand->translation(), QStringLiteral("Verdanto (marque)"));
+    QVERIFY(brand->translatorComment().isEmpty());
+}
+
+void TestEngine::failedRequestKeepsTheOldTranslation()
+{
+    runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+    // A human corrected one translation; then the source of two messages changed.
+    Translator fr = loadCatalogue(path("src/app_fr.ts"));
+    TestSupport::createFile(path("src/app.ts"),
+        tsFile("en", { { "Open FAIL", "", "" }, { "Save %1", "", "note" }, { "Quit", "", "" } }));
+    TestSupport::createFile(path("src/app_fr.ts"),
+        tsFile("fr",
+            { { "Open FAIL", "Ouvrir", "" }, { "Save %1", "Enregistrer %1", "#AUTO_TR_@0@note" },
+                { "Quit", "[fr] Quit",
+                    qPrintable("#AUTO_TR_@" + TrMessageModelHelper::digestOf("Quit") + "@") } }));
+    const RunResult run = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+    QCOMPARE(run.logs.last(), QStringLiteral("1 error(s) , 1 messages traduits !"));
+    fr = loadCatalogue(path("src/app_fr.ts"));
+    const TranslatorMessage* open = findMessage(fr, "Open FAIL");
+    QCOMPARE(open->translation(), QStringLiteral("Ouvrir"));
+    QCOMPARE(int(open->type()), 0);
+    QVERIFY(TrMessageModelHelper::extractTrHash(*open).isEmpty());
+    QCOMPARE(findMessage(fr, "Save %1")->translation(), QStringLiteral("[fr] Save %1"));
+
+    // The next run sends the failed message again, and only that one.
+    mService->reset();
+    runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+    QCOMPARE(mService->sentTexts(), QStringList({ "Open FAIL" }));
+}
+
+void TestEngine::everyRequestFailing()
+{
+    mService->failAll = true;
+    const RunResult run = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    QCOMPARE(run.logs.last(), QStringLiteral("6 error(s) , 0 messages traduits !"));
+    const Translator fr = loadCatalogue(path("src/app_fr.ts"));
+    QCOMPARE(fr.messageCount(), 3);
+    for (int i = 0; i < fr.messageCount(); ++i) {
+        QVERIFY(fr.message(i).translation().isEmpty());
+        QCOMPARE(int(fr.message(i).type()), 0);
+        QVERIFY(!fr.message(i).translatorComment().contains("#AUTO_TR_@"));
+    }
+}
+
+void TestEngine::unreadableTargetIsLeftAlone()
+{
+    const QByteArray broken = "<TS version=\"2.1\"><context><message>";
+    TestSupport::createFile(path("src/app_fr.ts"), broken);
+    const RunResult run = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    QCOMPARE(TestSupport::contentOf(path("src/app_fr.ts")), broken);
+    QVERIFY(run.logs.first().contains(path("src/app_fr.ts")));
+    QCOMPARE(run.logs.at(1), QStringLiteral("Messages a traduire : 3"));
+    QCOMPARE(loadCatalogue(path("src/app_de.ts")).messageCount(), 3);
+}
+
+void TestEngine::missingSourceWritesNoTarget()
+{
+    const QByteArray old = tsFile("fr", { { "Open", "Ouvrir", "" } });
+    TestSupport::createFile(path("src/app_fr.ts"), old);
+    QFile::remove(path("src/app.ts"));
+    const RunResult run = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    QCOMPARE(run.finished, 1);
+    QCOMPARE(TestSupport::contentOf(path("src/app_fr.ts")), old);
+    QVERIFY(!QFile::exists(path("src/app_de.ts")));
+
+    // A source that does not load is no better.
+    TestSupport::createFile(path("src/app.ts"), "not a catalogue");
+    runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    QCOMPARE(TestSupport::contentOf(path("src/app_fr.ts")), old);
+}
+
+void TestEngine::unwritableTargetIsCountedAfterTheFiles()
+{
+    TrConfigProject config = tsProject();
+    // A file where the target folder should be.
+    TestSupport::createFile(path("out"));
+    config.inputFilesData().setCustomOutputPath(QStringLiteral("out/{{lang}}"));
+    auto* entry = dynamic_cast<InputFileEntryData*>(config.inputFilesData().entries().first());
+    entry->setTypeOutput(InputFileEntryData::OUTPUT_CUSTOM_GLOBAL_FOLDER);
+    const RunResult run = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
+    QCOMPARE(run.logs.size(), 4);
+    QVERIFY(run.logs.at(1).contains(QStringLiteral("out/fr")));
+    QVERIFY(run.logs.at(2).contains(QStringLiteral("out/de")));
+    QCOMPARE(run.logs.last(), QStringLiteral("2 error(s) , 6 messages traduits !"));
+}
+
+void TestEngine::referenceTargetHoldsTheSourceTexts()
+{
+    TrConfigProject config = tsProject({ "en", "fr" });
+    config.inputFilesData().setCustomOutputPath(QStringLiteral("out/{{lang}}"));
+    dynamic_cast<InputFileEntryData*>(config.inputFilesData().entries().first())
+        ->setTypeOutput(InputFileEntryData::OUTPUT_CUSTOM_GLOBAL_FOLDER);
+    const RunResult run = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
+    QCOMPARE(mService->sentTexts().size(), 3);
+    const Translator en = loadCatalogue(path("out/en/app_en.ts"));
+    QCOMPARE(en.messageCount(), 3);
+    const TranslatorMessage* save = findMessage(en, "Save %1");
+    QCOMPARE(save->translation(), QStringLiteral("Save %1"));
+    QCOMPARE(int(save->type()), 1);
+    QCOMPARE(TrMessageModelHelper::extractTrHash(*save), TrMessageModelHelper::digestOf("Save %1"));
+    QCOMPARE(loadCatalogue(path("out/fr/app_fr.ts")).messageCount(), 3);
+}
+
+void TestEngine::threeFormFrenchTargetKeepsItsForms()
+{
+    TestSupport::createFile(path("po/app.pot"),
+        "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+        "\"Plural-Forms: nplurals=INTEGER; plural=EXPRESSION;\\n\"\n\n"
+        "msgid \"Open\"\nmsgstr \"\"\n\n"
+        "msgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n\n"
+        "msgid \"%d folder\"\nmsgid_plural \"%d folders\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n");
+    QFile::copy(
+        TestSupport::dataPath(QStringLiteral("po/plural_three_forms_fr.po")), path("po/fr.po"));
+    QFile::setPermissions(path("po/fr.po"), QFile::ReadOwner | QFile::WriteOwner);
+    TrConfigProject config = tsProject({ "fr", "de" });
+    config.setTypeProject(QStringLiteral("web_generic_po"));
+    auto* entry = dynamic_cast<InputFileEntryData*>(config.inputFilesData().entries().first());
+    entry->setSourceInputFile(QStringLiteral("po/app.pot"));
+    entry->setCustomPatternOutputFile(QStringLiteral("{{lang}}.pot"));
+    runEngine(config, TrApiProcessor::MODE_TRANSLATE);
+
+    const QByteArray fr = TestSupport::contentOf(path("po/fr.po"));
+    QVERIFY2(fr.contains("Plural-Forms: nplurals=3;"), fr.constData());
+    QVERIFY(fr.contains("msgstr[0] \"[fr] %d file\""));
+    QVERIFY(fr.contains("msgstr[1] \"%d de fichiers\""));
+    QVERIFY(fr.contains("msgstr[2] \"[fr] %d folder\""));
+    const QByteArray de = TestSupport::contentOf(path("po/de.po"));
+    QVERIFY2(de.contains("Plural-Forms: nplurals=2; plural=(n != 1);"), de.constData());
+    QVERIFY(!de.contains("msgstr[2]"));
+    for (const char* name : { "po/fr.po", "po/de.po" }) {
+        QString output;
+        QVERIFY2(GettextTools::msgfmtCheck(path(name), QString(), &output), qPrintable(output));
+    }
+}
+
+void TestEngine::sphinxReferencesAreProtected_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<QString>("protectedText");
+    QTest::newRow("none") << "Plain text" << true << "Plain text";
+    QTest::newRow("titled reference")
+        << "See :doc:`the guide <guide/intro>` now" << true
+        << "See <untr>:doc:`</untr>the guide <untr><guide/intro>`</untr> now";
+    QTest::newRow("bare reference refused") << "See :doc:`intro`" << false << "";
+}
+
+void TestEngine::sphinxReferencesAreProtected()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, sent);
+    QCOMPARE(TrInputFilesProcessor::protectSphinxReferences(text), sent);
+    if (sent) {
+        QTEST(text, "protectedText");
+    }
+}
+
+void TestEngine::sphinxAnswerLosesTheBlankAfterTheRole()
+{
+    TestSupport::createFile(path("doc/index.pot"),
+        "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+        "msgid \"See :doc:`the guide <guide/intro>`\"\nmsgstr \"\"\n\n"
+        "msgid \"See :doc:`intro`\"\nmsgstr \"\"\n");
+    TrConfigProject config = tsProject({ "fr" });
+    config.setTypeProject(QStringLiteral("sphinx_po"));
+    auto* entry = dynamic_cast<InputFileEntryData*>(config.inputFilesData().entries().first());
+    entry->setSourceInputFile(QStringLiteral("doc/index.pot"));
+    entry->setCustomPatternOutputFile(QStringLiteral("index_{{lang}}.pot"));
+    const RunResult run = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
+    QCOMPARE(mService->sentTexts().size(), 1);
+    QCOMPARE(run.checkups.first().mCharacterToTranslate,
+        QString("See :doc:`the guide <guide/intro>`").length());
+    const Translator fr = loadCatalogue(path("doc/index_fr.po"));
+    QCOMPARE(findMessage(fr, "See :doc:`the guide <guide/intro>`")->translation(),
+        QStringLiteral("[fr] See :doc:`the guide <guide/intro>`"));
+    QString output;
+    QVERIFY2(
+        GettextTools::msgfmtCheck(path("doc/index_fr.po"), QString(), &output), qPrintable(output));
+}
+
+void TestEngine::unknownProjectTypeEndsTheRun()
+{
+    TrConfigProject config = tsProject();
+    config.setTypeProject(QStringLiteral("android_xml"));
+    const RunResult run = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
+    QCOMPARE(run.finished, 1);
+    QCOMPARE(run.logs.size(), 1);
+    QVERIFY(run.logs.first().contains(QStringLiteral("android_xml")));
+    QVERIFY(run.checkups.isEmpty());
+}
+
+void TestEngine::cancelInPhaseOne()
+{
+    TrConfigProject config = tsProject({ "fr" });
+    const QByteArray old = tsFile("fr", { { "Open", "Ouvrir", "" } });
+    for (int i = 0; i < 40; ++i) {
+        TestSupport::createFile(path(QStringLiteral("many/app%1.ts").arg(i)),
+            TestSupport::contentOf(path("src/app.ts")));
+        TestSupport::createFile(path(QStringLiteral("many/app%1_fr.ts").arg(i)), old);
+        InputFileEntryData entry;
+        entry.setSourceInputFile(QStringLiteral("many/app%1.ts").arg(i));
+        entry.setCustomPatternOutputFile(QStringLiteral("app%1_{{lang}}.ts").arg(i));
+        config.inputFilesData().insertItem(&entry);
+    }
+    const RunResult run = runEngine(config, TrApiProcessor::MODE_TRANSLATE,
+        [](TrFilesTranslatorEngine& engine) { engine.cancel(); });
+    QCOMPARE(run.finished, 1);
+    QCOMPARE(run.checkups.size(), 1);
+    // Every target is either untouched or fully rebuilt: never emptied.
+    for (int i = 0; i < 40; ++i) {
+        const Translator target = loadCatalogue(path(QStringLiteral("many/app%1_fr.ts").arg(i)));
+        QVERIFY(target.messageCount() == 1 || target.messageCount() == 3);
+        QCOMPARE(findMessage(target, "Open")->translation().isEmpty(), false);
+    }
+}
+
+void TestEngine::cancelInPhaseTwo()
+{
+    TestSupport::createFile(path("src/app_fr.ts"),
+        tsFile("fr",
+            { { "Open", "Ouvrir", "" }, { "Save %1", "Enregistrer %1", "" },
+                { "Quit", "Quitter", "" } }));
+    mService->delayMs = 200;
+    // One pool thread: the requests after the first have not started when the cancel comes.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    const RunResult run = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE,
+        [this](TrFilesTranslatorEngine& engine) {
+            connect(
+                &engine, &TrFilesTranslatorEngine::log, &engine, [&engine](const QString& text) {
+                    if (text.startsWith(QLatin1String("Messages a traduire"))) {
+                        QTimer::singleShot(50, &engine, [&engine]() { engine.cancel(); });
+                    }
+                });
+        });
+    pool->setMaxThreadCount(threads);
+    QCOMPARE(run.finished, 1);
+    QCOMPARE(mService->sentTexts(), QStringList({ "Open" }));
+    QCOMPARE(run.logs.last(), QStringLiteral("2 error(s) , 1 messages traduits !"));
+    const Translator fr = loadCatalogue(path("src/app_fr.ts"));
+    QCOMPARE(findMessage(fr, "Open")->translation(), QStringLiteral("[fr] Open"));
+    for (const char* source : { "Save %1", "Quit" }) {
+        const TranslatorMessage* kept = findMessage(fr, source);
+        QVERIFY(!kept->translation().isEmpty());
+        QCOMPARE(int(kept->type()), 0);
+        QVERIFY(TrMessageModelHelper::extractTrHash(*kept).isEmpty());
+    }
+}
+
+void TestEngine::shareOfWorkNeverDividesByZero_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("toTranslate");
+    QTest::addColumn<int>("languages");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("half done") << 100 << 100 << 2 << 50;
+    QTest::newRow("rounded down") << 3 << 1 << 1 << 66;
+    QTest::newRow("nothing done") << 10 << 20 << 2 << 0;
+    QTest::newRow("no source characters") << 0 << 0 << 3 << 100;
+    QTest::newRow("no language") << 50 << 0 << 0 << 100;
+}
+
+void TestEngine::shareOfWorkNeverDividesByZero()
+{
+    QFETCH(int, source);
+    QFETCH(int, toTranslate);
+    QFETCH(int, languages);
+    TrCheckupInformation info;
+    info.mCharacterInSource = source;
+    info.mCharacterToTranslate = toTranslate;
+    QTEST(info.percentDone(languages), "percent");
+}
+
+QTEST_GUILESS_MAIN(TestEngine)
+#include "tst_engine.moc"

@@ -1,0 +1,229 @@
+#include "Apis/Factory/FactoryModuleApiTranslate.h"
+#include "FileFixtures.h"
+#include "InputFileEntryData.h"
+#include "InputFolderEntryData.h"
+#include "TrApiModule_Base.h"
+#include "TrApiProcessorContext.h"
+#include "TrConfigProject.h"
+#include "TrValidation.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A service whose probe fails while refuse is set.
+class ProbedService : public TrApiModule_Base {
+public:
+    QString filterIsoCodeAccordingApi(const QString& code) const override { return code; }
+    QString friendlyName() const override { return QStringLiteral("Probed"); }
+    void listLanguages(TrApiProcessorContext* context) const override
+    {
+        if (refuse) {
+            context->mOutputItem.setError(QStringLiteral("Key refused"));
+        }
+    }
+    void run(TrApiProcessorContext*) const override { }
+
+    bool refuse = true;
+};
+
+} // namespace
+
+// The checks run before a translation and by the settings sheets.
+class TestValidation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void entryChecks_data();
+    void entryChecks();
+    void projectWithoutEntries();
+    void fullValidationOrder();
+    void unknownProjectTypeIsReported();
+    void relativeSourcesStartFromTheProjectFolder();
+    void serviceProbeOutcome();
+
+private:
+    TrConfigProject validProject();
+
+    QTemporaryDir mDir;
+    ProbedService* mService = nullptr;
+};
+
+void TestValidation::initTestCase()
+{
+    QVERIFY(mDir.isValid());
+    TestSupport::createFile(mDir.path() + QStringLiteral("/src/app.ts"));
+    QVERIFY(QDir().mkpath(mDir.path() + QStringLiteral("/folder")));
+    mService = new ProbedService();
+    QVERIFY(FactoryModuleApiTranslate::initPlugin(QStringLiteral("probed"), mService));
+}
+
+TrConfigProject TestValidation::validProject()
+{
+    TrConfigProject config;
+    config.setTypeProject(QStringLiteral("qt_ts"));
+    LangReferenceData reference;
+    reference.setLangIsoCode(QStringLiteral("en"));
+    config.setLangRefItem(reference);
+    LangOutputEntryData fr;
+    fr.setLangIsoCode(QStringLiteral("fr"));
+    config.langRefSettings().insertItem(fr);
+    InputFileEntryData entry;
+    entry.setSourceInputFile(mDir.path() + QStringLiteral("/src/app.ts"));
+    entry.setCustomPatternOutputFile(QStringLiteral("app_{{lang}}.ts"));
+    config.inputFilesData().insertItem(&entry);
+    return config;
+}
+
+void TestValidation::entryChecks_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("output");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("custom");
+    QTest::addColumn<QString>("error");
+
+    const QString file = QStringLiteral("/src/app.ts");
+    QTest::newRow("file fine") << false << file << 0 << "app_{{lang}}.ts"
+                               << ""
+                               << "";
+    QTest::newRow("missing file first") << false << "/src/none.ts" << 0 << "app.ts"
+                                        << ""
+                                        << "File no exists ! : %1/src/none.ts";
+    QTest::newRow("pattern without lang") << false << file << 0 << "app.ts"
+                                          << "/out"
+                                          << "Your motif file must contains '{{lang}}'";
+    QTest::newRow("global folder not set") << false << file << 2 << "app_{{lang}}.ts"
+                                           << ""
+                                           << "Please check the output folder (empty)";
+    QTest::newRow("folder fine") << true << "/folder" << 0 << "/out/{{lang}}"
+                                 << ""
+                                 << "";
+    QTest::newRow("missing folder") << true << "/nowhere" << 0 << "/out/{{lang}}"
+                                    << ""
+                                    << "Folder no exists ! : %1/nowhere/";
+    QTest::newRow("folder without output") << true << "/folder" << 0 << ""
+                                           << ""
+                                           << "Please check the output folder (empty)";
+    QTest::newRow("custom folder without lang")
+        << true << "/folder" << 0 << "/out"
+        << ""
+        << "Your output custom folder must contains '{{lang}}'\n%1/folder/";
+    QTest::newRow("global folder without lang")
+        << true << "/folder" << 2 << ""
+        << "/out"
+        << "Your output global folder must contains '{{lang}}'";
+    QTest::newRow("global folder with lang") << true << "/folder" << 2 << ""
+                                             << "/out/{{lang}}"
+                                             << "";
+}
+
+void TestValidation::entryChecks()
+{
+    QFETCH(bool, folder);
+    QFETCH(QString, source);
+    QFETCH(int, output);
+    QFETCH(QString, target);
+    QFETCH(QString, custom);
+    QFETCH(QString, error);
+    TrConfigProject config = validProject();
+    config.inputFilesData().setCustomOutputPath(custom);
+    InputFileEntryData fileEntry;
+    InputFolderEntryData folderEntry;
+    fileEntry.setSourceInputFile(mDir.path() + source);
+    fileEntry.setCustomPatternOutputFile(target);
+    fileEntry.setTypeOutput(output);
+    folderEntry.setSourceFolder(mDir.path() + source);
+    folderEntry.setCustomOutPutFolder(target);
+    folderEntry.setTypeOutput(output);
+
+    TrValidation validation(&config);
+    const bool passed = validation.validate(
+        folder ? static_cast<InputAbstractEntryData*>(&folderEntry) : &fileEntry);
+    QCOMPARE(passed, error.isEmpty());
+    QCOMPARE(validation.errorOccured(), !error.isEmpty());
+    QCOMPARE(validation.errorString(), error.arg(mDir.path()));
+    QVERIFY(!validation.errorLocation().isEmpty());
+}
+
+void TestValidation::projectWithoutEntries()
+{
+    TrConfigProject config = validProject();
+    config.inputFilesData().remove(config.inputFilesData().entries().first()->key());
+    TrValidation validation(&config);
+    QVERIFY(validation.validateLanguages());
+    QVERIFY(!validation.errorOccured());
+    QVERIFY(!validation.validateInputFiles());
+    QCOMPARE(validation.errorString(), QStringLiteral("No entries !"));
+    QVERIFY(!validation.validateAllExceptApiKey());
+    QCOMPARE(validation.errorString(), QStringLiteral("No entries !"));
+    QVERIFY(!validation.validateMainEntriesFilesAndLanguages());
+}
+
+void TestValidation::fullValidationOrder()
+{
+    TrConfigProject config = validProject();
+    config.langRefSettings().entries()[0].setEnabled(false);
+    TrValidation validation(&config);
+    QVERIFY(!validation.validateAllExceptApiKey());
+    QCOMPARE(validation.errorString(), QStringLiteral("No langs target !"));
+
+    config.langRefSettings().entries()[0].setEnabled(true);
+    config.setLangRefItem(LangReferenceData());
+    QVERIFY(!validation.validateAllExceptApiKey());
+    QCOMPARE(validation.errorString(), QStringLiteral("Ref lang is not defined !"));
+
+    // A pass after a failure empties the text but keeps the flag.
+    config = validProject();
+    QVERIFY(validation.validateAllExceptApiKey());
+    QVERIFY(validation.errorString().isEmpty());
+    QVERIFY(validation.errorOccured());
+    QCOMPARE(TrValidation::label_ErrorPleaseCheckSettings(),
+        QStringLiteral("Error settings please check !"));
+}
+
+void TestValidation::unknownProjectTypeIsReported()
+{
+    TrConfigProject config = validProject();
+    config.setTypeProject(QStringLiteral("android_xml"));
+    TrValidation validation(&config);
+    QVERIFY(!validation.validateAllExceptApiKey());
+    QVERIFY2(validation.errorString().contains(QStringLiteral("android_xml")),
+        qPrintable(validation.errorString()));
+}
+
+void TestValidation::relativeSourcesStartFromTheProjectFolder()
+{
+    TrConfigProject config = validProject();
+    auto* entry = dynamic_cast<InputFileEntryData*>(config.inputFilesData().entries().first());
+    entry->setSourceInputFile(QStringLiteral("src/app.ts"));
+    TrValidation validation(&config);
+    QVERIFY(!validation.validateAllExceptApiKey());
+    config.setProjectFolder(mDir.path());
+    QVERIFY2(validation.validateAllExceptApiKey(), qPrintable(validation.errorString()));
+}
+
+void TestValidation::serviceProbeOutcome()
+{
+    TrConfigProject config = validProject();
+    TrValidation validation(&config);
+    // No probe has run yet: a failure without a text.
+    QVERIFY(!validation.validateApiKey());
+    QVERIFY(validation.errorString().isEmpty());
+    QVERIFY(validation.errorOccured());
+
+    QVERIFY(!FactoryModuleApiTranslate::checkCurrentService(QStringLiteral("probed"), nullptr));
+    QVERIFY(!validation.validateAll());
+    QCOMPARE(validation.errorString(), QStringLiteral("Key refused"));
+
+    mService->refuse = false;
+    QVERIFY(FactoryModuleApiTranslate::checkCurrentService(QStringLiteral("probed"), nullptr));
+    QVERIFY(validation.validateAll());
+    QVERIFY(validation.errorString().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestValidation)
+#include "tst_validation.moc"
