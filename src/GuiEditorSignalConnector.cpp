@@ -10,10 +10,9 @@ GuiEditorSignalConnector::GuiEditorSignalConnector(QObject* parent)
 
 GuiEditorSignalConnector* GuiEditorSignalConnector::instance()
 {
-    // Guarded: the hub goes with the application object, and a later one gets a new hub.
+    // Lives with the application object; a new one is made if that one is gone.
     static QPointer<GuiEditorSignalConnector> hub;
-    if (!hub) {
+    if (!hub)
         hub = new GuiEditorSignalConnector(QCoreApplication::instance());
-    }
     return hub;
 }

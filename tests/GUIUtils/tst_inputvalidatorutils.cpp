@@ -1,3 +1,4 @@
+#include "DialogBase.h"
 #include "InputValidatorUtils.h"
 #include "LogCapture.h"
 #include "ModalDialogs.h"
@@ -44,6 +45,26 @@ void answerNextBox(Box* box, Button answer, int timeoutMs = 5000)
         },
         timeoutMs);
 }
+
+// A dialog that checks its one field when the user presses OK.
+class NameDialog : public DialogBase {
+public:
+    NameDialog()
+    {
+        auto* layout = new QVBoxLayout(this);
+        edit = new QLineEdit(this);
+        layout->addWidget(edit);
+        box = addDialogBox_OkCancel(layout);
+    }
+    void accept() override
+    {
+        if (InputValidatorUtils::validateNoEmpty(edit)) {
+            DialogBase::accept();
+        }
+    }
+    QLineEdit* edit = nullptr;
+    QDialogButtonBox* box = nullptr;
+};
 
 } // namespace
 
@@ -213,6 +234,23 @@ private slots:
             QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
             QCOMPARE(box.title, InputValidatorUtils::titleMessageBoxErrorValidation());
         }
+    }
+
+    void failedCheckKeepsTheDialogOpen()
+    {
+        NameDialog dialog;
+        Box box;
+        bool openAfterWarning = false;
+        ModalDialogs::onNextModal([&](QWidget*) {
+            answerNextBox(&box, QMessageBox::Ok);
+            dialog.box->button(QDialogButtonBox::Ok)->click();
+            openAfterWarning = dialog.isVisible();
+            dialog.edit->setText("Verdanto");
+            dialog.box->button(QDialogButtonBox::Ok)->click();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(openAfterWarning);
+        QCOMPARE(box.text, QString("This value don't be empty !"));
     }
 
     void confirmations_data()

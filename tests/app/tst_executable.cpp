@@ -1,5 +1,27 @@
+#include "FileFixtures.h"
+#include "ProjectFileLocker.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+QString sampleFolder()
+{
+    return QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../examples/qt-notes"));
+}
+
+QString sampleProject()
+{
+    return sampleFolder() + "/notes.rsl";
+}
+
+} // namespace
 
 // Drives the real verdanto executable, as a user starts it.
 class TestExecutable : public QObject {
@@ -27,7 +49,7 @@ private slots:
         const QByteArray symbols = nm.readAllStandardOutput();
         for (const char* symbol : { " initTS()", " initPO()", " CurrencyUtils::init()",
                  " LogUtilsSingleton::mSingleton", " qInitResources_icon_action_button()",
-                 " qInitResources_vazazizevazazez_flags()" }) {
+                 " qInitResources_vazazizevazazez_flags()", " qInitResources_res_guiutils()" }) {
             QVERIFY2(symbols.contains(symbol), symbol);
         }
         for (const char* symbol :
@@ -42,6 +64,84 @@ private slots:
                 " AppSettings::instance()", " UserApplicationSettings::mSettings" }) {
             QVERIFY2(symbols.contains(symbol), symbol);
         }
+    }
+
+    // The README's first command: the check-up of the sample project, without a key and
+    // without network, prints its three counts at once.
+    void consoleCheckupOfTheSampleProject_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("plain") << QStringList { "-conf", sampleProject() };
+        QTest::newRow("upper case, last option wins")
+            << QStringList { "-CONF", "missing.rsl", "-Conf", sampleProject() };
+    }
+
+    void consoleCheckupOfTheSampleProject()
+    {
+        QFETCH(QStringList, arguments);
+        const QByteArray before = TestSupport::contentOf(sampleProject());
+        QElapsedTimer clock;
+        clock.start();
+        QProcess process;
+        process.start(QStringLiteral(VERDANTO_EXECUTABLE), arguments);
+        QVERIFY(process.waitForFinished(30000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(process.exitCode() == 0, qPrintable(err));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        const QStringList lines = err.split('\n');
+        QVERIFY2(lines.contains("mCharacterInSource= 88"), qPrintable(err));
+        QVERIFY2(lines.contains("mCharacterToTranslate= 137"), qPrintable(err));
+        QVERIFY2(lines.contains("mCharacterToTranslate_ToPaid= 137"), qPrintable(err));
+        QVERIFY(
+            lines.indexOf("mCharacterInSource= 88") < lines.indexOf("mCharacterToTranslate= 137"));
+        // A check-up writes nothing: no German target, the project file untouched and free.
+        QVERIFY(!QFileInfo::exists(sampleFolder() + "/translations/notes_de.ts"));
+        QCOMPARE(TestSupport::contentOf(sampleProject()), before);
+        QVERIFY(!QFileInfo::exists(sampleProject() + ".locked"));
+    }
+
+    void consoleOpenFailures_data()
+    {
+        QTest::addColumn<bool>("holdLock");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no such file") << false << "";
+        QTest::newRow("held by another process") << true << "already opened";
+    }
+
+    void consoleOpenFailures()
+    {
+        QFETCH(bool, holdLock);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QString project = dir.filePath("absent.rsl");
+        ProjectFileLocker locker;
+        if (holdLock) {
+            project = dir.filePath("held.rsl");
+            QFile::copy(sampleProject(), project);
+            QVERIFY(locker.openNewProjectFile(project));
+        }
+        QProcess process;
+        process.start(QStringLiteral(VERDANTO_EXECUTABLE), { "-conf", project });
+        QVERIFY(process.waitForFinished(30000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(err.contains("openProjectFromConsole  \""), qPrintable(err));
+        QVERIFY2(err.contains(expected), qPrintable(err));
+        QVERIFY(!err.contains("mCharacterInSource="));
+        if (!holdLock) {
+            QVERIFY(!QFileInfo::exists(project));
+        }
+    }
+
+    void optionWithoutPathTakesTheWindowRoad()
+    {
+        QProcess process;
+        process.start(QStringLiteral(VERDANTO_EXECUTABLE), { "-conf" });
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(process.readAllStandardOutput().contains("Verdanto 1.0.8"));
     }
 };
 

@@ -2,47 +2,22 @@
 #include "AppSettings.h"
 #include "CredentialStore.h"
 #include "FileFixtures.h"
+#include "SettingsFixtures.h"
 #include "VerdantoIdentity.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QtTest>
 
 // Runs inside its own session bus with an unlocked keyring (see run-test.sh): the API key
 // goes to the real credential store and never into the settings file.
+using namespace SettingsFixtures;
+
 class TestAppSettings : public QObject {
     Q_OBJECT
 
 private:
     static QString settingsFile() { return UserApplicationSettings::filePathSettings(); }
     static QByteArray fileText() { return TestSupport::contentOf(settingsFile()); }
-
-    static QString lookup()
-    {
-        QProcess tool;
-        tool.start(
-            "secret-tool", { "lookup", "server", CredentialStore::serviceName(), "user", "deepl" });
-        if (!tool.waitForFinished(10000))
-            return "<secret-tool did not end>";
-        return QString::fromUtf8(tool.readAllStandardOutput());
-    }
-
-    static TrApiSettings_Deepl* deepl(AppSettings& settings, bool create)
-    {
-        return dynamic_cast<TrApiSettings_Deepl*>(
-            settings.mTrSettings.mTrApiSettings.getDatasPlugin("deepl", create));
-    }
-
-    static QByteArray fileWithKey(const QString& key)
-    {
-        return "<AppSettings><open_projects_dialog val=\"false\"/><tr_settings><tr_api_settings>"
-               "<entries type=\"SmartList[TrApiAppSettingsEntry*]\">"
-               "<ITEM class=\"TrApiSettings_Deepl\"><key_plugin val=\"deepl\"/>"
-               "<type_api val=\"1\"/><deepl_auth_key val=\""
-            + key.toUtf8()
-            + "\"/></ITEM></entries></tr_api_settings>"
-              "<default_lng_ref val=\"fr\"/></tr_settings></AppSettings>";
-    }
 
 private slots:
     void init()
@@ -68,41 +43,42 @@ private slots:
     void keyGoesToTheStoreAndComesBackFromIt()
     {
         AppSettings written;
-        deepl(written, true)->setApiDeeplAuthKey("secret-1:fx");
+        deeplRecord(written, true)->setApiDeeplAuthKey("secret-1:fx");
         QString error;
         QVERIFY2(written.saveSettings(&error), qPrintable(error));
-        QCOMPARE(lookup(), QString("secret-1:fx"));
+        QCOMPARE(secretToolLookup("deepl"), QString("secret-1:fx"));
         const QByteArray text = fileText();
         QVERIFY(!text.contains("secret-1"));
         QCOMPARE(text.count("class=\"TrApiSettings_Deepl\""), 1);
         QVERIFY(text.contains("<deepl_auth_key val=\"\"/>"));
         // The record in memory keeps its key after the save.
-        QCOMPARE(deepl(written, false)->apiDeeplAuthKey(), QString("secret-1:fx"));
+        QCOMPARE(deeplRecord(written, false)->apiDeeplAuthKey(), QString("secret-1:fx"));
 
         AppSettings read;
-        QCOMPARE(deepl(read, false)->apiDeeplAuthKey(), QString("secret-1:fx"));
+        QCOMPARE(deeplRecord(read, false)->apiDeeplAuthKey(), QString("secret-1:fx"));
         QVERIFY(UserApplicationSettings::takeUserNotices().isEmpty());
 
         // A changed key replaces the stored one; an emptied key removes it.
-        deepl(read, false)->setApiDeeplAuthKey("secret-2");
+        deeplRecord(read, false)->setApiDeeplAuthKey("secret-2");
         QVERIFY(read.saveSettings());
-        QCOMPARE(lookup(), QString("secret-2"));
-        deepl(read, false)->setApiDeeplAuthKey("");
+        QCOMPARE(secretToolLookup("deepl"), QString("secret-2"));
+        deeplRecord(read, false)->setApiDeeplAuthKey("");
         QVERIFY(read.saveSettings());
-        QCOMPARE(lookup(), QString());
+        QCOMPARE(secretToolLookup("deepl"), QString());
         AppSettings empty;
-        QVERIFY(deepl(empty, false)->apiDeeplAuthKey().isEmpty());
+        QVERIFY(deeplRecord(empty, false)->apiDeeplAuthKey().isEmpty());
     }
 
     void keyInTheClearIsMovedIntoTheStore()
     {
-        TestSupport::createFile(settingsFile(), fileWithKey("old-clear-key"));
+        TestSupport::createFile(settingsFile(),
+            fileWithDeepLKey("old-clear-key", "<open_projects_dialog val=\"false\"/>"));
         AppSettings settings;
-        QCOMPARE(deepl(settings, false)->apiDeeplAuthKey(), QString("old-clear-key"));
-        QCOMPARE(deepl(settings, false)->typeApi(), TrApiSettings_Deepl::TYPE_KEY_PRO);
+        QCOMPARE(deeplRecord(settings, false)->apiDeeplAuthKey(), QString("old-clear-key"));
+        QCOMPARE(deeplRecord(settings, false)->typeApi(), TrApiSettings_Deepl::TYPE_KEY_PRO);
         QCOMPARE(settings.mTrSettings.keyLangReference(), QString("fr"));
         QVERIFY(!settings.mOpenProjectsDialog);
-        QCOMPARE(lookup(), QString("old-clear-key"));
+        QCOMPARE(secretToolLookup("deepl"), QString("old-clear-key"));
         const QByteArray text = fileText();
         QVERIFY(!text.contains("old-clear-key"));
         QVERIFY(text.contains("<default_lng_ref val=\"fr\"/>"));
@@ -112,7 +88,7 @@ private slots:
     void fileHoldsEveryKeyInOrder()
     {
         AppSettings settings;
-        deepl(settings, true);
+        deeplRecord(settings, true);
         settings.setLastExportPath("/exports");
         QVERIFY(settings.saveSettings());
         const QString text = QString::fromUtf8(fileText());

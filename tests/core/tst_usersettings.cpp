@@ -1,4 +1,5 @@
 #include "FileFixtures.h"
+#include "ModalDialogs.h"
 #include "UserApplicationSettings.h"
 #include "VerdantoIdentity.h"
 #include "WorkingProjectFolderHelper.h"
@@ -99,6 +100,34 @@ private slots:
         QVERIFY(!again.load());
         QCOMPARE(TestSupport::contentOf(settingsFile() + ".unreadable"), broken);
         QCOMPARE(TestSupport::contentOf(settingsFile() + ".unreadable-2"), QByteArray("not xml"));
+    }
+
+    void noticesAreShownOnceInOneWarning()
+    {
+        UserApplicationSettings::addUserNotice("first");
+        UserApplicationSettings::addUserNotice("second");
+        UserApplicationSettings::addUserNotice("first");
+        QString shown;
+        ModalDialogs::onNextModal([&shown](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            shown = box->text();
+            box->accept();
+        });
+        UserApplicationSettings::showUserNotices(nullptr);
+        QCOMPARE(shown, QString("first\n\nsecond"));
+        QVERIFY(UserApplicationSettings::takeUserNotices().isEmpty());
+        // Nothing gathered: no box.
+        bool unexpected = false;
+        ModalDialogs::onNextModal(
+            [&unexpected](QWidget* modal) {
+                unexpected = true;
+                modal->close();
+            },
+            200);
+        UserApplicationSettings::showUserNotices(nullptr);
+        QTest::qWait(300);
+        QVERIFY(!unexpected);
     }
 
     void lastOpenedProjectChangesOnlyOnExactPaths()

@@ -30,5 +30,7 @@ void ApplicationSettingsDialog::accept()
     if (UserApplicationSettings* settings = UserApplicationSettings::settings()) {
         settings->saveSettings();
     }
+    // An API key the credential store refused, for instance.
+    UserApplicationSettings::showUserNotices(this);
     QDialog::accept();
 }

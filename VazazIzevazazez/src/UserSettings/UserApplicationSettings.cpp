@@ -3,6 +3,7 @@
 #include "ApplicationUtils.h"
 #include "LocalisationTools.h"
 #include "LogUtils.h"
+#include "MessageBoxQuorv.h"
 #include "WorkingProjectFolderHelper.h"
 
 #include <QApplication>
@@ -261,4 +262,11 @@ void UserApplicationSettings::addUserNotice(const QString& text)
 {
     if (!mUserNotices.contains(text))
         mUserNotices.append(text);
+}
+
+void UserApplicationSettings::showUserNotices(QWidget* parent)
+{
+    const QStringList notices = takeUserNotices();
+    if (!notices.isEmpty())
+        MessageBoxQuorv::warning(parent, QString(), notices.join(QStringLiteral("\n\n")));
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class QMainWindow;
+class QWidget;
 
 // The per-user settings of the application, stored as "user_settings.xml" in the
 // application's settings folder. The one settings object of the process is the
@@ -54,6 +55,9 @@ public:
     // stored) gathered since the last call; the caller shows them.
     static QStringList takeUserNotices();
     static void addUserNotice(const QString& text);
+    // Shows the gathered texts in one warning box and forgets them; nothing when there is
+    // none. For the windows that save or load the settings (the preferences, the main window).
+    static void showUserNotices(QWidget* parent);
 
 signals:
     void appAboutToClose();

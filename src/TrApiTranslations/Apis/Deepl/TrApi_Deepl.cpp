@@ -141,6 +141,13 @@ bool TrApi_Deepl::checkDeeplApiKey(TrApiProcessorContext* context) const
     return true;
 }
 
+const TrApiSettings_Deepl* TrApi_Deepl::keyedSettings(TrApiProcessorContext* context) const
+{
+    if (!checkDeeplApiKey(context))
+        return nullptr;
+    return dynamic_cast<const TrApiSettings_Deepl*>(context->mSettings);
+}
+
 void TrApi_Deepl::setUserAgent(QtHttp* http)
 {
     http->setUserAgent(QString::fromLatin1(USER_AGENT));
@@ -237,9 +244,7 @@ TrApi_Deepl::Reply TrApi_Deepl::post(const QString& url, const HttpQueryParamete
 
 void TrApi_Deepl::listLanguages(TrApiProcessorContext* context) const
 {
-    if (!checkDeeplApiKey(context))
-        return;
-    const auto* settings = dynamic_cast<const TrApiSettings_Deepl*>(context->mSettings);
+    const TrApiSettings_Deepl* settings = keyedSettings(context);
     if (!settings)
         return;
     // One successful list is kept for the rest of the process.
@@ -271,9 +276,7 @@ void TrApi_Deepl::listLanguages(TrApiProcessorContext* context) const
 
 void TrApi_Deepl::run(TrApiProcessorContext* context) const
 {
-    if (!checkDeeplApiKey(context))
-        return;
-    const auto* settings = dynamic_cast<const TrApiSettings_Deepl*>(context->mSettings);
+    const TrApiSettings_Deepl* settings = keyedSettings(context);
     if (!settings)
         return;
     const QString url = settings->urlApi(TrApiSettings_Deepl::FEATURE_TRANSLATE);

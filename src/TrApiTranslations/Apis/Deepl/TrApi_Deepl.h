@@ -65,6 +65,8 @@ private:
     };
     Reply post(const QString& url, const HttpQueryParameters& fields,
         const TrApiSettings_Deepl& settings, const TrApiCancellation& cancellation) const;
+    // The context's record when it is ours and holds a key; null (error set) otherwise.
+    const TrApiSettings_Deepl* keyedSettings(TrApiProcessorContext* context) const;
     // The text for an error status that the user can act on; empty for the others.
     static QString statusText(int status);
 

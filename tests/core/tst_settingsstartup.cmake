@@ -1,0 +1,1 @@
+verdanto_test_uses_keyring(${TEST_TARGET})
