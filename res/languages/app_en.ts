@@ -2,6 +2,203 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>SettingsProjectDialog</name>
+    <message>
+        <source>Global project settings</source>
+        <translation>Project settings</translation>
+    </message>
+    <message>
+        <source>Input files features</source>
+        <translation>Input files</translation>
+    </message>
+    <message>
+        <source>Set translation input files</source>
+        <translation>Files and folders to translate</translation>
+    </message>
+    <message>
+        <source>Output languages</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <source>Set output languages</source>
+        <translation>Reference and output languages</translation>
+    </message>
+    <message>
+        <source>The project could not be saved !</source>
+        <translation>The project could not be saved!</translation>
+    </message>
+</context>
+<context>
+    <name>InputFilesProjectSheet</name>
+    <message>
+        <source>Input files</source>
+        <translation>Input files</translation>
+    </message>
+    <message>
+        <source>Input files description</source>
+        <translation>The translation files and folders of the project. Add them with the + button or drop them here from the file manager.</translation>
+    </message>
+    <message>
+        <source>Choose a customized folder</source>
+        <translation>Project output folder</translation>
+    </message>
+    <message>
+        <source>customized folder description  pattern=%1</source>
+        <translation>Where the entries set to the project's output folder write their translations. The path must contain %1; a relative path starts from the project file's folder.</translation>
+    </message>
+</context>
+<context>
+    <name>InputFilesTableWidget</name>
+    <message>
+        <source>Reference file(s)</source>
+        <translation>Source file(s)</translation>
+    </message>
+    <message>
+        <source>Translation target</source>
+        <translation>Translation target</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetInputFilesEdition</name>
+    <message>
+        <source>Add translations files</source>
+        <translation>Add translation files</translation>
+    </message>
+    <message>
+        <source>Add translations folder</source>
+        <translation>Add a translation folder</translation>
+    </message>
+    <message>
+        <source>Translation files</source>
+        <translation>Translation files</translation>
+    </message>
+    <message>
+        <source>Translation folders</source>
+        <translation>Translation folder</translation>
+    </message>
+</context>
+<context>
+    <name>InputFileItemDialog</name>
+    <message>
+        <source>Input file settings title</source>
+        <translation>Input file</translation>
+    </message>
+    <message>
+        <source>Source File</source>
+        <translation>Source file</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Source folder</translation>
+    </message>
+    <message>
+        <source>Output filename pattern</source>
+        <translation>Output file name pattern</translation>
+    </message>
+    <message>
+        <source>Output type</source>
+        <translation>Output folder</translation>
+    </message>
+    <message>
+        <source>OUTPUT_SAME_FOLDER</source>
+        <translation>Next to the source file</translation>
+    </message>
+    <message>
+        <source>OUTPUT_CUSTOM_GLOBAL_FOLDER</source>
+        <translation>In the project's output folder</translation>
+    </message>
+</context>
+<context>
+    <name>InputFolderItemDialog</name>
+    <message>
+        <source>Item folder input title</source>
+        <translation>Input folder</translation>
+    </message>
+    <message>
+        <source>Description folder input</source>
+        <translation>Every translation file below this folder is translated.</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Source folder</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Output folder</translation>
+    </message>
+    <message>
+        <source>OUTPUT_CUSTOM_FOLDER</source>
+        <translation>In a folder of its own</translation>
+    </message>
+</context>
+<context>
+    <name>OutputLanguagesProjectSheet</name>
+    <message>
+        <source>Reference language</source>
+        <translation>Reference language</translation>
+    </message>
+    <message>
+        <source>Reference language description</source>
+        <translation>The language of the source files.</translation>
+    </message>
+    <message>
+        <source>advanced properties</source>
+        <translation>Advanced properties</translation>
+    </message>
+    <message>
+        <source>Output languages</source>
+        <translation>Output languages</translation>
+    </message>
+    <message>
+        <source>Output languages description</source>
+        <translation>The languages the files are translated into. Right-click to enable or disable the selected languages.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLangTableWidget</name>
+    <message>
+        <source>Enabled selected languages</source>
+        <translation>Enable selected languages</translation>
+    </message>
+    <message>
+        <source>Disable selected languages</source>
+        <translation>Disable selected languages</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetMultilangEdition</name>
+    <message>
+        <source>This language dont compliant with API</source>
+        <translation>The translation service does not offer this language.</translation>
+    </message>
+    <message>
+        <source>This translation code already exists !</source>
+        <translation>This language is already in the list.</translation>
+    </message>
+</context>
+<context>
+    <name>RefLangDialog</name>
+    <message>
+        <source>label LangIsoTitle</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>label Lang file motif</source>
+        <translation>File code</translation>
+    </message>
+    <message>
+        <source>Description Lang file motif</source>
+        <translation>The code written into file names in place of {{lang}}. Left empty, the ISO code is used.</translation>
+    </message>
+</context>
+<context>
+    <name>LangItemDialog</name>
+    <message>
+        <source>Activate translation language</source>
+        <translation>Translate into this language</translation>
+    </message>
+</context>
+<context>
     <name>LocalisationTools</name>
     <message>
         <source>Duplicate</source>
@@ -53,6 +250,122 @@
     <message>
         <source>Title messagebox confirm action</source>
         <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>UpdaterDialog</name>
+    <message>
+        <source>Update dialog title</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <source>Checking for Updates</source>
+        <translation>Checking for Updates</translation>
+    </message>
+    <message>
+        <source>You are up to date</source>
+        <translation>You are up to date</translation>
+    </message>
+    <message>
+        <source>Current version is %1</source>
+        <translation>Current version is %1</translation>
+    </message>
+    <message>
+        <source>Download last stable version</source>
+        <translation>Download last stable version</translation>
+    </message>
+    <message>
+        <source>Error connecting server</source>
+        <translation>Error connecting server</translation>
+    </message>
+    <message>
+        <source>Server probable temporaly unavailable</source>
+        <translation>The server is probably unavailable for a while</translation>
+    </message>
+    <message>
+        <source>1 update available</source>
+        <translation>1 update available</translation>
+    </message>
+    <message>
+        <source>Version %1 for software %2 (%3)</source>
+        <translation>Version %1 for software %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Changes details</source>
+        <translation>Changes details</translation>
+    </message>
+    <message>
+        <source>Download update</source>
+        <translation>Download update</translation>
+    </message>
+    <message>
+        <source>Downloading..</source>
+        <translation>Downloading…</translation>
+    </message>
+    <message>
+        <source>The download of the update failed. Please try again later.</source>
+        <translation>The download of the update failed. Please try again later.</translation>
+    </message>
+    <message>
+        <source>Open DMG in finder</source>
+        <translation>Show the installer in the file manager</translation>
+    </message>
+</context>
+<context>
+    <name>AutoUpdateInstaller</name>
+    <message>
+        <source>OSX:Up App relauch title</source>
+        <translation>Install the update</translation>
+    </message>
+    <message>
+        <source>OSX:Up App relauch desc</source>
+        <translation>The downloaded installer will be shown in your file manager and Verdanto will close.
+Install the new version from there, then start it again.</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationVersionChecker</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeLogDialog</name>
+    <message>
+        <source>See change logs</source>
+        <translation>See change logs</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowMenuUtils</name>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Edition</translation>
+    </message>
+    <message>
+        <source>Insertion</source>
+        <translation>Insertion</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Visit official product website</source>
+        <translation>Visit official product website</translation>
     </message>
 </context>
 </TS>

@@ -92,6 +92,7 @@ TrFilesTranslatorEngine::TrFilesTranslatorEngine(const TrConfigProject& config, 
     : QObject(parent)
     , mConfig(config)
 {
+    qRegisterMetaType<TrCheckupInformation>("TrCheckupInformation");
     registerCatalogueFormats();
 }
 
@@ -119,6 +120,11 @@ void TrFilesTranslatorEngine::run()
     connect(mInputPooler, SIGNAL(finished()), this, SLOT(onFinishCheckTranslations()));
     QStringList problems;
     TrInputFilesProcessor::prepareMemory(mConfig, mInputPooler->jobs(), &problems);
+    if (mMode == TrApiProcessor::MODE_CHECKUP) {
+        for (InputFileProcessorContext& job : mInputPooler->jobs()) {
+            job.mKeepCatalogues = false;
+        }
+    }
     for (const QString& problem : qAsConst(problems)) {
         displayLog(problem);
     }
