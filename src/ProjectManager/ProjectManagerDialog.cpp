@@ -12,6 +12,7 @@
 #include "FileUtils.h"
 #include "LocalisationTools.h"
 #include "MessageBoxQuorv.h"
+#include "Preferences/ApplicationLanguageWidget.h"
 #include "Project.h"
 #include "ProjectProxyGlobal.h"
 #include "ViewButtonBox/ViewButtonBox.h"
@@ -33,9 +34,6 @@
 #include <QTimer>
 
 namespace {
-// The globe picture of the language preferences.
-const char* const PREFERENCES_IMAGE = ":/vazazizevazazez/preferences/globe.svg";
-
 ButtonStyle managerButtonStyle()
 {
     ButtonStyle style;
@@ -208,10 +206,7 @@ void ProjectManagerDialog::buildBottomBand(QBoxLayout* mainLayout)
     column->addLayout(row);
     mButtonBox = addDialogBox_OkCancel(row);
     mPreferencesButton = mButtonBox->addButton(QDialogButtonBox::Reset);
-    // The picture comes with the preferences widgets; without them the button has text only.
-    if (QFileInfo::exists(QString::fromLatin1(PREFERENCES_IMAGE))) {
-        mPreferencesButton->setIcon(QIcon(QString::fromLatin1(PREFERENCES_IMAGE)));
-    }
+    mPreferencesButton->setIcon(QIcon(ApplicationLanguageWidget::imagePreferenceEarth()));
     mPreferencesButton->setText(LocalisationTools::trQtMessages(LocalisationTools::QtMessages(0)));
     mainLayout->addWidget(band);
 }

@@ -92,6 +92,7 @@ TrFilesTranslatorEngine::TrFilesTranslatorEngine(const TrConfigProject& config, 
     : QObject(parent)
     , mConfig(config)
 {
+    qRegisterMetaType<TrCheckupInformation>("TrCheckupInformation");
     registerCatalogueFormats();
 }
 

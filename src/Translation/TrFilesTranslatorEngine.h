@@ -39,8 +39,6 @@ signals:
 public slots:
     void onFinishCheckTranslations();
     void onFinishV2Translations();
-
-protected slots:
     void finishTask();
 
 private:
