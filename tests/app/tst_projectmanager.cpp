@@ -18,6 +18,7 @@
 
 #include <QDialogButtonBox>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -388,6 +389,38 @@ private slots:
         QVERIFY2(shown->contains("could not be copied"), qPrintable(*shown));
         // The chosen folder is remembered all the same.
         QCOMPARE(settings()->lastExportPath(), nowhere);
+    }
+
+    // The file dialogs: a project anywhere can be opened, and an export remembers its folder.
+    void fileDialogsOpenAndExport()
+    {
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath("outside.rsl");
+        writeProject(outside, "web_generic_po");
+        writeProject(path("listed.rsl"));
+        ProjectManagerDialog dialog(mWindow);
+        dialog.listProjects()->setCurrentRow(0);
+        ModalDialogs::onNextModal([&elsewhere](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(chooser);
+            QCOMPARE(chooser->windowTitle(), QString("Choose a folder to copy config file"));
+            chooser->setDirectory(elsewhere.path());
+            chooser->selectFile(elsewhere.path());
+            QMetaObject::invokeMethod(chooser, "accept");
+        });
+        dialog.exportButton()->click();
+        QVERIFY(QFileInfo::exists(elsewhere.filePath("listed.rsl")));
+        QCOMPARE(QDir(settings()->lastExportPath()), QDir(elsewhere.path()));
+
+        ModalDialogs::onNextModal([outside](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(chooser);
+            QVERIFY(chooser->nameFilters().join(";").contains("*.rsl"));
+            chooser->selectFile(outside);
+            QMetaObject::invokeMethod(chooser, "accept");
+        });
+        QCOMPARE(runManager(dialog, [&dialog]() { dialog.openProjectButton()->click(); }), 1);
+        QCOMPARE(ProjectProxyGlobal::project()->projectAbsoluteFilePath(), outside);
     }
 
     void removingARowKeepsTheFile_data()
