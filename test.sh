@@ -7,3 +7,5 @@ root=$(cd "$(dirname "$0")" && pwd)
 build="${VERDANTO_BUILD_DIR:-$root/build}"
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+# A short fuzz pass of the file readers on their seeds; scripts/fuzz.sh runs them longer.
+"$root/scripts/fuzz.sh" "${VERDANTO_FUZZ_SECONDS:-30}"

@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-open-sans famfamfam-flag-png
   python3
   qt5keychain-dev gnome-keyring dbus libsecret-tools
+  clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()

@@ -66,6 +66,9 @@ bool hasInternalSubset(const QStringRef& doctype)
     return false;
 }
 
+// Far beyond any record of the system (a project file is under ten levels deep).
+const int MAX_DEPTH = 256;
+
 } // namespace
 
 SContext::SContext(Mode mode, bool outsideWriter)
@@ -142,6 +145,7 @@ bool SContext::parse(QIODevice* device)
     reader.setNamespaceProcessing(false);
     QDomDocument document;
     QDomNode current;
+    int depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
@@ -155,6 +159,14 @@ bool SContext::parse(QIODevice* device)
                                   .arg(reader.name()));
             break;
         case QXmlStreamReader::StartElement: {
+            // Refused before the tree is built: a deep one is slow to build, and destroying
+            // it recurses once per level.
+            if (++depth > MAX_DEPTH) {
+                reader.raiseError(
+                    QCoreApplication::translate("SContext", "Elements nested deeper than %1.")
+                        .arg(MAX_DEPTH));
+                break;
+            }
             QDomElement element = document.createElement(reader.qualifiedName().toString());
             const QXmlStreamAttributes attributes = reader.attributes();
             for (const QXmlStreamAttribute& attribute : attributes) {
@@ -167,6 +179,7 @@ bool SContext::parse(QIODevice* device)
             break;
         }
         case QXmlStreamReader::EndElement:
+            --depth;
             current = current.parentNode();
             break;
         default:

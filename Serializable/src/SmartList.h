@@ -33,7 +33,8 @@ public:
             LOG_WARN_DEV << "Tentative d ajout d un pointeur nul dans une smartlist";
             return;
         }
-        if (mList.contains(item)) {
+        // The item knows its list, so membership needs no search through the list.
+        if (item->hasValidSmartListParent() && item->mSmartListParent == &mList) {
             LOG_WARN_DEV << "Tentative d ajout d un doublon dans une smartlist";
             return;
         }

@@ -115,4 +115,120 @@
         <translation>La valeur « %1 » existe déjà !</translation>
     </message>
 </context>
+<context>
+    <name>UpdaterDialog</name>
+    <message>
+        <source>Update dialog title</source>
+        <translation>Mise à jour du logiciel</translation>
+    </message>
+    <message>
+        <source>Checking for Updates</source>
+        <translation>Recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>You are up to date</source>
+        <translation>Votre logiciel est à jour</translation>
+    </message>
+    <message>
+        <source>Current version is %1</source>
+        <translation>La version actuelle est la %1</translation>
+    </message>
+    <message>
+        <source>Download last stable version</source>
+        <translation>Télécharger la dernière version stable</translation>
+    </message>
+    <message>
+        <source>Error connecting server</source>
+        <translation>Erreur de connexion au serveur</translation>
+    </message>
+    <message>
+        <source>Server probable temporaly unavailable</source>
+        <translation>Le serveur est probablement indisponible pour le moment</translation>
+    </message>
+    <message>
+        <source>1 update available</source>
+        <translation>1 mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>Version %1 for software %2 (%3)</source>
+        <translation>Version %1 du logiciel %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Changes details</source>
+        <translation>Détail des changements</translation>
+    </message>
+    <message>
+        <source>Download update</source>
+        <translation>Télécharger la mise à jour</translation>
+    </message>
+    <message>
+        <source>Downloading..</source>
+        <translation>Téléchargement…</translation>
+    </message>
+    <message>
+        <source>The download of the update failed. Please try again later.</source>
+        <translation>Le téléchargement de la mise à jour a échoué. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>Open DMG in finder</source>
+        <translation>Afficher l'installateur dans le gestionnaire de fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>AutoUpdateInstaller</name>
+    <message>
+        <source>OSX:Up App relauch title</source>
+        <translation>Installer la mise à jour</translation>
+    </message>
+    <message>
+        <source>OSX:Up App relauch desc</source>
+        <translation>L'installateur téléchargé va s'afficher dans votre gestionnaire de fichiers et Verdanto va se fermer.
+Installez la nouvelle version depuis celui-ci, puis relancez-la.</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationVersionChecker</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeLogDialog</name>
+    <message>
+        <source>See change logs</source>
+        <translation>Voir les changements</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowMenuUtils</name>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Insertion</source>
+        <translation>Insertion</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Visit official product website</source>
+        <translation>Visiter le site officiel du produit</translation>
+    </message>
+</context>
 </TS>

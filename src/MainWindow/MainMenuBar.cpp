@@ -4,6 +4,7 @@
 #include "MainWindowMenu/MainWindowMenuUtils.h"
 #include "Preferences/ApplicationSettingsDialog.h"
 #include "Preferences/MyAppPreferencesDialog.h"
+#include "Updater/ApplicationVersionChecker.h"
 
 #include <QDesktopServices>
 #include <QMainWindow>
@@ -23,7 +24,7 @@ MainMenuBar::MainMenuBar(QMainWindow* window)
     connect(documentation, SIGNAL(triggered()), this, SLOT(openDocumentation()));
     help->addSeparator();
     help->addSeparator();
-    MainWindowMenuUtils::insertCheckUpdateAction(window, help);
+    ApplicationVersionChecker::insertCheckUpdateAction(window, help);
     MainWindowMenuUtils::insertAboutAction(help, this, SLOT(about()));
 }
 

@@ -26,4 +26,6 @@ public:
     QString mErrorString;
     bool mErrorOccured = false;
     bool mProcessed = false;
+    // A check-up writes nothing: its jobs drop their catalogues as soon as they are counted.
+    bool mKeepCatalogues = true;
 };

@@ -1,5 +1,6 @@
 #include "TrFilesTranslatorEngine.h"
 
+#include "AppSettings.h"
 #include "FileUtils.h"
 #include "InputFileProcessThreadPooler.h"
 #include "PoFormat.h"
@@ -118,6 +119,11 @@ void TrFilesTranslatorEngine::run()
     connect(mInputPooler, SIGNAL(finished()), this, SLOT(onFinishCheckTranslations()));
     QStringList problems;
     TrInputFilesProcessor::prepareMemory(mConfig, mInputPooler->jobs(), &problems);
+    if (mMode == TrApiProcessor::MODE_CHECKUP) {
+        for (InputFileProcessorContext& job : mInputPooler->jobs()) {
+            job.mKeepCatalogues = false;
+        }
+    }
     for (const QString& problem : qAsConst(problems)) {
         displayLog(problem);
     }
@@ -138,6 +144,7 @@ bool TrFilesTranslatorEngine::isBusy() const
 void TrFilesTranslatorEngine::cancel()
 {
     mCancelled = mCancelled || isBusy();
+    mCancellation.cancel();
     if (mInputPooler) {
         mInputPooler->cancel();
     }
@@ -178,12 +185,17 @@ void TrFilesTranslatorEngine::onFinishCheckTranslations()
         mTrApiPooler, SIGNAL(progressValueChanged(int)), this, SIGNAL(progressValueChanged(int)));
     mTrApiPooler->contexts().clear();
     const TrApiAppSettingsEntry* settings = mServiceSettings;
+    if (!mServiceSettingsGiven) {
+        settings = AppSettings::instance()->mTrSettings.mTrApiSettings.getDatasPlugin(
+            mConfig.pluginApiKey(), false);
+    }
     for (const TrInputItem& item : qAsConst(items)) {
         TrApiProcessorContext context;
         context.mModeProcess = mMode;
         context.mKeyPlugin = mConfig.pluginApiKey();
         context.mSettings = settings;
         context.mInputItem = item;
+        context.mCancellation = mCancellation;
         mTrApiPooler->contexts().append(context);
     }
     connect(mTrApiPooler, SIGNAL(finished()), this, SLOT(onFinishV2Translations()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TrApiCancellation.h"
 #include "TrApiProcessor.h"
 #include "TrCheckupInformation.h"
 #include "TrConfigProject.h"
@@ -51,6 +52,8 @@ private:
     TrApiProcessor::ModeProcess mMode = TrApiProcessor::MODE_NONE;
     const TrApiAppSettingsEntry* mServiceSettings = nullptr;
     bool mServiceSettingsGiven = false;
+    // Shared by every request of the run.
+    TrApiCancellation mCancellation;
     bool mCancelled = false;
     bool mFinished = false;
 };

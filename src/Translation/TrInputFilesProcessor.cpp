@@ -201,6 +201,12 @@ void TrInputFilesProcessor::processInputTranslationFile(InputFileProcessorContex
         } else {
             buildTarget(job, source, target, excluded, rules, type->usePO_Files());
         }
+        if (!job.mKeepCatalogues) {
+            target.mTranslator = Translator();
+        }
+    }
+    if (!job.mKeepCatalogues) {
+        job.mItems.clear();
     }
     job.mProcessed = true;
 }

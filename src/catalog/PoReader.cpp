@@ -63,6 +63,8 @@ struct PoItem {
     QByteArray msgId;
     QByteArray oldMsgId;
     QList<QByteArray> msgStr;
+    // Joined into "po-flags" once the entry is complete: many flag lines stay linear.
+    QStringList flags;
     bool isPlural = false;
     bool isFuzzy = false;
     TranslatorMessage::ExtraData extras;
@@ -127,6 +129,8 @@ private:
     QVector<QByteArray> mLines;
     int mLine = 0;
     int mLastCommentLine = -1;
+    // First line after the last complete entry: the header's own comment starts there.
+    int mEntryStart = 0;
     bool mQtContexts = false;
     QTextCodec* mCodec = QTextCodec::codecForName("UTF-8");
     bool mUtf8 = true;
@@ -327,11 +331,14 @@ void PoReader::readTranslatorComment()
 void PoReader::readFlags(const QByteArray& line)
 {
     QStringList parts;
-    const QString text = QString::fromLatin1(line.mid(2));
+    const QString text = decode(line.mid(2));
     const QChar* begin = text.constData();
     int start = 0;
     for (int i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || begin[i] == QLatin1Char(',') || begin[i] == QLatin1Char(' ')) {
+        // Split at white space of every kind: a tab kept inside a flag would be trimmed off
+        // its line when the flag is written last, and read back as another flag.
+        const ushort c = i == text.size() ? 0 : begin[i].unicode();
+        if (i == text.size() || c == ',' || (c < 0x80 && isWhiteSpace(char(c)))) {
             if (i > start)
                 parts.append(text.mid(start, i - start));
             start = i + 1;
@@ -340,12 +347,7 @@ void PoReader::readFlags(const QByteArray& line)
     if (parts.removeOne(QStringLiteral("fuzzy")))
         mItem.isFuzzy = true;
     parts.removeOne(QStringLiteral("qt-format"));
-    const QString key = QStringLiteral("po-flags");
-    const auto stored = mItem.extras.constFind(key);
-    if (stored != mItem.extras.constEnd())
-        parts.prepend(stored.value());
-    if (!parts.isEmpty())
-        mItem.extras[key] = parts.join(QLatin1String(", "));
+    mItem.flags += parts;
 }
 
 void PoReader::readCommentLine()
@@ -449,6 +451,7 @@ void PoReader::readTranslationBlock()
         completeMessage(obsolete);
     }
     mItem = PoItem();
+    mEntryStart = mLine + 1;
 }
 
 bool PoReader::completeHeader()
@@ -459,6 +462,8 @@ bool PoReader::completeHeader()
 
     QList<QByteArray> order;
     QList<QPair<QString, QByteArray>> held;
+    // Other fields by name; names and values are decoded once the charset is known.
+    QList<QPair<QByteArray, QByteArray>> fields;
     QByteArray pluralForms;
     bool hasPluralForms = false;
     bool hasXLanguage = false;
@@ -527,17 +532,18 @@ bool PoReader::completeHeader()
                 language = value;
                 hasLanguage = true;
             }
-            held.append({ poHeaderExtraKey(QString::fromLatin1(name)), value });
+            fields.append({ name, value });
         }
     }
 
+    // Decoded in the file's charset, as the writer writes them.
     if (hasXLanguage)
-        mTranslator.setLanguageCode(QString::fromLatin1(xLanguage));
+        mTranslator.setLanguageCode(decode(xLanguage));
     else if (hasLanguage && !language.isEmpty())
         // Files made by gettext's own tools carry the code in the standard field only.
-        mTranslator.setLanguageCode(QString::fromLatin1(language));
+        mTranslator.setLanguageCode(decode(language));
     if (hasSourceLanguage)
-        mTranslator.setSourceLanguageCode(QString::fromLatin1(sourceLanguage));
+        mTranslator.setSourceLanguageCode(decode(sourceLanguage));
 
     if (hasPluralForms) {
         // The writer rebuilds the rule from its table; keep the file's where it cannot.
@@ -578,16 +584,25 @@ bool PoReader::completeHeader()
         held.append({ QStringLiteral("po-headers"), names });
     }
 
-    if (mLastCommentLine >= 0) {
+    // Only the comment lines of the header entry itself: a header that follows messages must
+    // not take them in, or each save would write them once more.
+    int first = mEntryStart;
+    if (first > 0) {
+        while (first < mLastCommentLine && mLines.at(first).isEmpty())
+            ++first;
+    }
+    if (mLastCommentLine >= first) {
         QByteArray comment;
-        for (int i = 0; i <= mLastCommentLine; ++i) {
-            if (i)
+        for (int i = first; i <= mLastCommentLine; ++i) {
+            if (i > first)
                 comment += '\n';
             comment += mLines.at(i);
         }
         held.append({ QStringLiteral("po-header_comment"), comment });
     }
 
+    for (const auto& field : qAsConst(fields))
+        mTranslator.setExtra(poHeaderExtraKey(decode(field.first)), decode(field.second));
     for (const auto& entry : qAsConst(held))
         mTranslator.setExtra(entry.first, decode(entry.second));
     return true;
@@ -634,6 +649,8 @@ void PoReader::completeMessage(bool obsolete)
         translations.append(text);
     }
     msg.setTranslations(translations);
+    if (!mItem.flags.isEmpty())
+        mItem.extras[QStringLiteral("po-flags")] = mItem.flags.join(QLatin1String(", "));
 
     const bool fuzzy = mItem.isFuzzy || (!msg.sourceText().isEmpty() && !anyTranslated);
     if (obsolete)

@@ -261,8 +261,16 @@ QString messageText(const TranslatorMessage& msg, bool hasContexts)
     if (!msg.translatorComment().isEmpty())
         out += joinPoPrefixedLines(
             QStringLiteral("#"), true, splitPoLines(msg.translatorComment()));
-    if (!msg.extraComment().isEmpty())
-        out += joinPoPrefixedLines(QStringLiteral("#."), true, splitPoLines(msg.extraComment()));
+    if (!msg.extraComment().isEmpty()) {
+        for (const QString& line : splitPoLines(msg.extraComment())) {
+            // A comment line that would read back as the id or context marker gets a tab as
+            // its separator, which the reader drops just as it drops the blank.
+            const bool marker = line.startsWith(QLatin1String("ts-id "))
+                || line.startsWith(QLatin1String("ts-context "));
+            out += joinPoPrefixedLines(
+                marker ? QStringLiteral("#.\t") : QStringLiteral("#."), !marker, { line });
+        }
+    }
     if (!msg.id().isEmpty())
         out += QLatin1String("#. ts-id ") + msg.id() + QLatin1Char('\n');
 
@@ -309,9 +317,10 @@ QString messageText(const TranslatorMessage& msg, bool hasContexts)
             escapePoContextMarkers(msg.oldComment(), hasContexts));
     if (!msg.oldSourceText().isEmpty())
         out += escapePoString(previousPrefix, QStringLiteral("msgid"), noWrap, msg.oldSourceText());
-    const QString oldPlural = msg.extra(QStringLiteral("po-old_msgid_plural"));
-    if (!oldPlural.isEmpty())
-        out += escapePoString(previousPrefix, QStringLiteral("msgid_plural"), noWrap, oldPlural);
+    // Present even when empty: the file had a plural text other than the singular one.
+    if (msg.hasExtra(QStringLiteral("po-old_msgid_plural")))
+        out += escapePoString(previousPrefix, QStringLiteral("msgid_plural"), noWrap,
+            msg.extra(QStringLiteral("po-old_msgid_plural")));
 
     const QString prefix = obsolete ? QStringLiteral("#~ ") : QString();
     if (msg.context().isEmpty()) {
@@ -329,9 +338,9 @@ QString messageText(const TranslatorMessage& msg, bool hasContexts)
     for (QString& translation : translations)
         translation.replace(lengthVariantSeparator, lengthVariantReplacement);
     if (msg.isPlural()) {
-        QString pluralSource = msg.extra(QStringLiteral("po-msgid_plural"));
-        if (pluralSource.isEmpty())
-            pluralSource = msg.sourceText();
+        const QString pluralSource = msg.hasExtra(QStringLiteral("po-msgid_plural"))
+            ? msg.extra(QStringLiteral("po-msgid_plural"))
+            : msg.sourceText();
         out += escapePoString(prefix, QStringLiteral("msgid_plural"), noWrap, pluralSource);
         // gettext wants at least msgstr[0] on a plural message.
         if (translations.isEmpty())

@@ -4,14 +4,18 @@
 
 namespace {
 
-QString decodeTsByteValue(const QStringRef& value)
+// The code unit of a byte element's value: none for zero or a value that does not parse,
+// false for a value above U+FFFF, which one code unit cannot hold.
+bool decodeTsByteValue(const QStringRef& value, QString* text)
 {
     bool ok = false;
     const qulonglong code = value.startsWith(QLatin1Char('x')) ? value.mid(1).toULongLong(&ok, 16)
                                                                : value.toULongLong(&ok, 10);
-    if (!ok || code == 0)
-        return QString();
-    return QString(QChar(ushort(code & 0xffff)));
+    if (ok && code > 0xffff)
+        return false;
+    if (ok && code != 0)
+        text->append(QChar(ushort(code)));
+    return true;
 }
 
 } // namespace
@@ -44,9 +48,7 @@ void TSReader::handleError()
         return;
     if (hasError() && error() == CustomError)
         return;
-    const QString location = QStringLiteral("at %3:%1:%2")
-                                 .arg(QString::number(lineNumber()),
-                                     QString::number(columnNumber()), mCd.mSourceFileName);
+    const QString location = errorLocation();
     switch (tokenType()) {
     case StartElement:
         raiseError(QStringLiteral("Unexpected tag <%1> %2").arg(name().toString(), location));
@@ -70,6 +72,12 @@ void TSReader::handleError()
     }
 }
 
+QString TSReader::errorLocation() const
+{
+    return QStringLiteral("at %3:%1:%2")
+        .arg(QString::number(lineNumber()), QString::number(columnNumber()), mCd.mSourceFileName);
+}
+
 QString TSReader::readContents()
 {
     QString result;
@@ -80,7 +88,12 @@ QString TSReader::readContents()
         if (isCharacters()) {
             result += text();
         } else if (elementStarts(QLatin1String("byte"))) {
-            result += decodeTsByteValue(attributes().value(QLatin1String("value")));
+            const QStringRef value = attributes().value(QLatin1String("value"));
+            if (!decodeTsByteValue(value, &result)) {
+                raiseError(QStringLiteral("Byte value '%1' above U+FFFF %2")
+                               .arg(value.toString(), errorLocation()));
+                break;
+            }
             readNext();
             if (!isEndElement()) {
                 handleError();

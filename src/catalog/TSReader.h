@@ -25,6 +25,8 @@ public:
     void handleError();
 
 private:
+    // "at FILE:LINE:COLUMN" of the current token, for error texts.
+    QString errorLocation() const;
     // Moves to the next token of the current element that is not white space; false at
     // the element's end tag and once reading has stopped.
     bool nextChild();

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QIODevice>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -59,8 +60,18 @@ void appendEscaped(QString& out, const QString& text)
     const QChar* const end = run + text.size();
     for (const QChar* p = run; p != end; ++p) {
         const ushort c = p->unicode();
-        if (c > '>')
+        if (c > '>' && c < 0xD800)
             continue;
+        if (c >= 0xD800) {
+            // XML cannot hold a lone surrogate, U+FFFE or U+FFFF (UTF-8 would garble the first,
+            // a reader refuses the file for the others): they go as byte elements too.
+            if (QChar::isHighSurrogate(c) && p + 1 != end && p[1].isLowSurrogate()) {
+                ++p;
+                continue;
+            }
+            if (!QChar::isSurrogate(c) && c < 0xFFFE)
+                continue;
+        }
         QLatin1String replacement;
         switch (c) {
         case '"':
@@ -83,7 +94,7 @@ void appendEscaped(QString& out, const QString& text)
         case '\r':
             continue;
         default:
-            if (c >= 32)
+            if (c >= 32 && c < 0xD800)
                 continue;
             break;
         }
@@ -142,25 +153,15 @@ void appendTranslationText(QString& out, const QString& text, int indent)
     appendIndent(out, indent);
 }
 
-void appendExtras(
-    QString& out, int indent, const QMap<QString, QString>& extras, const QRegularExpression& drop)
+// Whether the reader of TS files takes `name` as one element name (XML 1.0 names as Qt's
+// reader knows them, no namespace prefix).
+bool readsBackAsElementName(const QString& name)
 {
-    if (extras.isEmpty())
-        return;
-    QStringList lines;
-    for (auto it = extras.constBegin(); it != extras.constEnd(); ++it) {
-        if (drop.match(it.key()).hasMatch())
-            continue;
-        QString line = QLatin1String("<extra-") + it.key() + QLatin1Char('>');
-        appendEscaped(line, it.value());
-        line += QLatin1String("</extra-") + it.key() + QLatin1Char('>');
-        lines.append(line);
-    }
-    std::sort(lines.begin(), lines.end());
-    for (const QString& line : qAsConst(lines)) {
-        appendIndent(out, indent);
-        out.append(line).append(QLatin1Char('\n'));
-    }
+    QXmlStreamReader reader(QLatin1Char('<') + name + QLatin1String("/>"));
+    while (!reader.atEnd() && !reader.isStartElement())
+        reader.readNext();
+    return !reader.hasError() && reader.isStartElement() && reader.name() == name
+        && reader.prefix().isEmpty();
 }
 
 class TsWriter {
@@ -191,7 +192,7 @@ public:
             }
             out.append(QLatin1String("</dependencies>\n"));
         }
-        appendExtras(out, 4, mTranslator.extras(), mDrop);
+        appendExtras(out, 4, mTranslator.extras());
 
         QStringList contexts;
         QHash<QString, QVector<int>> messagesByContext;
@@ -333,16 +334,52 @@ private:
         }
         out.append(QLatin1String("</translation>\n"));
 
-        appendExtras(out, 8, msg.extras(), mDrop);
+        appendExtras(out, 8, msg.extras());
         if (!msg.userData().isEmpty())
             appendElement(out, 8, QLatin1String("userdata"), msg.userData());
         out.append(QLatin1String("    </message>\n"));
+    }
+
+    void appendExtras(QString& out, int indent, const QMap<QString, QString>& extras)
+    {
+        if (extras.isEmpty())
+            return;
+        QStringList lines;
+        for (auto it = extras.constBegin(); it != extras.constEnd(); ++it) {
+            if (mDrop.match(it.key()).hasMatch() || !isWritableKey(it.key()))
+                continue;
+            QString line = QLatin1String("<extra-") + it.key() + QLatin1Char('>');
+            appendEscaped(line, it.value());
+            line += QLatin1String("</extra-") + it.key() + QLatin1Char('>');
+            lines.append(line);
+        }
+        std::sort(lines.begin(), lines.end());
+        for (const QString& line : qAsConst(lines)) {
+            appendIndent(out, indent);
+            out.append(line).append(QLatin1Char('\n'));
+        }
+    }
+
+    // A key that cannot be an element name (a gettext header field with a blank, say) is
+    // left out, so that the file always reads back; it is named once in the errors.
+    bool isWritableKey(const QString& key)
+    {
+        auto it = mWritableKeys.constFind(key);
+        if (it == mWritableKeys.constEnd()) {
+            const bool writable = readsBackAsElementName(QLatin1String("extra-") + key);
+            if (!writable)
+                mCd.appendError(
+                    QStringLiteral("Extra '%1' left out of the TS file: not an XML name").arg(key));
+            it = mWritableKeys.insert(key, writable);
+        }
+        return it.value();
     }
 
     const Translator& mTranslator;
     ConversionData& mCd;
     TsOutput mOut;
     const QRegularExpression mDrop;
+    QHash<QString, bool> mWritableKeys;
     QHash<QString, QString> mRelativeNames;
     QHash<QString, int> mLastLines;
     QString mCurrentFile;

@@ -1,12 +1,11 @@
 #include "TrConfigProject.h"
 
+#include "Apis/Deepl/TrApi_Deepl.h"
 #include "ProjectConfigBase.h"
 #include "ProjectConfigFactory.h"
 #include "TrInputFileInfos.h"
 
 #include <QDir>
-
-const QString TrConfigProject::DEFAULT_PLUGIN_KEY = QStringLiteral("deepl");
 
 TrConfigProject::TrConfigProject()
     : Serializable(false)
@@ -37,7 +36,7 @@ const ProjectConfigBase* TrConfigProject::projectType(QString* error) const
 
 QString TrConfigProject::pluginApiKey() const
 {
-    return DEFAULT_PLUGIN_KEY;
+    return TrApi_Deepl::KEY_PLUGIN;
 }
 
 QList<LangOutputEntryData> TrConfigProject::validLangEntries() const

@@ -47,8 +47,6 @@ public:
     void setProjectFolder(const QString& folder) { mProjectFolder = folder; }
     QString absolutePath(const QString& path) const;
 
-    static const QString DEFAULT_PLUGIN_KEY;
-
 private:
     InputDatas mInputFiles;
     QString mTypeProject;

@@ -1,6 +1,6 @@
 #include "Button.h"
 #include "ButtonCentralAddItemView.h"
-#include "LogUtils.h"
+#include "LogCapture.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -149,16 +149,15 @@ private slots:
         const qint64 shown = b.icon().cacheKey();
 
         LogUtilsSingleton::initLoggerTypes();
-        QSignalSpy logs(LogUtilsSingleton::getLoggerInstance(), &LogUtilsSingleton::log);
+        LogCapture logs;
         ButtonStyle missing;
         missing.mImage = "/no/such/image.png";
         missing.mColorText = Qt::red;
         missing.mColorTextHover = Qt::green;
         b.applyStyle(missing);
-        QCOMPARE(logs.count(), 1);
-        QCOMPARE(logs.first().at(0).value<LogUtils::LogType>(), LogUtils::LogWarnDev);
-        QVERIFY(logs.first().at(1).toString().contains("/no/such/image.png"));
-        QVERIFY(logs.first().at(1).toString().contains("n'existe pas"));
+        QCOMPARE(logs.records().size(), 1);
+        QCOMPARE(logs.count(LogUtils::LogWarnDev, "/no/such/image.png"), 1);
+        QCOMPARE(logs.count(LogUtils::LogWarnDev, "n'existe pas"), 1);
         QCOMPARE(b.icon().cacheKey(), shown);
         // No stored icon: hovering swaps nothing.
         hover(&b, true);

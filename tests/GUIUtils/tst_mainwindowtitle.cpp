@@ -1,5 +1,5 @@
 #include "ApplicationUtils.h"
-#include "LogUtils.h"
+#include "LogCapture.h"
 #include "MainWindowTitleManager.h"
 #include "VerdantoIdentity.h"
 #include "WidgetModalMacFixer.h"
@@ -14,18 +14,6 @@ namespace {
 QString name()
 {
     return ApplicationUtils::detectNoDeployedMode() ? "Verdanto (DevMode)" : "Verdanto";
-}
-
-int warnings(const QSignalSpy& logs, const QString& text)
-{
-    int n = 0;
-    for (const auto& record : logs) {
-        if (record.at(0).value<LogUtils::LogType>() == LogUtils::LogWarnDev
-            && record.at(1).toString().contains(text)) {
-            ++n;
-        }
-    }
-    return n;
 }
 
 } // namespace
@@ -51,11 +39,11 @@ private slots:
 
     void subTitleBeforeAWindowOnlyLogs()
     {
-        QSignalSpy logs(LogUtilsSingleton::getLoggerInstance(), &LogUtilsSingleton::log);
+        LogCapture logs;
         MainWindowTitleManager* m = MainWindowTitleManager::instance();
         QSignalSpy modified(m, &MainWindowTitleManager::flagModifiedChanged);
         m->setSubTitle("Demo");
-        QCOMPARE(warnings(logs, "MainWindowTitleManager mMainWindow==0"), 1);
+        QCOMPARE(logs.count(LogUtils::LogWarnDev, "MainWindowTitleManager mMainWindow==0"), 1);
         m->setModificationPending(true);
         QCOMPARE(modified.count(), 0);
 
@@ -95,11 +83,11 @@ private slots:
             m->setMainWindow(&window);
         }
         QSignalSpy modified(m, &MainWindowTitleManager::flagModifiedChanged);
-        QSignalSpy logs(LogUtilsSingleton::getLoggerInstance(), &LogUtilsSingleton::log);
+        LogCapture logs;
         m->setModificationPending();
         QCOMPARE(modified.count(), 0);
         m->updateMainWindowTitle();
-        QCOMPARE(warnings(logs, "MainWindowTitleManager mMainWindow==0"), 1);
+        QCOMPARE(logs.count(LogUtils::LogWarnDev, "MainWindowTitleManager mMainWindow==0"), 1);
     }
 
     void modalFixerRaisesItsWidgetAndSurvivesIt()

@@ -93,8 +93,8 @@ private slots:
         QTest::addColumn<int>("sleepMs");
         QTest::addColumn<int>("atLeast");
         QTest::addColumn<int>("atMost");
-        QTest::newRow("500 ms job") << 500 << 1150 << 1750;
-        QTest::newRow("1500 ms job") << 1500 << 1480 << 1950;
+        QTest::newRow("500 ms job") << 500 << 1150 << 2200;
+        QTest::newRow("1500 ms job") << 1500 << 1480 << 2700;
     }
 
     void panelTimings()

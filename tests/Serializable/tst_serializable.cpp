@@ -70,6 +70,7 @@ private slots:
     void unreadableFileFailsWithItsPositionAndLeavesTheRecord_data();
     void unreadableFileFailsWithItsPositionAndLeavesTheRecord();
     void predefinedEntitiesAndCharacterReferencesAreRead();
+    void documentAtTheNestingLimitIsRead();
     void failedSaveKeepsThePreviousFile_data();
     void failedSaveKeepsThePreviousFile();
     void contextDestroyedWithoutCommitKeepsThePreviousFile();
@@ -250,6 +251,12 @@ void TestSerializable::unreadableFileFailsWithItsPositionAndLeavesTheRecord_data
         << QByteArray("<!DOCTYPE ProjectData SYSTEM \"project.dtd\">\n"
                       "<ProjectData><TypeProject val=\"x\"/>&ext;</ProjectData>\n")
         << "line 2, column 40";
+    // Refused before a tree is built: destroying a very deep one overflowed the stack.
+    QTest::newRow("nested deeper than the limit") << QByteArray("<a>\n").repeated(257)
+            + QByteArray("</a>").repeated(257) << "line 257, column 3";
+    QTest::newRow("50,000 nested elements")
+        << QByteArray("<a>").repeated(50000) + QByteArray("</a>").repeated(50000)
+        << "line 1, column 771";
     QTest::newRow("undeclared entity")
         << QByteArray("<ProjectData><TypeProject val=\"&nope;\"/></ProjectData>\n")
         << "line 1, column 37";
@@ -291,6 +298,15 @@ void TestSerializable::predefinedEntitiesAndCharacterReferencesAreRead()
                                "<ProjectData><ProjectVersion val=\"&lt;&amp;&#65;&#x42;&quot;\"/>"
                                "</ProjectData>"));
     QCOMPARE(project.mProjectVersion, QStringLiteral("<&AB\""));
+}
+
+void TestSerializable::documentAtTheNestingLimitIsRead()
+{
+    const QByteArray inner = QByteArray("<n>").repeated(254) + QByteArray("</n>").repeated(254);
+    ProjectData project;
+    QVERIFY(project.fromString(QString::fromLatin1(
+        "<ProjectData><ProjectVersion val=\"deep\"/><x>" + inner + "</x></ProjectData>")));
+    QCOMPARE(project.mProjectVersion, QStringLiteral("deep"));
 }
 
 void TestSerializable::failedSaveKeepsThePreviousFile_data()

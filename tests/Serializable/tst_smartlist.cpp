@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "TypeUtils.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -95,6 +96,7 @@ private slots:
     void readingTheProjectDocumentReplacesItsLists();
     void appendRefusesDuplicatesAndMovesItemsBetweenLists();
     void removeAtHandsTheItemToTheCaller();
+    void membershipCheckDoesNotSearchTheList();
     void deletingAnItemTakesItOutOfItsList();
     void clearDeletesEveryItemOnce();
     void assignmentAndCopyMakeDeepCopiesThroughTheRegistry();
@@ -212,6 +214,31 @@ void TestSmartList::appendRefusesDuplicatesAndMovesItemsBetweenLists()
     QCOMPARE(second.count(), 1);
     QVERIFY(item->hasValidSmartListParent());
     QVERIFY(item->smartListParent() != firstList);
+}
+
+void TestSmartList::membershipCheckDoesNotSearchTheList()
+{
+    // A search on every append made reading a list file of this size take seconds.
+    SmartList<InputAbstractEntryData*> list;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 300000; ++i)
+        list.append(new CountedEntry);
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(list.count(), 300000);
+
+    InputAbstractEntryData* taken = list.removeAt(500);
+    list.append(taken);
+    QCOMPARE(list.count(), 300000);
+    QCOMPARE(list.at(299999), taken);
+    {
+        LogCapture log;
+        list.append(list.at(42));
+        QCOMPARE(list.count(), 300000);
+        QCOMPARE(
+            log.count(LogUtils::LogWarnDev, "Tentative d ajout d un doublon dans une smartlist"),
+            1);
+    }
 }
 
 void TestSmartList::removeAtHandsTheItemToTheCaller()

@@ -3,6 +3,7 @@
 #include "FileUtils.h"
 #include "LocalisationTools.h"
 #include "Updater/ApplicationVersionChecker.h"
+#include "UpdaterTesting.h"
 #include "VerdantoIdentity.h"
 
 #include <QDir>
@@ -51,14 +52,9 @@ private:
 
     QString installer() const { return ApplicationVersionChecker::applicationPackName(); }
 
-    // One check, waited for, with the checker's own end-of-run step done.
-    bool runCheck(bool autoDownload, bool preview, int timeoutMs = 10000)
+    bool runCheck(bool autoDownload, bool preview)
     {
-        mChecker->setup(autoDownload, preview);
-        mChecker->startCheck();
-        const bool ended = QTest::qWaitFor([this] { return !mChecker->isRunning(); }, timeoutMs);
-        QCoreApplication::sendPostedEvents();
-        return ended;
+        return UpdaterTesting::runCheck(mChecker, autoDownload, preview);
     }
 
     QString versionFolder(bool preview, const QString& version) const
@@ -95,8 +91,7 @@ private slots:
 
     void cleanup()
     {
-        QVERIFY(QTest::qWaitFor([this] { return !mChecker->isRunning(); }, 10000));
-        QCoreApplication::sendPostedEvents();
+        QVERIFY(UpdaterTesting::waitForCheckEnd(mChecker));
         delete mFeed;
         mFeed = nullptr;
         QDir(area(false)).removeRecursively();
@@ -499,9 +494,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         mChecker->setup(true, true);
-        QVERIFY(QTest::qWaitFor([this] { return !mChecker->isRunning(); }, 5000));
+        QVERIFY(UpdaterTesting::waitForCheckEnd(mChecker, 5000));
         QVERIFY(clock.elapsed() < 5000);
-        QCoreApplication::sendPostedEvents();
         QVERIFY(!mChecker->isDownloadingInstaller());
         QVERIFY(!mChecker->errorConnectinServerOccured());
         QVERIFY(!QFileInfo::exists(versionFolder(false, mNext) + "/Verdanto.dmg"));

@@ -1,19 +1,78 @@
+#include "AppSettings.h"
+#include "FileFixtures.h"
+#include "ProjectFileLocker.h"
+#include "VerdantoIdentity.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+QString sampleFolder()
+{
+    return QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../examples/qt-notes"));
+}
+
+QString sampleProject()
+{
+    return sampleFolder() + "/notes.rsl";
+}
+
+} // namespace
 
 // Drives the real verdanto executable, as a user starts it.
 class TestExecutable : public QObject {
     Q_OBJECT
 
 private slots:
-    void startsAndReportsItsVersion()
+    // Without a project path the program takes the window road; with the settings of an
+    // earlier launch it goes past the language dialog and re-opens the last project of the
+    // projects folder, which it locks.
+    void withoutAProjectPathTheWindowReopensTheLastProject_data()
     {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no argument") << QStringList();
+        QTest::newRow("option without path") << QStringList { "-conf" };
+        QTest::newRow("option with an empty path") << QStringList { "-conf", "" };
+    }
+
+    void withoutAProjectPathTheWindowReopensTheLastProject()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir home;
+        const QString appData = home.filePath("data/Quorvane/Verdanto/");
+        const QString project = appData + "Projects/notes.rsl";
+        QVERIFY(QDir().mkpath(appData + "Projects"));
+        QVERIFY(QFile::copy(sampleProject(), project));
+        TestSupport::setVerdantoIdentity();
+        AppSettings settings;
+        settings.setFirstAppLaunch(false);
+        settings.mOpenProjectsDialog = false;
+        settings.openProject(project);
+        QVERIFY(settings.save(appData + "user_settings.xml"));
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home.path());
+        for (const char* folder : { "DATA", "CONFIG", "CACHE", "STATE" }) {
+            const QString path = home.filePath(QString::fromLatin1(folder).toLower());
+            QDir().mkpath(path);
+            environment.insert(QStringLiteral("XDG_%1_HOME").arg(folder), path);
+        }
         QProcess process;
-        process.start(QStringLiteral(VERDANTO_EXECUTABLE), QStringList());
-        QVERIFY(process.waitForFinished(30000));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 0);
-        QVERIFY(process.readAllStandardOutput().contains("Verdanto 1.0.8"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VERDANTO_EXECUTABLE), arguments);
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(project + ".locked"), 20000);
+        QCOMPARE(process.state(), QProcess::Running);
+        process.kill();
+        QVERIFY(process.waitForFinished());
+        QVERIFY(!process.readAllStandardError().contains("mCharacterInSource="));
     }
 
     // Formats and start-up routines register themselves from static initialisers that
@@ -27,7 +86,7 @@ private slots:
         const QByteArray symbols = nm.readAllStandardOutput();
         for (const char* symbol : { " initTS()", " initPO()", " CurrencyUtils::init()",
                  " LogUtilsSingleton::mSingleton", " qInitResources_icon_action_button()",
-                 " qInitResources_vazazizevazazez_flags()" }) {
+                 " qInitResources_vazazizevazazez_flags()", " qInitResources_res_guiutils()" }) {
             QVERIFY2(symbols.contains(symbol), symbol);
         }
         for (const char* symbol :
@@ -41,6 +100,75 @@ private slots:
             { " TrApi_Deepl::KEY_PLUGIN", " TrApiSettings_Deepl::mClassCanBeDynamicalyLoaded",
                 " AppSettings::instance()", " UserApplicationSettings::mSettings" }) {
             QVERIFY2(symbols.contains(symbol), symbol);
+        }
+    }
+
+    // The README's first command: the check-up of the sample project, without a key and
+    // without network, prints its three counts at once.
+    void consoleCheckupOfTheSampleProject_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("plain") << QStringList { "-conf", sampleProject() };
+        QTest::newRow("upper case, last option wins")
+            << QStringList { "-CONF", "missing.rsl", "-Conf", sampleProject() };
+    }
+
+    void consoleCheckupOfTheSampleProject()
+    {
+        QFETCH(QStringList, arguments);
+        const QByteArray before = TestSupport::contentOf(sampleProject());
+        QElapsedTimer clock;
+        clock.start();
+        QProcess process;
+        process.start(QStringLiteral(VERDANTO_EXECUTABLE), arguments);
+        QVERIFY(process.waitForFinished(30000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(process.exitCode() == 0, qPrintable(err));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        const QStringList lines = err.split('\n');
+        QVERIFY2(lines.contains("mCharacterInSource= 88"), qPrintable(err));
+        QVERIFY2(lines.contains("mCharacterToTranslate= 137"), qPrintable(err));
+        QVERIFY2(lines.contains("mCharacterToTranslate_ToPaid= 137"), qPrintable(err));
+        QVERIFY(
+            lines.indexOf("mCharacterInSource= 88") < lines.indexOf("mCharacterToTranslate= 137"));
+        // A check-up writes nothing: no German target, the project file untouched and free.
+        QVERIFY(!QFileInfo::exists(sampleFolder() + "/translations/notes_de.ts"));
+        QCOMPARE(TestSupport::contentOf(sampleProject()), before);
+        QVERIFY(!QFileInfo::exists(sampleProject() + ".locked"));
+    }
+
+    void consoleOpenFailures_data()
+    {
+        QTest::addColumn<bool>("holdLock");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no such file") << false << "";
+        QTest::newRow("held by another process") << true << "already opened";
+    }
+
+    void consoleOpenFailures()
+    {
+        QFETCH(bool, holdLock);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QString project = dir.filePath("absent.rsl");
+        ProjectFileLocker locker;
+        if (holdLock) {
+            project = dir.filePath("held.rsl");
+            QFile::copy(sampleProject(), project);
+            QVERIFY(locker.openNewProjectFile(project));
+        }
+        QProcess process;
+        process.start(QStringLiteral(VERDANTO_EXECUTABLE), { "-conf", project });
+        QVERIFY(process.waitForFinished(30000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(err.contains("openProjectFromConsole  \""), qPrintable(err));
+        QVERIFY2(err.contains(expected), qPrintable(err));
+        QVERIFY(!err.contains("mCharacterInSource="));
+        if (!holdLock) {
+            QVERIFY(!QFileInfo::exists(project));
         }
     }
 };

@@ -1,6 +1,8 @@
+#include "Apis/Deepl/TrApiSettings_Deepl.h"
 #include "AppLanguageInitializer/AppLanguageInitializerDialog.h"
 #include "AppSettings.h"
 #include "CoreApplicationUtils.h"
+#include "FakeDeepLServer.h"
 #include "MainWindow/AppStartup.h"
 #include "MainWindow/CelvarMainToolbar.h"
 #include "MainWindow/MainMenuBar.h"
@@ -106,6 +108,48 @@ bool openProject(const QString& path)
     return ProjectProxyGlobal::instance()->openProjectFileConfig(nullptr, path, nullptr);
 }
 
+void setApiKey(const QString& key)
+{
+    auto* record = dynamic_cast<TrApiSettings_Deepl*>(
+        AppSettings::instance()->mTrSettings.mTrApiSettings.getDatasPlugin("deepl", true));
+    record->setApiDeeplAuthKey(key);
+}
+
+const char* const BUSY_TEXT = "A operation is in progress ! you have to cancel !";
+
+// Keeps the panel busy: its check-up first probes the service, which answers a refused key
+// only after the latency, so `during` runs while that probe waits.
+void whileBusy(FakeDeepLServer& deepl, WidgetVerdanto* panel, const std::function<void()>& during)
+{
+    setApiKey("refused-key");
+    deepl.setLatencyMs(800);
+    QTimer::singleShot(100, panel, during);
+    panel->launchCheckup();
+    deepl.setLatencyMs(0);
+    setApiKey(QString());
+}
+
+// The text of the busy box that `action` makes appear, answered with OK; fails the test when
+// anything else opens afterwards.
+struct BusyBoxWatch {
+    QString shown;
+    bool somethingElse = false;
+    void arm()
+    {
+        ModalDialogs::onNextModal([this](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                shown = box->text();
+            modal->close();
+            ModalDialogs::onNextModal(
+                [this](QWidget* other) {
+                    somethingElse = true;
+                    other->close();
+                },
+                300);
+        });
+    }
+};
+
 } // namespace
 
 // Receives what the desktop services would open in the browser.
@@ -116,6 +160,8 @@ public:
 public slots:
     void open(const QUrl& url) { urls << url; }
 };
+
+Q_DECLARE_METATYPE(std::function<void(CelvarMainToolbar*)>)
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -205,6 +251,64 @@ private slots:
         QCOMPARE(AppStartup::runWindowRoad(), int(AppStartup::EXIT_NO_PROJECT_CHOSEN));
         QVERIFY(managerShown);
         QVERIFY(!windowShown);
+    }
+
+    void closeIsRefusedWhileARunIsBusy()
+    {
+        FakeDeepLServer deepl;
+        QVERIFY(deepl.start());
+        deepl.exportBaseUrls();
+        const QString project = writeProject("notes", true);
+        presetSettings(false, false, project);
+        MainWindow window;
+        window.show();
+        bool closed = true;
+        BusyBoxWatch watch;
+        watch.arm();
+        whileBusy(deepl, window.centralPanel(), [&]() { closed = window.close(); });
+        QVERIFY(!closed);
+        QCOMPARE(watch.shown, QString(BUSY_TEXT));
+        QVERIFY(window.isVisible());
+        QVERIFY(QFileInfo::exists(lockFileOf(project)));
+        QVERIFY(!QFileInfo::exists(settingsFile()));
+        // Once the run is over the same close goes through.
+        QTRY_VERIFY(!window.centralPanel()->isBusy());
+        QVERIFY(window.close());
+        QVERIFY(!QFileInfo::exists(lockFileOf(project)));
+        QVERIFY(QFileInfo::exists(settingsFile()));
+    }
+
+    void everyToolbarActionIsRefusedWhileBusy_data()
+    {
+        QTest::addColumn<std::function<void(CelvarMainToolbar*)>>("action");
+        using Action = std::function<void(CelvarMainToolbar*)>;
+        QTest::newRow("logo") << Action([](CelvarMainToolbar* t) { t->logoButton()->click(); });
+        QTest::newRow("label") << Action(
+            [](CelvarMainToolbar* t) { QTest::mouseClick(t->projectsLabel(), Qt::LeftButton); });
+        QTest::newRow("project settings")
+            << Action([](CelvarMainToolbar* t) { t->projectSettingsButton()->click(); });
+        QTest::newRow("refresh") << Action(
+            [](CelvarMainToolbar* t) { t->refreshButton()->click(); });
+        QTest::newRow("reset") << Action([](CelvarMainToolbar* t) { t->resetButton()->click(); });
+        QTest::newRow("api settings")
+            << Action([](CelvarMainToolbar* t) { t->apiSettingsButton()->click(); });
+    }
+
+    void everyToolbarActionIsRefusedWhileBusy()
+    {
+        QFETCH(std::function<void(CelvarMainToolbar*)>, action);
+        FakeDeepLServer deepl;
+        QVERIFY(deepl.start());
+        deepl.exportBaseUrls();
+        presetSettings(false, false, writeProject("notes", true));
+        MainWindow window;
+        window.show();
+        BusyBoxWatch watch;
+        watch.arm();
+        whileBusy(deepl, window.centralPanel(), [&]() { action(window.mainToolbar()); });
+        QTest::qWait(400);
+        QCOMPARE(watch.shown, QString(BUSY_TEXT));
+        QVERIFY(!watch.somethingElse);
     }
 
     void resetWarnsOnlyWithAProjectWithoutEnabledLanguage_data()

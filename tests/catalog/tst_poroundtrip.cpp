@@ -1,8 +1,10 @@
 #include "GettextTools.h"
+#include "PoFormat.h"
 #include "TestSupport.h"
 #include "Translator.h"
 
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 namespace {
@@ -30,6 +32,27 @@ bool loadAndSave(const QString& from, const QString& to, int messages)
     return true;
 }
 
+// What a PO file holds of a catalogue, in one comparable text.
+QStringList poContent(const Translator& tor)
+{
+    QStringList lines { tor.languageCode(), tor.sourceLanguageCode() };
+    for (auto it = tor.extras().constBegin(); it != tor.extras().constEnd(); ++it) {
+        if (it.key() != QLatin1String("po-headers"))
+            lines << it.key() + '=' + it.value();
+    }
+    for (int i = 0; i < tor.messageCount(); ++i) {
+        const TranslatorMessage& msg = tor.message(i);
+        QStringList extras;
+        for (auto it = msg.extras().constBegin(); it != msg.extras().constEnd(); ++it)
+            extras << it.key() + '=' + it.value();
+        lines << QStringList { msg.context(), msg.sourceText(), msg.comment(), msg.extraComment(),
+            msg.translatorComment(), msg.id(), msg.translations().join('|'),
+            QString::number(msg.type()), QString::number(msg.isPlural()), extras.join('|') }
+                     .join(QLatin1String(" / "));
+    }
+    return lines;
+}
+
 } // namespace
 
 // Files made by gettext's tools and hand-written odd cases, loaded and saved again.
@@ -44,6 +67,12 @@ private slots:
     void freshTemplateBecomesATargetCatalogue_data();
     void freshTemplateBecomesATargetCatalogue();
     void formatIsChosenByExtension();
+    void savedFileReadsBackWithTheSameContent_data();
+    void savedFileReadsBackWithTheSameContent();
+    void headerAfterAMessageKeepsOnlyItsOwnComment();
+    void flagsAndHeaderValuesAreReadInTheFileCharset_data();
+    void flagsAndHeaderValuesAreReadInTheFileCharset();
+    void manyFlagLinesLoadInLinearTime();
 
 private:
     QTemporaryDir mDir;
@@ -68,6 +97,10 @@ void TestPoRoundTrip::savedFileIsAFixedPointThatGettextCompilesAlike_data()
     QTest::newRow("CRLF line ends") << "crlf_line_ends.po" << 2;
     QTest::newRow("worked example") << "worked_example.po" << 3;
     QTest::newRow("Sphinx template through msginit") << "sphinx_msginit_fr.po" << 4;
+    QTest::newRow("header after the first message") << "header_after_first_message.po" << 2;
+    QTest::newRow("Latin-1 flags and header") << "latin1_flags_header_language.po" << 1;
+    QTest::newRow("marker-like comments, tab after flags, empty plural")
+        << "marker_like_comments_tab_flags_empty_plural.po" << 1;
 }
 
 void TestPoRoundTrip::savedFileIsAFixedPointThatGettextCompilesAlike()
@@ -175,6 +208,97 @@ void TestPoRoundTrip::formatIsChosenByExtension()
     QCOMPARE(back.messageCount(), 1);
     QCOMPARE(back.message(0).translation(), QString("Auf"));
     QCOMPARE(back.message(0).fileName(), QString("main.c"));
+}
+
+void TestPoRoundTrip::savedFileReadsBackWithTheSameContent_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("header after the first message") << "header_after_first_message.po";
+    QTest::newRow("Latin-1 flags and header") << "latin1_flags_header_language.po";
+    QTest::newRow("marker-like comments, tab after flags, empty plural")
+        << "marker_like_comments_tab_flags_empty_plural.po";
+    QTest::newRow("msgmerge, previous and obsolete") << "msgmerge_previous_obsolete_de.po";
+}
+
+void TestPoRoundTrip::savedFileReadsBackWithTheSameContent()
+{
+    QFETCH(QString, fixture);
+    Translator tor;
+    ConversionData cd;
+    QVERIFY2(tor.load(TestSupport::dataPath("po/" + fixture), cd, "auto"), qPrintable(cd.error()));
+    const QString saved = mDir.filePath("same.po");
+    QVERIFY2(tor.save(saved, cd, "auto"), qPrintable(cd.error()));
+    Translator back;
+    QVERIFY2(back.load(saved, cd, "auto"), qPrintable(cd.error()));
+    QCOMPARE(poContent(back), poContent(tor));
+}
+
+void TestPoRoundTrip::headerAfterAMessageKeepsOnlyItsOwnComment()
+{
+    Translator tor;
+    ConversionData cd;
+    QVERIFY(tor.load(TestSupport::dataPath("po/header_after_first_message.po"), cd, "auto"));
+    QCOMPARE(tor.messageCount(), 2);
+    QCOMPARE(tor.extra("po-header_comment"),
+        QString("# Header comment written after the first message."));
+    const QString saved = mDir.filePath("header.po");
+    QVERIFY(tor.save(saved, cd, "auto"));
+    const QByteArray bytes = fileBytes(saved);
+    QVERIFY2(bytes.startsWith("# Header comment written after the first message.\nmsgid \"\"\n"),
+        bytes.constData());
+    QCOMPARE(bytes.count("msgid \"Open\""), 1);
+}
+
+void TestPoRoundTrip::flagsAndHeaderValuesAreReadInTheFileCharset_data()
+{
+    QTest::addColumn<QByteArray>("charset");
+    QTest::newRow("UTF-8") << QByteArray("UTF-8");
+    QTest::newRow("Latin-1") << QByteArray("ISO-8859-1");
+}
+
+void TestPoRoundTrip::flagsAndHeaderValuesAreReadInTheFileCharset()
+{
+    QFETCH(QByteArray, charset);
+    const QString text = QString::fromUtf8("msgid \"\"\nmsgstr \"\"\n"
+                                           "\"Content-Type: text/plain; charset=%1\\n\"\n"
+                                           "\"X-Language: de_ÄT\\n\"\n"
+                                           "\"X-Übersetzer: Jürgen\\n\"\n\n"
+                                           "#, größe-format\nmsgid \"Size\"\nmsgstr \"Größe\"\n")
+                             .arg(QString::fromLatin1(charset));
+    QByteArray bytes = QTextCodec::codecForName(charset)->fromUnicode(text);
+    for (int round = 0; round < 2; ++round) {
+        QBuffer in(&bytes);
+        in.open(QIODevice::ReadOnly);
+        Translator tor;
+        ConversionData cd;
+        QVERIFY2(loadPO(tor, in, cd), qPrintable(cd.error()));
+        QCOMPARE(tor.languageCode(), QString::fromUtf8("de_ÄT"));
+        QCOMPARE(
+            tor.extra(QString::fromUtf8("po-header-x_übersetzer")), QString::fromUtf8("Jürgen"));
+        QCOMPARE(tor.messageCount(), 1);
+        QCOMPARE(tor.message(0).extra("po-flags"), QString::fromUtf8("größe-format"));
+        // The writer writes UTF-8: the values must survive a save too.
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QVERIFY(savePO(tor, out, cd));
+        bytes = out.data();
+    }
+}
+
+void TestPoRoundTrip::manyFlagLinesLoadInLinearTime()
+{
+    // Joining the flags again on every line took seconds for a file this size.
+    QByteArray content = "msgid \"a\"\nmsgstr \"b\"\n";
+    content.prepend(QByteArray("#, f\n").repeated(100000));
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::ReadOnly);
+    Translator tor;
+    ConversionData cd;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(loadPO(tor, buffer, cd));
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(tor.message(0).extra("po-flags").size(), 100000 * 3 - 2);
 }
 
 QTEST_GUILESS_MAIN(TestPoRoundTrip)

@@ -381,6 +381,56 @@ private slots:
         QCOMPARE(back.message(1).translations(), plural.translations());
     }
 
+    void extrasKeysThatAreNoXmlNamesAreLeftOutAndNamed()
+    {
+        // Extras from a gettext header ("My Field: x") are keyed after the field's name.
+        Translator tor;
+        tor.setExtra(QStringLiteral("po-header-my field"), QStringLiteral("x"));
+        tor.setExtra(QStringLiteral("po-header-kept"), QStringLiteral("y"));
+        TranslatorMessage msg = finished("C", QStringLiteral("s"), QStringLiteral("t"));
+        msg.setExtra(QStringLiteral("a:b"), QStringLiteral("1"));
+        msg.setExtra(QStringLiteral("x<y"), QStringLiteral("2"));
+        msg.setExtra(QStringLiteral("1st"), QStringLiteral("3"));
+        tor.append(msg);
+        // Each key is named once, however many messages carry it.
+        msg.setSourceText(QStringLiteral("s2"));
+        tor.append(msg);
+        const QString out = mDir.filePath(QStringLiteral("extras_keys.ts"));
+        ConversionData cd;
+        QVERIFY(tor.save(out, cd, QStringLiteral("auto")));
+        QCOMPARE(cd.errors(),
+            QStringList({ "Extra 'po-header-my field' left out of the TS file: not an XML name",
+                "Extra 'a:b' left out of the TS file: not an XML name",
+                "Extra 'x<y' left out of the TS file: not an XML name" }));
+        checkLreleaseAccepts(out);
+        Translator back;
+        ConversionData loadCd;
+        QVERIFY2(back.load(out, loadCd, QStringLiteral("auto")), qPrintable(loadCd.error()));
+        QCOMPARE(back.extras(), Translator::ExtraData({ { "po-header-kept", "y" } }));
+        QCOMPARE(back.messageCount(), 2);
+        QCOMPARE(back.message(1).extras(), TranslatorMessage::ExtraData({ { "1st", "3" } }));
+    }
+
+    void charactersXmlCannotHoldTravelAsByteElements()
+    {
+        Translator tor;
+        const QString source = QStringLiteral("a") + QChar(0xd800) + QStringLiteral("b")
+            + QChar(0xffff) + QChar(0xfffe) + QChar(0xdc00) + QString::fromUtf8("😀");
+        tor.append(finished("C", source, QChar(0xdbff)));
+        ConversionData cd;
+        const QByteArray written = saveToBuffer(tor, cd);
+        QVERIFY(written.contains("<source>a<byte value=\"xd800\"/>b<byte value=\"xffff\"/>"
+                                 "<byte value=\"xfffe\"/><byte value=\"xdc00\"/>😀</source>"));
+        QVERIFY(written.contains("<translation><byte value=\"xdbff\"/></translation>"));
+        QBuffer buffer;
+        buffer.setData(written);
+        buffer.open(QIODevice::ReadOnly);
+        Translator back;
+        QVERIFY2(loadTS(back, buffer, cd), qPrintable(cd.error()));
+        QCOMPARE(back.message(0).sourceText(), source);
+        QCOMPARE(back.message(0).translation(), QString(QChar(0xdbff)));
+    }
+
     void sortedContextsAndSharedRelativeState()
     {
         Translator tor;
@@ -597,6 +647,13 @@ private slots:
                 + "<message><source>s<!-- c --></source>\n<translation>t</translation>"
                   "</message></context></TS>"
             << "Unexpected tag <translation> at %1:5:13" << 1;
+        // One UTF-16 code unit cannot hold it; cutting it to its low bits would change the text.
+        QTest::newRow("byte value above U+FFFF")
+            << head + "<message><source>a<byte value=\"x1f600\"/></source></message></context></TS>"
+            << "Byte value 'x1f600' above U+FFFF at %1:4:40" << 0;
+        QTest::newRow("decimal byte value above U+FFFF")
+            << head + "<message><source><byte value=\"65536\"/></source></message></context></TS>"
+            << "Byte value '65536' above U+FFFF at %1:4:38" << 0;
         QTest::newRow("markup inside name")
             << head.left(head.size() - 24) + "<context><name>C<b/></name></context></TS>"
             << "Expected character data." << 0;

@@ -6,6 +6,8 @@
 #include "ProjectProxyGlobal.h"
 #include "VerdantoIdentity.h"
 
+#include "FileFixtures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,12 +29,6 @@ void writeProject(const QString& path, const QString& type = "qt_ts")
     ProjectData data;
     data.trConfig().setTypeProject(type);
     QVERIFY(data.save(path));
-}
-
-QByteArray contentOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 class Holder : public TestSupport::LockHolder {
@@ -94,7 +90,7 @@ private slots:
     {
         const QString file = path("close.rsl");
         writeProject(file);
-        const QByteArray before = contentOf(file);
+        const QByteArray before = TestSupport::contentOf(file);
         {
             Project project(nullptr, file);
             QVERIFY(project.lockProject());
@@ -103,13 +99,13 @@ private slots:
             project.projectData()->trConfig().setTypeProject("web_generic_po");
             project.close();
             QVERIFY(!QFileInfo::exists(lockOf(file)));
-            QCOMPARE(contentOf(file), before);
+            QCOMPARE(TestSupport::contentOf(file), before);
 
             QVERIFY(project.lockProject());
             project.setMarkedAsModified();
             project.close();
             QVERIFY(!project.isModified());
-            QVERIFY(contentOf(file).contains("web_generic_po"));
+            QVERIFY(TestSupport::contentOf(file).contains("web_generic_po"));
         }
         // Destroying a never-marked project writes nothing either.
         QFile::remove(file);
@@ -187,7 +183,7 @@ private slots:
         QVERIFY2(holder()->openProjectFileConfig(nullptr, file, &error), qPrintable(error));
         QCOMPARE(order, (QStringList { "closed", "about", "loaded" }));
         QVERIFY(QFileInfo::exists(file));
-        QVERIFY(contentOf(file).contains("<ProjectData"));
+        QVERIFY(TestSupport::contentOf(file).contains("<ProjectData"));
         QVERIFY(QFileInfo::exists(lockOf(file)));
         QVERIFY(!QFileInfo::exists(lockOf(first)));
         QVERIFY(window.windowTitle().contains("> Fresh"));

@@ -6,7 +6,12 @@
 #include "LocalisationTools.h"
 #include "LogUtils.h"
 #include "StringUtils.h"
+#include "Updater/UpdaterDialog.h"
+#include "UserSettings/UserApplicationSettings.h"
 #include "http/QtHttp.h"
+
+#include <QAction>
+#include <QMenu>
 
 #include <QDir>
 #include <QFile>
@@ -93,6 +98,40 @@ QString updateServer()
 ApplicationVersionChecker::ApplicationVersionChecker()
     : Thread(nullptr)
 {
+}
+
+QString ApplicationVersionChecker::titleAction()
+{
+    return tr("Check for updates");
+}
+
+void ApplicationVersionChecker::insertCheckUpdateAction(QWidget* parent, QMenu* menu)
+{
+    QAction* action = menu->addAction(titleAction());
+    action->setMenuRole(QAction::ApplicationSpecificRole);
+    connect(action, &QAction::triggered, parent, [parent] { asyncCheck(parent, false); });
+}
+
+void ApplicationVersionChecker::asyncCheck(QWidget* parent, bool previewMode)
+{
+    instance()->setup(false, previewMode);
+    UpdaterDialog dialog(parent, true);
+    dialog.exec();
+}
+
+void ApplicationVersionChecker::applicationStartCheck()
+{
+    const UserApplicationSettings* settings = UserApplicationSettings::settings();
+    ApplicationVersionChecker* checker
+        = instance(settings && settings->autoDownloadUpdates(), false);
+    if (checker->updateAvailable()) {
+        UpdaterDialog dialog(nullptr, false);
+        if (dialog.exec() == QDialog::Accepted)
+            return;
+    } else {
+        checker->cleanTmp();
+    }
+    checker->startCheck();
 }
 
 ApplicationVersionChecker* ApplicationVersionChecker::instance()

@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QString>
 
+class QMenu;
+class QWidget;
 class QtHttp;
 
 // The process-wide update checker. One check (run()) fetches the version documents of the
@@ -32,6 +34,15 @@ public:
     // Build setting of the download server's address (scheme, host, port); the environment
     // variable of this name replaces it.
     static const char* const UPDATE_SERVER_VARIABLE;
+
+    // The menu entry and the dialog of the updater.
+    static QString titleAction();
+    // Appends "Check for updates" to the menu; it opens the updater dialog over parent.
+    static void insertCheckUpdateAction(QWidget* parent, QMenu* menu);
+    // A check without installer download, shown in a modal updater dialog.
+    static void asyncCheck(QWidget* parent, bool previewMode);
+    // Shows an update found by an earlier run, then starts a check for the next start.
+    static void applicationStartCheck();
 
     static ApplicationVersionChecker* instance();
     static ApplicationVersionChecker* instance(bool autoDownload, bool previewMode);

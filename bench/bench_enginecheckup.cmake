@@ -1,0 +1,1 @@
+verdanto_link(${BENCH_TARGET} VerdantoCore)

@@ -1,0 +1,232 @@
+#include "Apis/Deepl/TrApiSettings_Deepl.h"
+#include "Apis/Deepl/TrApi_Deepl.h"
+#include "Apis/Factory/FactoryModuleApiTranslate.h"
+#include "AppSettings.h"
+#include "FakeDeepLServer.h"
+#include "FileFixtures.h"
+#include "GettextTools.h"
+#include "InputFileEntryData.h"
+#include "InputFolderEntryData.h"
+#include "TestSupport.h"
+#include "TrFilesTranslatorEngine.h"
+#include "Translator.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QByteArray TS_SOURCE = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+                             "<TS version=\"2.1\" language=\"en\">\n<context>\n<name>Main</name>\n"
+                             "<message><source>Open %1 &amp; close</source>"
+                             "<translation type=\"unfinished\"></translation></message>\n"
+                             "<message numerus=\"yes\"><source>%n file(s)</source>"
+                             "<translation type=\"unfinished\"><numerusform></numerusform>"
+                             "</translation></message>\n"
+                             "</context>\n</TS>\n";
+
+const QByteArray POT_SOURCE = "msgid \"\"\nmsgstr \"\"\n"
+                              "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                              "msgid \"Welcome\"\nmsgstr \"\"\n\n"
+                              "msgid \"%d page\"\nmsgid_plural \"%d pages\"\n"
+                              "msgstr[0] \"\"\nmsgstr[1] \"\"\n";
+
+struct Run {
+    QStringList logs;
+    QList<TrCheckupInformation> checkups;
+    int finished = 0;
+};
+
+} // namespace
+
+// Whole runs through the real DeepL module against the loopback stand-in of the service.
+class TestEngineDeepL : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void checkupThenTranslateThenNothingLeft();
+    void refusedKeyKeepsEveryTranslation();
+
+private:
+    TrConfigProject project(const QString& type, const QString& source, const QString& pattern,
+        const QStringList& langs);
+    Run run(const TrConfigProject& config, TrApiProcessor::ModeProcess mode);
+    QString path(const QString& relative) const
+    {
+        return mDir->path() + QLatin1Char('/') + relative;
+    }
+    void checkWithTools(const QStringList& files);
+
+    QScopedPointer<FakeDeepLServer> mServer;
+    QScopedPointer<QTemporaryDir> mDir;
+    TrApiSettings_Deepl* mSettings = nullptr;
+};
+
+void TestEngineDeepL::initTestCase()
+{
+    TrApi_Deepl::RetryPolicy fast;
+    fast.retries = 0;
+    fast.transferTimeoutMs = 2000;
+    TrApi_Deepl::setRetryPolicy(fast);
+    QVERIFY(FactoryModuleApiTranslate::getPlugin(QStringLiteral("deepl")));
+    mSettings = dynamic_cast<TrApiSettings_Deepl*>(
+        AppSettings::instance()->mTrSettings.mTrApiSettings.getDatasPlugin(
+            QStringLiteral("deepl"), true));
+    QVERIFY(mSettings);
+}
+
+void TestEngineDeepL::init()
+{
+    mServer.reset(new FakeDeepLServer());
+    QString error;
+    QVERIFY2(mServer->start(&error), qPrintable(error));
+    mServer->exportBaseUrls();
+    mSettings->setTypeApi(TrApiSettings_Deepl::TYPE_KEY_FREE);
+    mSettings->setApiDeeplAuthKey(mServer->authKey());
+    mDir.reset(new QTemporaryDir());
+    QVERIFY(mDir->isValid());
+    TestSupport::createFile(path("qt/app.ts"), TS_SOURCE);
+    TestSupport::createFile(path("web/site.pot"), POT_SOURCE);
+}
+
+void TestEngineDeepL::cleanup()
+{
+    mServer.reset();
+}
+
+TrConfigProject TestEngineDeepL::project(
+    const QString& type, const QString& source, const QString& pattern, const QStringList& langs)
+{
+    TrConfigProject config;
+    config.setProjectFolder(mDir->path());
+    config.setTypeProject(type);
+    LangReferenceData reference;
+    reference.setLangIsoCode(QStringLiteral("en"));
+    config.setLangRefItem(reference);
+    for (const QString& code : langs) {
+        LangOutputEntryData lang;
+        lang.setLangIsoCode(code);
+        config.langRefSettings().insertItem(lang);
+    }
+    InputFileEntryData entry;
+    entry.setSourceInputFile(source);
+    entry.setCustomPatternOutputFile(pattern);
+    config.inputFilesData().insertItem(&entry);
+    return config;
+}
+
+Run TestEngineDeepL::run(const TrConfigProject& config, TrApiProcessor::ModeProcess mode)
+{
+    Run result;
+    if (mode == TrApiProcessor::MODE_CHECKUP) {
+        FactoryModuleApiTranslate::checkCurrentService(config.pluginApiKey(), mSettings);
+    }
+    TrFilesTranslatorEngine engine(config);
+    engine.setModeProcess(mode);
+    connect(&engine, &TrFilesTranslatorEngine::log, this,
+        [&](const QString& text) { result.logs.append(text); });
+    connect(&engine, &TrFilesTranslatorEngine::checkup, this,
+        [&](TrCheckupInformation info) { result.checkups.append(info); });
+    connect(&engine, &TrFilesTranslatorEngine::finished, this, [&]() { ++result.finished; });
+    engine.run();
+    QElapsedTimer waited;
+    waited.start();
+    while (result.finished == 0 && waited.elapsed() < 30000) {
+        QTest::qWait(5);
+    }
+    QTest::qWait(20);
+    return result;
+}
+
+void TestEngineDeepL::checkWithTools(const QStringList& files)
+{
+    for (const QString& file : files) {
+        QString output;
+        if (file.endsWith(QLatin1String(".ts"))) {
+            QVERIFY2(GettextTools::runTool(QStringLiteral("lrelease"),
+                         { QStringLiteral("-silent"), file, QStringLiteral("-qm"), file + ".qm" },
+                         &output),
+                qPrintable(output));
+        } else {
+            QVERIFY2(GettextTools::msgfmtCheck(file, QString(), &output), qPrintable(output));
+        }
+    }
+}
+
+void TestEngineDeepL::checkupThenTranslateThenNothingLeft()
+{
+    const TrConfigProject qt = project(QStringLiteral("qt_ts"), QStringLiteral("qt/app.ts"),
+        QStringLiteral("app_{{lang}}.ts"), { "fr", "de" });
+    const TrConfigProject web = project(QStringLiteral("web_generic_po"),
+        QStringLiteral("web/site.pot"), QStringLiteral("{{lang}}.pot"), { "fr", "pt_BR" });
+
+    const Run checkup = run(qt, TrApiProcessor::MODE_CHECKUP);
+    QVERIFY(FactoryModuleApiTranslate::currentTrServiceIsValid());
+    QCOMPARE(checkup.finished, 1);
+    QCOMPARE(checkup.checkups.first().mMessagesInSource, 2);
+    QCOMPARE(checkup.checkups.first().mCharacterToTranslate,
+        2 * QString("Open %1 & close%n file(s)").length());
+    QCOMPARE(mServer->translateRequestCount(), 0);
+    QVERIFY(!QFile::exists(path("qt/app_fr.ts")));
+
+    for (const TrConfigProject& config : { qt, web }) {
+        const Run translated = run(config, TrApiProcessor::MODE_TRANSLATE);
+        QCOMPARE(translated.finished, 1);
+        QCOMPARE(translated.logs.last(), QStringLiteral("4 messages ont été traduits !"));
+    }
+    QCOMPARE(mServer->translateRequestCount(), 8);
+    const QStringList written
+        = { path("qt/app_fr.ts"), path("qt/app_de.ts"), path("web/fr.po"), path("web/pt_BR.po") };
+    checkWithTools(written);
+
+    Translator fr;
+    ConversionData data;
+    QVERIFY(fr.load(path("qt/app_fr.ts"), data, QStringLiteral("auto")));
+    QCOMPARE(fr.message(0).translation(), QStringLiteral("[FR] Open %1 & close"));
+    const QByteArray pt = TestSupport::contentOf(path("web/pt_BR.po"));
+    QVERIFY2(pt.contains("msgstr[0] \"[PT-BR] %d page\""), pt.constData());
+    QVERIFY(pt.contains("msgstr[1] \"[PT-BR] %d page\""));
+
+    mServer->resetCounters();
+    for (const TrConfigProject& config : { qt, web }) {
+        const Run again = run(config, TrApiProcessor::MODE_CHECKUP);
+        QCOMPARE(again.checkups.first().mCharacterToTranslate, 0);
+        QCOMPARE(again.checkups.first().mSynchronizedTranslations, 4);
+    }
+    QCOMPARE(mServer->translateRequestCount(), 0);
+}
+
+void TestEngineDeepL::refusedKeyKeepsEveryTranslation()
+{
+    const TrConfigProject qt = project(QStringLiteral("qt_ts"), QStringLiteral("qt/app.ts"),
+        QStringLiteral("app_{{lang}}.ts"), { "fr" });
+    QVERIFY(run(qt, TrApiProcessor::MODE_TRANSLATE)
+                .logs.last()
+                .startsWith(QLatin1String("2 messages")));
+    // The source changes and the key is refused from now on.
+    QByteArray changed = TS_SOURCE;
+    changed.replace("Open %1 &amp; close", "Open %1 &amp; quit");
+    TestSupport::createFile(path("qt/app.ts"), changed);
+    TestSupport::createFile(path("qt/app_fr.ts"),
+        TestSupport::contentOf(path("qt/app_fr.ts"))
+            .replace("<source>Open %1 &amp; close", "<source>Open %1 &amp; quit"));
+    mSettings->setApiDeeplAuthKey(QStringLiteral("revoked-key:fx"));
+    const Run refused = run(qt, TrApiProcessor::MODE_TRANSLATE);
+    QCOMPARE(refused.finished, 1);
+    QCOMPARE(refused.logs.last(), QStringLiteral("1 error(s) , 0 messages traduits !"));
+    Translator fr;
+    ConversionData data;
+    QVERIFY(fr.load(path("qt/app_fr.ts"), data, QStringLiteral("auto")));
+    QCOMPARE(fr.message(0).sourceText(), QStringLiteral("Open %1 & quit"));
+    QCOMPARE(fr.message(0).translation(), QStringLiteral("[FR] Open %1 & close"));
+    QCOMPARE(int(fr.message(0).type()), 0);
+    QCOMPARE(fr.message(1).translations(), QStringList({ "[FR] %n file(s)", "[FR] %n file(s)" }));
+    checkWithTools({ path("qt/app_fr.ts") });
+}
+
+QTEST_GUILESS_MAIN(TestEngineDeepL)
+#include "tst_enginedeepl.moc"
