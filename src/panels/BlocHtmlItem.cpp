@@ -13,3 +13,12 @@ BlocHtmlItem::BlocHtmlItem()
     , fontFamily(ThemeApplication::mainTextFamily())
 {
 }
+
+BlocHtmlItem BlocHtmlItem::create(const QString& text, int fontSize, const QColor& color)
+{
+    BlocHtmlItem item;
+    item.text = text;
+    item.fontSize = fontSize;
+    item.textColor = color;
+    return item;
+}

@@ -7,6 +7,8 @@
 class BlocHtmlItem {
 public:
     BlocHtmlItem();
+    // An item with the text, pixel size and colour given, the rest at their defaults.
+    static BlocHtmlItem create(const QString& text, int fontSize, const QColor& color);
 
     QString text;
     QColor textColor;

@@ -15,6 +15,8 @@ BlocHtmlItemWidget::BlocHtmlItemWidget(QWidget* parent, const BlocHtmlItem& item
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mLabel);
+    // Project names, paths and error texts are shown as they are, never as markup.
+    mLabel->setTextFormat(Qt::PlainText);
     mLabel->setWordWrap(true);
     mLabel->setText(mItem.text);
     mLabel->setMargin(0);

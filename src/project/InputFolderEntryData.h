@@ -33,6 +33,8 @@ public:
     QString sourceFolder() const;
     void setSourceFolder(const QString& folder) { mSourceFolder = folder; }
     void setCustomOutPutFolder(const QString& folder) { mOutputFolder = folder; }
+    // The entry's own output folder as stored.
+    QString outputFolder() const { return mOutputFolder; }
     int typeOutput() const { return mTypeOutput; }
     void setTypeOutput(int type) { mTypeOutput = type; }
     QString outPutFolder(const TrConfigProject* config) const;

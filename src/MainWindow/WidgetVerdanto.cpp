@@ -1,0 +1,250 @@
+#include "MainWindow/WidgetVerdanto.h"
+
+#include "ui_WidgetVerdanto.h"
+
+#include "GuiEditorSignalConnector.h"
+#include "panels/IconUIEntryInputFilesWidget.h"
+#include "panels/IconUIEntryLanguagesWidget.h"
+#include "panels/OpenProjectConfig.h"
+
+#include "Apis/Factory/FactoryModuleApiTranslate.h"
+#include "AppSettings.h"
+#include "CoreAppUrlUtils.h"
+#include "DrawUtils.h"
+#include "InputValidatorUtils.h"
+#include "LogUtils.h"
+#include "MessageBoxQuorv.h"
+#include "TrFilesTranslatorEngine.h"
+#include "TrValidation.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QUrl>
+
+WidgetVerdanto::WidgetVerdanto(QWidget* parent)
+    : QWidget(parent)
+    , mUi(new Ui::WidgetVerdanto)
+{
+    mUi->setupUi(this);
+    mUi->progressBar->hide();
+
+    connect(ProjectProxyGlobal::instance(), SIGNAL(loaded()), this, SLOT(onProjectLoad()));
+
+    mOkButton = mUi->buttonBox->button(QDialogButtonBox::Ok);
+    mAbortButton = mUi->buttonBox->button(QDialogButtonBox::Abort);
+    mHelpButton = mUi->buttonBox->button(QDialogButtonBox::Help);
+    mCloseButton = mUi->buttonBox->button(QDialogButtonBox::Close);
+    mOkButton->setText(tr("Launch translation"));
+    connect(mOkButton, SIGNAL(clicked()), this, SLOT(onTranslate()));
+    connect(mAbortButton, SIGNAL(clicked()), this, SLOT(cancelTask()));
+    connect(mCloseButton, SIGNAL(clicked()), this, SLOT(tryClose()));
+    if (mHelpButton)
+        connect(mHelpButton, SIGNAL(clicked()), this, SLOT(onOpenDocumentation()));
+
+    DrawUtils::setWidgetColorBackground(mUi->widget_main, Qt::white);
+
+    mInputFilesTile = new IconUIEntryInputFilesWidget(this);
+    mLanguagesTile = new IconUIEntryLanguagesWidget(this);
+    connect(mInputFilesTile, SIGNAL(clicked()), this, SLOT(onSettingsInputFiles()));
+    connect(mLanguagesTile, SIGNAL(clicked()), this, SLOT(onSettingsOutLanguages()));
+    mUi->frame_languages->layout()->addWidget(mLanguagesTile);
+    mUi->frame_input_files->layout()->addWidget(mInputFilesTile);
+
+    connect(GuiEditorSignalConnector::instance(), SIGNAL(requestCheckup()), this,
+        SLOT(launchCheckup()));
+}
+
+WidgetVerdanto::~WidgetVerdanto()
+{
+    delete mUi;
+}
+
+QString WidgetVerdanto::busyMessage()
+{
+    return tr("A operation is in progress ! you have to cancel !");
+}
+
+bool WidgetVerdanto::isBusy() const
+{
+    if (mProbing)
+        return true;
+    if (mCheckupEngine && mCheckupEngine->isBusy())
+        return true;
+    return mTranslationEngine && mTranslationEngine->isBusy();
+}
+
+bool WidgetVerdanto::checkIsBusyMessage()
+{
+    if (!isBusy())
+        return false;
+    MessageBoxQuorv::warning(parentDialogWidget(), QString(), busyMessage(), QMessageBox::Ok);
+    return true;
+}
+
+QWidget* WidgetVerdanto::parentDialogWidget() const
+{
+    return parentWidget();
+}
+
+void WidgetVerdanto::updateGui()
+{
+    mUi->widget_project->updateGui();
+    mUi->widget_infos_translations->updateGui();
+    mInputFilesTile->updateGui();
+    mLanguagesTile->updateGui();
+    const bool busy = isBusy();
+    mOkButton->setEnabled(!busy);
+    mAbortButton->setEnabled(busy);
+}
+
+void WidgetVerdanto::onProjectLoad()
+{
+    launchCheckup();
+}
+
+void WidgetVerdanto::onTranslate()
+{
+    doOperation();
+}
+
+void WidgetVerdanto::launchCheckup()
+{
+    if (isBusy())
+        return;
+    const TrConfigProject* config = openProjectConfig();
+    if (!config)
+        return;
+
+    auto* engine = new TrFilesTranslatorEngine(*config, this);
+    mCheckupEngine = engine;
+    engine->setModeProcess(TrApiProcessor::MODE_CHECKUP);
+    connect(engine, SIGNAL(checkup(TrCheckupInformation)), mUi->widget_infos_translations,
+        SLOT(onRetrieveCheckupInfos(TrCheckupInformation)));
+    connect(engine, SIGNAL(checkup(TrCheckupInformation)), mInputFilesTile,
+        SLOT(onRetrieveCheckupInfos(TrCheckupInformation)));
+    connect(engine, SIGNAL(finished()), this, SLOT(onFinishCheckup()));
+
+    const QString key = config->pluginApiKey();
+    const TrApiAppSettingsEntry* record = AppSettings::instance()
+        ? AppSettings::instance()->mTrSettings.mTrApiSettings.getDatasPlugin(key, false)
+        : nullptr;
+    {
+        QScopedValueRollback<bool> probing(mProbing, true);
+        updateGui();
+        FactoryModuleApiTranslate::checkCurrentService(key, record);
+    }
+    // The project may have been closed while the probe waited.
+    if (!mCheckupEngine)
+        return;
+    engine->run();
+    updateGui();
+}
+
+void WidgetVerdanto::onFinishCheckup()
+{
+    if (mCheckupEngine) {
+        mCheckupEngine->deleteLater();
+        mCheckupEngine = nullptr;
+    }
+    updateGui();
+}
+
+void WidgetVerdanto::doOperation()
+{
+    if (isBusy())
+        return;
+    const TrConfigProject* config = openProjectConfig();
+    if (!config)
+        return;
+
+    TrValidation validation(config);
+    if (!validation.validateAllExceptApiKey()) {
+        MessageBoxQuorv::warning(this, QString(), validation.errorString(), QMessageBox::Ok);
+        return;
+    }
+    if (!validation.validateApiKey()) {
+        MessageBoxQuorv::warning(this, QString(), validation.errorString(), QMessageBox::Ok);
+        return;
+    }
+    if (!InputValidatorUtils::confirmDeleteElement(parentDialogWidget(),
+            tr("Confirm instant translation ? take in account cost of transation !"), QString()))
+        return;
+    // The question ran a local event loop: the project may be gone or another run started.
+    config = openProjectConfig();
+    if (!config || isBusy())
+        return;
+
+    auto* engine = new TrFilesTranslatorEngine(*config, this);
+    mTranslationEngine = engine;
+    engine->setModeProcess(TrApiProcessor::MODE_TRANSLATE);
+    connect(engine, SIGNAL(progressRangeChanged(int, int)), this,
+        SLOT(onProgressRangeChange(int, int)));
+    connect(engine, SIGNAL(progressValueChanged(int)), this, SLOT(onProgressValueChange(int)));
+    connect(engine, SIGNAL(finished()), this, SLOT(onFinishV2Translations()));
+    connect(engine, SIGNAL(log(QString)), this, SLOT(onDisplayLog(QString)));
+    engine->run();
+    updateGui();
+}
+
+void WidgetVerdanto::onFinishV2Translations()
+{
+    mUi->progressBar->hide();
+    if (mTranslationEngine) {
+        mTranslationEngine->deleteLater();
+        mTranslationEngine = nullptr;
+    }
+    launchCheckup();
+    updateGui();
+}
+
+void WidgetVerdanto::cancelTask()
+{
+    if (mCheckupEngine)
+        mCheckupEngine->cancel();
+    if (mTranslationEngine)
+        mTranslationEngine->cancel();
+    updateGui();
+}
+
+void WidgetVerdanto::onProgressRangeChange(int minimum, int maximum)
+{
+    mUi->progressBar->show();
+    mUi->progressBar->setTextVisible(true);
+    mUi->progressBar->setRange(minimum, maximum);
+}
+
+void WidgetVerdanto::onProgressValueChange(int value)
+{
+    mUi->progressBar->setValue(value);
+}
+
+void WidgetVerdanto::onDisplayLog(const QString& text)
+{
+    LOG_INFO_SUPPORT << text;
+}
+
+void WidgetVerdanto::onSettingsInputFiles()
+{
+    if (checkIsBusyMessage())
+        return;
+}
+
+void WidgetVerdanto::onSettingsOutLanguages()
+{
+    if (checkIsBusyMessage())
+        return;
+}
+
+void WidgetVerdanto::tryClose()
+{
+    if (checkIsBusyMessage())
+        return;
+    QCoreApplication::quit();
+}
+
+void WidgetVerdanto::onOpenDocumentation()
+{
+    QDesktopServices::openUrl(QUrl(CoreAppUrlUtils::urlDocumentation(QString())));
+}

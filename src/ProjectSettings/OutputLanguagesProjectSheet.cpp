@@ -1,0 +1,84 @@
+#include "ProjectSettings/OutputLanguagesProjectSheet.h"
+
+#include "ColorUtils.h"
+#include "DrawUtils.h"
+#include "ProjectData.h"
+#include "ProjectSettings/InputFilesProjectSheet.h"
+#include "ProjectSettings/RefLangDialog.h"
+#include "ProjectSettings/WidgetMultilangEdition.h"
+#include "SettingsCategorized/SettingsSheetCheckInfos.h"
+#include "TrValidation.h"
+#include "ui_OutputLanguagesProjectSheet.h"
+
+#include <QVBoxLayout>
+
+OutputLanguagesProjectSheet::OutputLanguagesProjectSheet(const QString& title, ProjectData* data)
+    : BaseProjectSheet(title, data)
+    , mUi(new Ui::OutputLanguagesProjectSheet)
+{
+    mUi->setupUi(this);
+    mUi->label_error_message->hide();
+    auto* layout = new QVBoxLayout(mUi->widget_langs);
+    mEditor = new WidgetMultilangEdition(this, data);
+    layout->addWidget(mEditor);
+    connect(mEditor, &WidgetMultilangEdition::modified, this, &BaseSettingsSheet::modified);
+    connect(mUi->bt_choose_ref_lang, &QPushButton::clicked, this,
+        &OutputLanguagesProjectSheet::onChooseRefLang);
+    connect(mUi->bt_properties_ref_lang, &QPushButton::clicked, this,
+        &OutputLanguagesProjectSheet::onEditRefLang);
+    updateGui();
+}
+
+OutputLanguagesProjectSheet::~OutputLanguagesProjectSheet()
+{
+    delete mUi;
+}
+
+bool OutputLanguagesProjectSheet::validAndSave(SettingsSheetValidationStatus*)
+{
+    return true;
+}
+
+bool OutputLanguagesProjectSheet::checkInformationSettings(SettingsSheetCheckInfos* infos)
+{
+    mUi->label_error_message->hide();
+    TrValidation validation(&mProjectData->trConfig());
+    if (validation.validateLanguages()) {
+        return false;
+    }
+    infos->setCustomColorSubtitle(ColorUtils::NotificationError);
+    infos->setSubTitle(validation.errorString());
+    mUi->label_error_message->setText(TrValidation::label_ErrorPleaseCheckSettings()
+        + QStringLiteral(" :\n") + validation.errorString());
+    DrawUtils::setWidgetColorText(
+        mUi->label_error_message, ColorUtils::bootstrapColorText(ColorUtils::NotificationError));
+    mUi->label_error_message->show();
+    return true;
+}
+
+void OutputLanguagesProjectSheet::updateGui()
+{
+    mUi->label_ref_lang->setText(mProjectData->trConfig().langRefItem().labelLanguage(true));
+}
+
+void OutputLanguagesProjectSheet::onChooseRefLang()
+{
+    InputFilesProjectSheet::chooseRefLang(this, mProjectData);
+    emit modified();
+    updateGui();
+}
+
+void OutputLanguagesProjectSheet::onEditRefLang()
+{
+    LangReferenceData ref = mProjectData->trConfig().langRefItem();
+    if (ref.langIsoCode().isEmpty()) {
+        InputFilesProjectSheet::chooseRefLang(this, mProjectData);
+        updateGui();
+        return;
+    }
+    RefLangDialog dialog(this, mProjectData, &ref);
+    if (dialog.exec() == QDialog::Accepted) {
+        mProjectData->langRefSettings().setRefLang(ref);
+        updateGui();
+    }
+}

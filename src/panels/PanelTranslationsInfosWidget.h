@@ -1,0 +1,40 @@
+#pragma once
+
+#include "panels/BlocHtmlContainer.h"
+
+#include "TrCheckupInformation.h"
+
+#include <QWidget>
+
+class BlocHtmlWidget;
+class ImageDisplayWidget;
+
+// The translation panel: the share of the work done, what is left to translate, its estimated
+// cost and the project's configuration errors.
+class PanelTranslationsInfosWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit PanelTranslationsInfosWidget(QWidget* parent = nullptr);
+
+    void updateGui() { }
+    static QString formatMessageCount(int n);
+    // Share of the characters of every enabled language already translated, in whole percent.
+    static int percentDone(long long sourceCharacters, int languages, long long toTranslate);
+
+    const BlocHtmlContainer& summary() const { return mSummary; }
+    const BlocHtmlContainer& messages() const { return mMessages; }
+
+public slots:
+    void onProjectLoad();
+    void onRetrieveCheckupInfos(TrCheckupInformation information);
+
+private:
+    void redraw();
+
+    ImageDisplayWidget* mImage;
+    BlocHtmlWidget* mSummaryBlock;
+    BlocHtmlWidget* mMessageBlock;
+    BlocHtmlContainer mSummary;
+    BlocHtmlContainer mMessages;
+    TrCheckupInformation mInfos;
+};

@@ -1,0 +1,563 @@
+#include "GuiEditorSignalConnector.h"
+#include "InputFileEntryData.h"
+#include "InputFolderEntryData.h"
+#include "Project.h"
+#include "ProjectProxyGlobal.h"
+#include "ProjectSettings/InputFileItemDialog.h"
+#include "ProjectSettings/InputFilesProjectSheet.h"
+#include "ProjectSettings/InputFilesTableWidget.h"
+#include "ProjectSettings/InputFolderItemDialog.h"
+#include "ProjectSettings/OutputLanguagesProjectSheet.h"
+#include "ProjectSettings/SettingsProjectDialog.h"
+#include "ProjectSettings/WidgetInputFilesEdition.h"
+#include "SettingsCategorized/SettingsSheetCheckInfos.h"
+#include "SettingsCategorized/SettingsSheetValidationStatus.h"
+#include "TrInputFileInfos.h"
+
+#include "FileFixtures.h"
+#include "ModalDialogs.h"
+#include "ShownSheet.h"
+#include "TableWidgetTexts.h"
+#include "VerdantoIdentity.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The project document as the dialog's sheets see it, with its file in folder.
+ProjectData projectIn(const QString& folder, const QString& type)
+{
+    ProjectData data;
+    data.trConfig().setTypeProject(type);
+    LangReferenceData ref;
+    ref.setLangIsoCode(QStringLiteral("en"));
+    data.trConfig().setLangRefItem(ref);
+    LangOutputEntryData fr;
+    fr.setLangIsoCode(QStringLiteral("fr"));
+    data.langRefSettings().insertItem(fr);
+    data.trConfig().setProjectFolder(folder);
+    return data;
+}
+
+QList<QUrl> localUrls(const QStringList& paths)
+{
+    QList<QUrl> urls;
+    for (const QString& path : paths) {
+        urls << QUrl::fromLocalFile(path);
+    }
+    return urls;
+}
+
+// Drags the addresses over the widget and drops them as the file manager does; returns
+// whether the drop was taken.
+bool drop(QWidget* target, const QList<QUrl>& urls)
+{
+    QMimeData mime;
+    mime.setUrls(urls);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent event(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    event.setAccepted(false);
+    QApplication::sendEvent(target, &event);
+    return event.isAccepted();
+}
+
+QStringList sources(const ProjectData& data)
+{
+    QStringList list;
+    for (const InputAbstractEntryData* entry :
+        const_cast<ProjectData&>(data).inputFilesData().entries()) {
+        list << entry->unicityPropertyHash();
+    }
+    return list;
+}
+
+template <typename T> T* child(QWidget* parent, const char* name)
+{
+    return parent->findChild<T*>(QString::fromLatin1(name));
+}
+
+void clickOk(QWidget* dialog)
+{
+    child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+}
+
+} // namespace
+
+class TestProjectSettings : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir mDir;
+    QString path(const QString& name) const { return mDir.filePath(name); }
+
+    // An open project of the type whose file lies in the test folder.
+    Project* openProject(const QString& type = QStringLiteral("qt_ts"))
+    {
+        const QString file = path("demo.rsl");
+        ProjectData data = projectIn(mDir.path(), type);
+        const QString source = path("src/app.ts");
+        TestSupport::createFile(source);
+        InputFileEntryData entry;
+        entry.setSourceInputFile(source);
+        entry.setCustomPatternOutputFile(QStringLiteral("app_{{lang}}.ts"));
+        data.inputFilesData().insertItem(&entry);
+        if (!data.save(file)) {
+            return nullptr;
+        }
+        QString error;
+        if (!ProjectProxyGlobal::instance()->openProjectFromConsole(file, &error)) {
+            qWarning() << error;
+            return nullptr;
+        }
+        return ProjectProxyGlobal::instance()->project();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TestSupport::setVerdantoIdentity();
+        QVERIFY(mDir.isValid());
+    }
+
+    void cleanup()
+    {
+        ProjectProxyGlobal::instance()->closeProject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void patternReplacesATrailingLanguageCode_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("language and country") << "/x/app-pt_BR.ts"
+                                              << "app-{{lang}}.ts";
+        QTest::newRow("whole name") << "/x/de.po"
+                                    << "{{lang}}.po";
+        QTest::newRow("after underscore") << "/x/app_fr.ts"
+                                          << "app_{{lang}}.ts";
+        QTest::newRow("after a dot") << "/x/app.fr.po"
+                                     << "app.{{lang}}.po";
+        QTest::newRow("letters of a word") << "/x/messages.pot"
+                                           << "messages{{lang}}.pot";
+        QTest::newRow("no code") << "/x/file01.ts"
+                                 << "file01{{lang}}.ts";
+    }
+
+    void patternReplacesATrailingLanguageCode()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, pattern);
+        InputFileEntryData entry;
+        entry.setSourceInputFile(source);
+        QCOMPARE(InputFileItemDialog::possiblePatterns(&entry), pattern);
+    }
+
+    void droppedPathsAreCheckedAgainstTypeAndList()
+    {
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("web_generic_po"));
+        WidgetInputFilesEdition editor(nullptr, &data);
+        QSignalSpy modified(&editor, &WidgetInputFilesEdition::modified);
+        TestSupport::createFile(path("drop/app-pt_BR.PO"));
+        TestSupport::createFile(path("drop/notes.txt"));
+        TestSupport::createFile(path("tree/deep/x.pot"));
+        TestSupport::createFile(path("plain/readme.ts"));
+
+        QVERIFY(drop(&editor,
+            localUrls({ path("drop/notes.txt"), path("drop/app-pt_BR.PO"), path("tree"),
+                path("plain") })));
+        QCOMPARE(sources(data), QStringList({ path("drop/app-pt_BR.PO"), path("tree") }));
+        auto* file = dynamic_cast<InputFileEntryData*>(data.inputFilesData().entries().first());
+        QVERIFY(file);
+        QCOMPARE(file->customPatternOutputFile(), QStringLiteral("app-{{lang}}.PO"));
+        QCOMPARE(editor.table()->currentRow(), 0);
+        QCOMPARE(modified.count(), 1);
+
+        // The same file in other letters is a duplicate; the list is refreshed anyway.
+        QVERIFY(drop(&editor, localUrls({ path("DROP/app-pt_br.po") })));
+        QCOMPARE(data.inputFilesData().count(), 2);
+        QCOMPARE(modified.count(), 2);
+        QVERIFY(editor.table()->selectedItems().isEmpty());
+
+        QVERIFY(!drop(&editor, { QUrl(QStringLiteral("https://example.org/app-fr.po")) }));
+        QCOMPARE(modified.count(), 2);
+    }
+
+    void refusedPathsCarryTheirReason()
+    {
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        WidgetInputFilesEdition editor(nullptr, &data);
+        TestSupport::createFile(path("why/a.po"));
+        TestSupport::createFile(path("why/b.ts"));
+        QList<TrInputFileInfos> infos { TrInputFileInfos(path("why/a.po"), false),
+            TrInputFileInfos(path("why"), true), TrInputFileInfos(path("why/b.ts"), false),
+            TrInputFileInfos(path("why/B.ts"), false) };
+        editor.addItems(&data, infos);
+        QVERIFY(infos[0].errorOccured());
+        QCOMPARE(infos[0].errorString(), QStringLiteral("File must have specifix suffix : (ts)\n"));
+        QVERIFY(!infos[1].errorOccured());
+        QVERIFY(!infos[2].errorOccured());
+        QCOMPARE(infos[2].keyEntry(), data.inputFilesData().entries().at(1)->key());
+        QCOMPARE(infos[3].errorString(), QStringLiteral("Item already exists : B.ts\n"));
+    }
+
+    void editingAFileEntryGoesThroughItsDialog()
+    {
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        TestSupport::createFile(path("edit/app-de.ts"));
+        WidgetInputFilesEdition editor(nullptr, &data);
+        QList<TrInputFileInfos> infos { TrInputFileInfos(path("edit/app-de.ts"), false) };
+        editor.addItemFromInfos(infos);
+        QSignalSpy modified(&editor, &WidgetInputFilesEdition::modified);
+
+        bool refused = false;
+        ModalDialogs::onNextModal([&refused](QWidget* dialog) {
+            auto* pattern = child<QLineEdit>(dialog, "edit_filename_pattern");
+            QCOMPARE(pattern->text(), QStringLiteral("app-{{lang}}.ts"));
+            pattern->setText(QStringLiteral("app .ts"));
+            ModalDialogs::onNextModal([&refused](QWidget* box) {
+                refused = qobject_cast<QMessageBox*>(box)->text()
+                    == QStringLiteral("Your motif file must contains '{{lang}}'");
+                box->close();
+            });
+            clickOk(dialog);
+            QVERIFY(dialog->isVisible());
+            pattern->setText(QStringLiteral("  my app_{{lang}}.ts "));
+            clickOk(dialog);
+        });
+        editor.editCurrentItem();
+        QVERIFY(refused);
+        auto* file = dynamic_cast<InputFileEntryData*>(data.inputFilesData().entries().first());
+        QCOMPARE(file->customPatternOutputFile(), QStringLiteral("my app_{{lang}}.ts"));
+        QCOMPARE(modified.count(), 1);
+        QCOMPARE(editor.table()->item(0, 1)->text(), QStringLiteral("my app_{{lang}}.ts"));
+    }
+
+    void fileDialogRefuses_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing source")
+            << "gone/app-de.ts"
+            << "app-{{lang}}.ts" << 0 << "File no exists ! : " + path("gone/app-de.ts");
+        QTest::newRow("no global folder")
+            << "ok/app-de.ts"
+            << "app-{{lang}}.ts" << 2 << "Please check the output folder (empty)";
+        QTest::newRow("target is the source") << "ok/app-fr.ts"
+                                              << "app-{{lang}}.ts" << 0
+                                              << "Target " + path("ok/app-fr.ts")
+                + " is its own source file, it is not written (language fr) !";
+    }
+
+    void fileDialogRefuses()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, pattern);
+        QFETCH(int, type);
+        QFETCH(QString, error);
+        TestSupport::createFile(path("ok/app-de.ts"));
+        TestSupport::createFile(path("ok/app-fr.ts"));
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        InputFileEntryData entry;
+        entry.setSourceInputFile(path(source));
+        entry.setCustomPatternOutputFile(pattern);
+        entry.setTypeOutput(type);
+        InputFileItemDialog dialog(nullptr, &data, &entry);
+        QCOMPARE(dialog.refusal(), error);
+        QString shown;
+        ModalDialogs::onNextModal([&shown](QWidget* box) {
+            shown = qobject_cast<QMessageBox*>(box)->text();
+            box->close();
+        });
+        dialog.accept();
+        QCOMPARE(shown, error);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void folderDialogKeepsTheTargetEditForItsOwnFolder()
+    {
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        InputFolderEntryData entry;
+        entry.setSourceFolder(path("my tree"));
+        entry.setTypeOutput(InputFolderEntryData::OUTPUT_CUSTOM_FOLDER);
+        entry.setCustomOutPutFolder(QStringLiteral("out/{{lang}}"));
+        InputFolderItemDialog dialog(nullptr, &data, &entry);
+        dialog.show();
+        auto* combo = child<QComboBox>(&dialog, "cb_type_output");
+        auto* target = child<QLineEdit>(&dialog, "edit_folder_target");
+        QCOMPARE(child<QLineEdit>(&dialog, "edit_folder")->text(), path("my tree") + "/");
+        QVERIFY(target->isVisible());
+        combo->setCurrentIndex(combo->findData(InputFolderEntryData::OUTPUT_CUSTOM_GLOBAL_FOLDER));
+        emit combo->activated(combo->currentIndex());
+        QVERIFY(!target->isVisible());
+        combo->setCurrentIndex(combo->findData(InputFolderEntryData::OUTPUT_CUSTOM_FOLDER));
+        emit combo->activated(combo->currentIndex());
+        QVERIFY(target->isVisible());
+        QCOMPARE(target->text(), QStringLiteral("out/{{lang}}"));
+        target->setText(QStringLiteral(" my  out/{{lang}} "));
+        dialog.accept();
+        QCOMPARE(entry.sourceFolder(), path("my tree") + "/");
+        QCOMPARE(entry.outputFolder(), QStringLiteral("my  out/{{lang}}"));
+    }
+
+    void removeAsksFirst()
+    {
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        TestSupport::createFile(path("rm/a.ts"));
+        TestSupport::createFile(path("rm/b.ts"));
+        WidgetInputFilesEdition editor(nullptr, &data);
+        QList<TrInputFileInfos> infos { TrInputFileInfos(path("rm/a.ts"), false),
+            TrInputFileInfos(path("rm/b.ts"), false) };
+        editor.addItemFromInfos(infos);
+        QSignalSpy modified(&editor, &WidgetInputFilesEdition::modified);
+
+        ModalDialogs::clickInNextMessageBox(QMessageBox::No);
+        editor.removeItem();
+        QCOMPARE(data.inputFilesData().count(), 2);
+        QCOMPARE(modified.count(), 0);
+
+        editor.table()->selectRow(1);
+        ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
+        editor.removeItem();
+        QCOMPARE(sources(data), QStringList({ path("rm/a.ts") }));
+        QCOMPARE(modified.count(), 1);
+    }
+
+    void movingRowsKeepsTheBlockTogether_data()
+    {
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<int>("moves");
+        QTest::newRow("up two") << true << QList<int> { 1, 2 } << "bca" << 2;
+        QTest::newRow("down two") << false << QList<int> { 0, 1 } << "cab" << 2;
+        QTest::newRow("up at the top") << true << QList<int> { 0, 1 } << "abc" << 0;
+        QTest::newRow("down at the bottom") << false << QList<int> { 2 } << "abc" << 0;
+    }
+
+    void movingRowsKeepsTheBlockTogether()
+    {
+        QFETCH(bool, up);
+        QFETCH(QList<int>, selected);
+        QFETCH(QString, order);
+        QFETCH(int, moves);
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        for (const char* name : { "a", "b", "c" }) {
+            InputFileEntryData entry;
+            entry.setSourceInputFile(QString::fromLatin1(name));
+            data.inputFilesData().insertItem(&entry);
+        }
+        InputFilesTableWidget table(nullptr, &data);
+        QSignalSpy modified(&table, &InputFilesTableWidget::modified);
+        table.setRangeSelected(
+            QTableWidgetSelectionRange(selected.first(), 0, selected.last(), 1), true);
+        up ? table.upItem() : table.downItem();
+        QCOMPARE(sources(data).join(QString()), order);
+        QCOMPARE(modified.count(), moves);
+        QCOMPARE(TestSupport::columnTexts(&table, 0), sources(data));
+    }
+
+    void customFolderIsNormalisedOnSave_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("relative") << " out "
+                                  << "./out/";
+        QTest::newRow("absolute") << "/tmp/tr"
+                                  << "/tmp/tr/";
+        QTest::newRow("already dotted") << "./x/"
+                                        << "./x/";
+        QTest::newRow("inner blanks") << "my  out/{{lang}}"
+                                      << "./my  out/{{lang}}/";
+        QTest::newRow("blanks only") << "   "
+                                     << "   ";
+    }
+
+    void customFolderIsNormalisedOnSave()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        InputFilesProjectSheet sheet(QStringLiteral("Input"), &data);
+        child<QLineEdit>(&sheet, "edit_custom_path")->setText(typed);
+        QCOMPARE(data.inputFilesData().customOutputPath(), typed);
+        SettingsSheetValidationStatus status;
+        QVERIFY(sheet.validAndSave(&status));
+        QCOMPARE(data.inputFilesData().customOutputPath(), stored);
+    }
+
+    void targetColumnFollowsTheCustomFolder()
+    {
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        QDir(mDir.path()).mkpath(QStringLiteral("folder"));
+        InputFolderEntryData folder;
+        folder.setSourceFolder(QStringLiteral("folder"));
+        data.inputFilesData().insertItem(&folder);
+        InputFilesProjectSheet sheet(QStringLiteral("Input"), &data);
+        auto* edit = child<QLineEdit>(&sheet, "edit_custom_path");
+        const QTableWidget* table = sheet.editor()->table();
+        edit->setText(QStringLiteral("out"));
+        QCOMPARE(table->item(0, 1)->text(), QString());
+        edit->setText(QStringLiteral("out/{{lang}}"));
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("out/{{lang}}/"));
+    }
+
+    void checkStepShowsTheFirstEntryError()
+    {
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        InputFilesProjectSheet sheet(QStringLiteral("Input"), &data);
+        SettingsSheetCheckInfos empty;
+        QVERIFY(!sheet.checkInformationSettings(&empty));
+
+        InputFileEntryData missing;
+        missing.setSourceInputFile(path("nowhere/app-{{lang}}.ts"));
+        missing.setCustomPatternOutputFile(QStringLiteral("app-{{lang}}.ts"));
+        data.inputFilesData().insertItem(&missing);
+        SettingsSheetCheckInfos infos;
+        QVERIFY(sheet.checkInformationSettings(&infos));
+        QCOMPARE(infos.subTitle(), QStringLiteral("Error settings please check !"));
+        QCOMPARE(infos.customColorSubtitle(), QColor("#D8000C"));
+        QCOMPARE(child<QLabel>(&sheet, "label_error_message")->text(),
+            "Error settings please check ! :\nFile no exists ! : "
+                + path("nowhere/app-{{lang}}.ts"));
+    }
+
+    void dialogOpensOnTheAskedSheet_data()
+    {
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<int>("sheet");
+        QTest::newRow("output languages") << "sheet_output_languages" << 1;
+        QTest::newRow("input files") << "sheet_input_files" << 0;
+        QTest::newRow("reference language") << "sheet_ref_lang" << 0;
+        QTest::newRow("none") << "" << 0;
+    }
+
+    void dialogOpensOnTheAskedSheet()
+    {
+        QFETCH(QString, shortcut);
+        QFETCH(int, sheet);
+        QVERIFY(openProject());
+        QSignalSpy checkups(
+            GuiEditorSignalConnector::instance(), &GuiEditorSignalConnector::requestCheckup);
+        int shown = -1;
+        QString title;
+        ModalDialogs::onNextModal([&shown, &title](QWidget* modal) {
+            auto* dialog = qobject_cast<SettingsProjectDialog*>(modal);
+            shown = dialog->sheets().indexOf(shownSheet(*dialog));
+            title = dialog->windowTitle();
+            dialog->reject();
+        });
+        SettingsProjectDialog::openProjectSettings(nullptr, shortcut);
+        QCOMPARE(shown, sheet);
+        QCOMPARE(title, QStringLiteral("Global project settings"));
+        QCOMPARE(checkups.count(), 0);
+    }
+
+    void okSavesTheCopyAndAsksForOneCheckup()
+    {
+        Project* project = openProject();
+        QVERIFY(project);
+        QSignalSpy checkups(
+            GuiEditorSignalConnector::instance(), &GuiEditorSignalConnector::requestCheckup);
+        ModalDialogs::onNextModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<SettingsProjectDialog*>(modal);
+            auto* sheet = qobject_cast<InputFilesProjectSheet*>(dialog->sheets().first());
+            child<QLineEdit>(sheet, "edit_custom_path")->setText(QStringLiteral("out"));
+            dialog->accept();
+        });
+        SettingsProjectDialog::openProjectSettings(nullptr, QString());
+        QCOMPARE(checkups.count(), 1);
+        QCOMPARE(
+            project->projectData()->inputFilesData().customOutputPath(), QStringLiteral("./out/"));
+        ProjectData reread;
+        QVERIFY(reread.read(project->projectAbsoluteFilePath()));
+        QCOMPARE(reread.inputFilesData().customOutputPath(), QStringLiteral("./out/"));
+    }
+
+    void cancelLeavesTheProjectAlone()
+    {
+        Project* project = openProject();
+        QVERIFY(project);
+        const QByteArray before = TestSupport::contentOf(project->projectAbsoluteFilePath());
+        QSignalSpy checkups(
+            GuiEditorSignalConnector::instance(), &GuiEditorSignalConnector::requestCheckup);
+        ModalDialogs::onNextModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<SettingsProjectDialog*>(modal);
+            auto* sheet = qobject_cast<InputFilesProjectSheet*>(dialog->sheets().first());
+            sheet->editor()->table()->selectRow(0);
+            ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
+            sheet->editor()->removeItem();
+            dialog->reject();
+        });
+        SettingsProjectDialog::openProjectSettings(nullptr, QString());
+        QCOMPARE(checkups.count(), 0);
+        QCOMPARE(project->projectData()->inputFilesData().count(), 1);
+        QCOMPARE(TestSupport::contentOf(project->projectAbsoluteFilePath()), before);
+    }
+
+    void aFailedSaveKeepsTheDialogOpen()
+    {
+        Project* project = openProject();
+        QVERIFY(project);
+        // A file where the project's folder should be: the write cannot succeed, even as root.
+        TestSupport::createFile(path("blocker"));
+        project->setProjectAbsoluteFilePath(path("blocker/demo.rsl"));
+        SettingsProjectDialog dialog(nullptr);
+        auto* sheet = qobject_cast<InputFilesProjectSheet*>(dialog.sheets().first());
+        child<QLineEdit>(sheet, "edit_custom_path")->setText(QStringLiteral("/tmp/out"));
+        QString shown;
+        ModalDialogs::onNextModal([&shown](QWidget* box) {
+            shown = qobject_cast<QMessageBox*>(box)->text();
+            box->close();
+        });
+        dialog.accept();
+        QVERIFY(shown.startsWith(QStringLiteral("The project could not be saved !")));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(project->projectData()->inputFilesData().customOutputPath(), QString());
+        QCOMPARE(
+            dialog.workingCopy()->inputFilesData().customOutputPath(), QStringLiteral("/tmp/out/"));
+    }
+
+    void inputChangesRefreshBothSheets()
+    {
+        QVERIFY(openProject());
+        SettingsProjectDialog dialog(nullptr);
+        QSignalSpy relayed(&dialog, &SettingsProjectDialog::oneSheetModified);
+        auto* input = qobject_cast<InputFilesProjectSheet*>(dialog.sheets().at(0));
+        auto* output = qobject_cast<OutputLanguagesProjectSheet*>(dialog.sheets().at(1));
+        emit input->modified();
+        QCOMPARE(relayed.count(), 1);
+        emit output->modified();
+        QCOMPARE(relayed.count(), 1);
+    }
+
+    void noProjectNoDialog()
+    {
+        bool opened = false;
+        ModalDialogs::onNextModal(
+            [&opened](QWidget* modal) {
+                opened = true;
+                modal->close();
+            },
+            200);
+        SettingsProjectDialog::openProjectSettings(nullptr, QString());
+        QTest::qWait(250);
+        QVERIFY(!opened);
+    }
+};
+
+QTEST_MAIN(TestProjectSettings)
+#include "tst_projectsettings.moc"

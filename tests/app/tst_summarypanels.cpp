@@ -1,0 +1,240 @@
+#include "ProjectFixture.h"
+
+#include "panels/BlocHtmlItemWidget.h"
+#include "panels/BlocHtmlWidget.h"
+#include "panels/IconUIEntryInputFilesWidget.h"
+#include "panels/IconUIEntryLanguagesWidget.h"
+#include "panels/PanelGeneralInfosWidget.h"
+#include "panels/PanelTranslationsInfosWidget.h"
+#include "theme/ThemeApplication.h"
+
+#include "ProjectProxyGlobal.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList texts(const BlocHtmlContainer& container)
+{
+    QStringList out;
+    for (const BlocHtmlItem& item : container.items)
+        out << item.text;
+    return out;
+}
+
+QStringList shownTexts(QWidget* block)
+{
+    QStringList out;
+    for (BlocHtmlItemWidget* item : block->findChildren<BlocHtmlItemWidget*>())
+        out << item->label()->text();
+    return out;
+}
+
+TrCheckupInformation counts(int source, int toTranslate, int toPay = 0)
+{
+    TrCheckupInformation info;
+    info.mCharacterInSource = source;
+    info.mCharacterToTranslate = toTranslate;
+    info.mCharacterToTranslate_ToPaid = toPay;
+    return info;
+}
+
+} // namespace
+
+class TestSummaryPanels : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void percentDone_data();
+    void percentDone();
+    void inputFilesTile_data();
+    void inputFilesTile();
+    void languagesTile();
+    void languagesTileWithEveryLanguageDisabled();
+    void translationPanelCountsAndCost();
+    void translationPanelWithNothingLeft();
+    void projectPanelShowsNameAndTypeAsText();
+
+private:
+    // A fresh folder per test, removed only after the project (and its lock) is closed.
+    QScopedPointer<QTemporaryDir> mTemp;
+    QString folder() const { return mTemp->path(); }
+};
+
+void TestSummaryPanels::init()
+{
+    mTemp.reset(new QTemporaryDir);
+}
+
+void TestSummaryPanels::cleanup()
+{
+    ProjectProxyGlobal::instance()->closeProject();
+    mTemp.reset();
+}
+
+void TestSummaryPanels::percentDone_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("languages");
+    QTest::addColumn<int>("toTranslate");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("half of two languages left") << 1000 << 2 << 500 << 75;
+    QTest::newRow("nothing left") << 1000 << 2 << 0 << 100;
+    QTest::newRow("everything left") << 1000 << 1 << 1000 << 0;
+    QTest::newRow("rounded down") << 3 << 1 << 1 << 66;
+    QTest::newRow("no source characters") << 0 << 2 << 0 << 0;
+    QTest::newRow("no language") << 1000 << 0 << 0 << 0;
+}
+
+void TestSummaryPanels::percentDone()
+{
+    QFETCH(int, source);
+    QFETCH(int, languages);
+    QFETCH(int, toTranslate);
+    QFETCH(int, percent);
+    QCOMPARE(PanelTranslationsInfosWidget::percentDone(source, languages, toTranslate), percent);
+}
+
+void TestSummaryPanels::inputFilesTile_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("no input entry") << "none" << QStringList { "Please fill input files !" };
+    QTest::newRow("a missing source file")
+        << "missing" << QStringList { "Error settings please check !" };
+    QTest::newRow("one file and two folders, one of them empty")
+        << "mixed" << QStringList { "4 input files", "1 input folders", "1200 characters" };
+}
+
+void TestSummaryPanels::inputFilesTile()
+{
+    QFETCH(QString, shape);
+    QFETCH(QStringList, expected);
+    ProjectFixture fixture(folder());
+    fixture.addLanguage("fr");
+    if (shape == "missing") {
+        InputFileEntryData entry;
+        entry.setSourceInputFile("gone.ts");
+        fixture.config().inputFilesData().insertItem(&entry);
+    } else if (shape == "mixed") {
+        fixture.addTsFile("app.ts", { "Open" });
+        fixture.writeTs("full/a.ts", { "A" });
+        fixture.writeTs("full/b.ts", { "B" });
+        fixture.writeTs("full/c.ts", { "C" });
+        QDir().mkpath(fixture.path("empty"));
+        fixture.addFolder("full", "out/{{lang}}");
+        fixture.addFolder("empty", "out2/{{lang}}");
+    }
+    QVERIFY(fixture.open());
+
+    IconUIEntryInputFilesWidget tile;
+    tile.onRetrieveCheckupInfos(counts(1200, 0));
+    QCOMPARE(texts(tile.container()), expected);
+    QCOMPARE(shownTexts(tile.textBlock()), expected);
+    const QColor first = tile.container().items.first().textColor;
+    QCOMPARE(first,
+        ThemeApplication::color(shape == "mixed" ? ThemeApplication::COLOR_SUCCESS_TEXT
+                                                 : ThemeApplication::COLOR_ERROR_TEXT));
+}
+
+void TestSummaryPanels::languagesTile()
+{
+    ProjectFixture fixture(folder());
+    fixture.addTsFile("app.ts", { "Open" });
+    fixture.addLanguage("fr");
+    fixture.addLanguage("de");
+    fixture.addLanguage("it", false);
+    QVERIFY(fixture.open());
+
+    IconUIEntryLanguagesWidget tile;
+    tile.updateGui();
+    const QStringList shown = shownTexts(tile.textBlock());
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.at(0), QString("2 translated langages"));
+    QVERIFY2(shown.at(1).startsWith("from language ") && shown.at(1).endsWith("(en)"),
+        qPrintable(shown.at(1)));
+    const QStringList tip = tile.toolTip().split('\n');
+    QCOMPARE(tip.size(), 2);
+    QVERIFY(tip.at(0).endsWith("(fr)"));
+    QVERIFY(tip.at(1).endsWith("(de)"));
+}
+
+void TestSummaryPanels::languagesTileWithEveryLanguageDisabled()
+{
+    ProjectFixture fixture(folder());
+    fixture.addTsFile("app.ts", { "Open" });
+    fixture.addLanguage("fr", false);
+    QVERIFY(fixture.open());
+
+    IconUIEntryLanguagesWidget tile;
+    tile.setToolTip("stale");
+    tile.updateGui();
+    const QStringList shown = shownTexts(tile.textBlock());
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(!shown.first().isEmpty());
+    QVERIFY(tile.toolTip().isEmpty());
+}
+
+void TestSummaryPanels::translationPanelCountsAndCost()
+{
+    ProjectFixture fixture(folder());
+    fixture.addTsFile("app.ts", { "Open" });
+    fixture.addLanguage("fr");
+    fixture.addLanguage("de");
+    QVERIFY(fixture.open());
+
+    PanelTranslationsInfosWidget panel;
+    panel.onRetrieveCheckupInfos(counts(1000, 500, 500));
+    const QStringList summary = texts(panel.summary());
+    QCOMPARE(summary.size(), 4);
+    QCOMPARE(summary.at(0), QString("Translation done"));
+    QCOMPARE(summary.at(1), QString("75%"));
+    QCOMPARE(summary.at(2), QString("Pending : 500 characters"));
+    QVERIFY2(summary.at(3).startsWith("Estimation cost : "), qPrintable(summary.at(3)));
+    QVERIFY(summary.at(3).size() > QString("Estimation cost : ").size());
+    // Three quarters of the way from the error red to the success green.
+    QCOMPARE(panel.summary().items.at(1).textColor,
+        QColor(int(0.75 * 0x4F + 0.25 * 0xD8), int(0.75 * 0x8A + 0.25 * 0x00),
+            int(0.75 * 0x10 + 0.25 * 0x0C)));
+    QCOMPARE(panel.summary().items.at(1).fontSize, 35);
+}
+
+void TestSummaryPanels::translationPanelWithNothingLeft()
+{
+    ProjectFixture fixture(folder());
+    fixture.addTsFile("app.ts", { "Open" });
+    QVERIFY(fixture.open());
+
+    PanelTranslationsInfosWidget panel;
+    panel.onRetrieveCheckupInfos(counts(1000, 0));
+    // No output language: nothing to measure against, and the configuration error shows.
+    QCOMPARE(texts(panel.summary()), QStringList({ "Translation done", "0%" }));
+    QVERIFY(!panel.messages().isEmpty());
+    QCOMPARE(panel.messages().items.first().textColor,
+        ThemeApplication::color(ThemeApplication::COLOR_ERROR_TEXT));
+
+    panel.onProjectLoad();
+    QVERIFY(panel.messages().isEmpty());
+}
+
+void TestSummaryPanels::projectPanelShowsNameAndTypeAsText()
+{
+    ProjectFixture fixture(folder());
+    fixture.addTsFile("app.ts", { "Open" });
+    const QString file = fixture.save("<i>Tom & Jerry.rsl");
+    QVERIFY(ProjectProxyGlobal::instance()->openProjectFromConsole(file));
+
+    PanelGeneralInfosWidget panel;
+    panel.updateGui();
+    const auto items = panel.textBlock()->findChildren<BlocHtmlItemWidget*>();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.at(0)->label()->text(), QString("<i>Tom & Jerry"));
+    QCOMPARE(items.at(0)->label()->textFormat(), Qt::PlainText);
+    QCOMPARE(items.at(1)->label()->text(), QString("Qt Application (.ts)"));
+}
+
+QTEST_MAIN(TestSummaryPanels)
+#include "tst_summarypanels.moc"

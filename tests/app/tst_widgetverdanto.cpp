@@ -1,0 +1,272 @@
+#include "ProjectFixture.h"
+
+#include "MainWindow/WidgetVerdanto.h"
+#include "panels/IconUIEntryInputFilesWidget.h"
+
+#include "Apis/Deepl/TrApiSettings_Deepl.h"
+#include "Apis/Deepl/TrApi_Deepl.h"
+#include "AppSettings.h"
+#include "FakeDeepLServer.h"
+#include "GettextTools.h"
+#include "GuiEditorSignalConnector.h"
+#include "ModalDialogs.h"
+
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+class TestWidgetVerdanto : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void loadingAProjectRunsACheckup();
+    void translationWritesTargetsAndASecondRunSendsNothing();
+    void abortStopsATranslation();
+    void busyPanelRefusesOtherActions();
+    void probeCountsAsBusy();
+    void invalidProjectIsRefusedBeforeAnyRun();
+    void signalHubAsksForACheckup();
+
+private:
+    bool waitIdle(WidgetVerdanto& panel, int timeoutMs = 10000);
+    QPushButton* button(WidgetVerdanto& panel, QDialogButtonBox::StandardButton which);
+    static QProgressBar* progressBar(WidgetVerdanto& panel)
+    {
+        return panel.findChild<QProgressBar*>("progressBar");
+    }
+    void openDemo(const QStringList& languages = { "fr", "de" });
+
+    FakeDeepLServer mServer;
+    QScopedPointer<QTemporaryDir> mTemp;
+    QScopedPointer<ProjectFixture> mFixture;
+};
+
+void TestWidgetVerdanto::initTestCase()
+{
+    QVERIFY(mServer.start());
+    mServer.exportBaseUrls();
+    TrApi_Deepl::setRetryPolicy({ 0, 10, 10, 5000 });
+    auto* record = static_cast<TrApiSettings_Deepl*>(
+        AppSettings::instance()->mTrSettings.mTrApiSettings.getDatasPlugin("deepl", true));
+    QVERIFY(record);
+    record->setApiDeeplAuthKey(mServer.authKey());
+}
+
+void TestWidgetVerdanto::init()
+{
+    mServer.resetCounters();
+    mServer.setLatencyMs(0);
+    TrApi_Deepl::LIST_AVAILABLE_ISO_CODES.clear();
+    mTemp.reset(new QTemporaryDir);
+}
+
+void TestWidgetVerdanto::cleanup()
+{
+    ProjectProxyGlobal::instance()->closeProject();
+    mFixture.reset();
+    mTemp.reset();
+}
+
+bool TestWidgetVerdanto::waitIdle(WidgetVerdanto& panel, int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [&] { return !panel.isBusy() && !panel.checkupEngine() && !panel.translationEngine(); },
+        timeoutMs);
+}
+
+QPushButton* TestWidgetVerdanto::button(
+    WidgetVerdanto& panel, QDialogButtonBox::StandardButton which)
+{
+    return panel.findChild<QDialogButtonBox*>("buttonBox")->button(which);
+}
+
+void TestWidgetVerdanto::openDemo(const QStringList& languages)
+{
+    mFixture.reset(new ProjectFixture(mTemp->path()));
+    mFixture->addTsFile("app.ts", { "Open", "Save %1" });
+    for (const QString& code : languages)
+        mFixture->addLanguage(code);
+    QString error;
+    QVERIFY2(mFixture->open(&error), qPrintable(error));
+}
+
+void TestWidgetVerdanto::loadingAProjectRunsACheckup()
+{
+    WidgetVerdanto panel;
+    QCOMPARE(button(panel, QDialogButtonBox::Ok)->text(), QString("Launch translation"));
+    openDemo();
+    // The load's check-up has run its service probe and started.
+    QVERIFY(panel.checkupEngine());
+    QVERIFY(waitIdle(panel));
+    QCOMPARE(mServer.languagesRequestCount(), 1);
+    QCOMPARE(mServer.translateRequestCount(), 0);
+    const QStringList tile = [&] {
+        QStringList out;
+        for (const BlocHtmlItem& item : panel.inputFilesTile()->container().items)
+            out << item.text;
+        return out;
+    }();
+    QCOMPARE(tile.first(), QString("1 input files"));
+    QVERIFY(tile.last().endsWith(" characters"));
+    QVERIFY(button(panel, QDialogButtonBox::Ok)->isEnabled());
+    QVERIFY(!button(panel, QDialogButtonBox::Abort)->isEnabled());
+    QVERIFY(progressBar(panel)->isHidden());
+}
+
+void TestWidgetVerdanto::translationWritesTargetsAndASecondRunSendsNothing()
+{
+    WidgetVerdanto panel;
+    openDemo();
+    QVERIFY(waitIdle(panel));
+
+    ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
+    QTest::mouseClick(button(panel, QDialogButtonBox::Ok), Qt::LeftButton);
+    QVERIFY(panel.translationEngine());
+    QVERIFY(waitIdle(panel));
+    QVERIFY(progressBar(panel)->isHidden());
+    QCOMPARE(mServer.translateRequestCount(), 4);
+
+    for (const char* lang : { "fr", "de" }) {
+        const QString target = mFixture->path(QString("app_%1.ts").arg(lang));
+        QVERIFY2(QFileInfo::exists(target), qPrintable(target));
+        QString output;
+        QVERIFY2(GettextTools::runTool("lrelease", { target, "-qm", target + ".qm" }, &output),
+            qPrintable(output));
+    }
+
+    // Everything is up to date: the second run sends nothing.
+    ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
+    QTest::mouseClick(button(panel, QDialogButtonBox::Ok), Qt::LeftButton);
+    QVERIFY(waitIdle(panel));
+    QCOMPARE(mServer.translateRequestCount(), 4);
+}
+
+void TestWidgetVerdanto::abortStopsATranslation()
+{
+    WidgetVerdanto panel;
+    mFixture.reset(new ProjectFixture(mTemp->path()));
+    QStringList many;
+    for (int i = 0; i < 80; ++i)
+        many << QString("Message %1").arg(i);
+    mFixture->addTsFile("app.ts", many);
+    mFixture->addLanguage("fr");
+    QVERIFY(mFixture->open());
+    QVERIFY(waitIdle(panel));
+
+    mServer.setLatencyMs(500);
+    ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
+    panel.doOperation();
+    // Phase 2 has started: its range arrived before the first request.
+    QVERIFY(QTest::qWaitFor([&] { return !progressBar(panel)->isHidden(); }, 5000));
+    QTest::mouseClick(button(panel, QDialogButtonBox::Abort), Qt::LeftButton);
+    QVERIFY(waitIdle(panel));
+    QVERIFY(progressBar(panel)->isHidden());
+    QVERIFY2(mServer.translateRequestCount() < 80,
+        qPrintable(QString::number(mServer.translateRequestCount())));
+    QVERIFY(button(panel, QDialogButtonBox::Ok)->isEnabled());
+}
+
+void TestWidgetVerdanto::busyPanelRefusesOtherActions()
+{
+    QWidget window;
+    auto* panel = new WidgetVerdanto(&window);
+    openDemo();
+    QVERIFY(waitIdle(*panel));
+
+    mServer.setLatencyMs(300);
+    ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
+    panel->doOperation();
+    QVERIFY(panel->isBusy());
+    QVERIFY(!button(*panel, QDialogButtonBox::Ok)->isEnabled());
+    QVERIFY(button(*panel, QDialogButtonBox::Abort)->isEnabled());
+    QPointer<TrFilesTranslatorEngine> running = panel->translationEngine();
+
+    QString warning;
+    ModalDialogs::onNextModal([&](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        warning = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    bool quitAsked = false;
+    QMetaObject::Connection c
+        = connect(qApp, &QCoreApplication::aboutToQuit, [&] { quitAsked = true; });
+    QTest::mouseClick(button(*panel, QDialogButtonBox::Close), Qt::LeftButton);
+    disconnect(c);
+    QCOMPARE(warning, WidgetVerdanto::busyMessage());
+    QCOMPARE(warning, QString("A operation is in progress ! you have to cancel !"));
+
+    // A check-up asked for meanwhile is refused silently; the translation keeps its engine.
+    GuiEditorSignalConnector::instance()->requestCheckup();
+    QVERIFY(!panel->checkupEngine());
+    QCOMPARE(panel->translationEngine(), running.data());
+
+    panel->cancelTask();
+    QVERIFY(waitIdle(*panel));
+    QVERIFY(!quitAsked);
+}
+
+void TestWidgetVerdanto::probeCountsAsBusy()
+{
+    WidgetVerdanto panel;
+    mFixture.reset(new ProjectFixture(mTemp->path()));
+    mFixture->addTsFile("app.ts", { "Open" });
+    mFixture->addLanguage("fr");
+    mFixture->save();
+
+    // The languages request is slow: the probe waits in a local event loop.
+    mServer.setLatencyMs(400);
+    bool busyDuringProbe = false;
+    TrFilesTranslatorEngine* during = nullptr;
+    TrFilesTranslatorEngine* after = nullptr;
+    QTimer::singleShot(150, [&] {
+        busyDuringProbe = panel.isBusy();
+        during = panel.checkupEngine();
+        panel.launchCheckup();
+        panel.doOperation();
+        after = panel.checkupEngine();
+    });
+    QVERIFY(ProjectProxyGlobal::instance()->openProjectFromConsole(mFixture->path("demo.rsl")));
+    QVERIFY(busyDuringProbe);
+    QVERIFY(during);
+    QCOMPARE(after, during);
+    QVERIFY(!panel.translationEngine());
+    QVERIFY(waitIdle(panel));
+}
+
+void TestWidgetVerdanto::invalidProjectIsRefusedBeforeAnyRun()
+{
+    WidgetVerdanto panel;
+    openDemo({});
+    QVERIFY(waitIdle(panel));
+    QString warning;
+    ModalDialogs::onNextModal([&](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        warning = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(button(panel, QDialogButtonBox::Ok), Qt::LeftButton);
+    QVERIFY(!warning.isEmpty());
+    QVERIFY(!panel.translationEngine());
+    QCOMPARE(mServer.translateRequestCount(), 0);
+}
+
+void TestWidgetVerdanto::signalHubAsksForACheckup()
+{
+    WidgetVerdanto panel;
+    GuiEditorSignalConnector::instance()->requestCheckup();
+    QVERIFY(!panel.checkupEngine()); // no project open
+    openDemo();
+    QVERIFY(waitIdle(panel));
+    GuiEditorSignalConnector::instance()->requestCheckup();
+    QVERIFY(panel.checkupEngine());
+    QVERIFY(waitIdle(panel));
+}
+
+QTEST_MAIN(TestWidgetVerdanto)
+#include "tst_widgetverdanto.moc"
