@@ -118,15 +118,23 @@ void setApiKey(const QString& key)
 const char* const BUSY_TEXT = "A operation is in progress ! you have to cancel !";
 
 // Keeps the panel busy: its check-up first probes the service, which answers a refused key
-// only after the latency, so `during` runs while that probe waits.
-void whileBusy(FakeDeepLServer& deepl, WidgetVerdanto* panel, const std::function<void()>& during)
+// only after the latency, so `during` runs while that probe waits. False when the panel was
+// not idle first or the probe did not wait.
+bool whileBusy(FakeDeepLServer& deepl, WidgetVerdanto* panel, const std::function<void()>& during)
 {
+    // The check-up of the project load goes first.
+    if (!QTest::qWaitFor([panel]() { return !panel->isBusy(); }, 5000))
+        return false;
     setApiKey("refused-key");
-    deepl.setLatencyMs(800);
+    deepl.setLatencyMs(600);
     QTimer::singleShot(100, panel, during);
+    QElapsedTimer clock;
+    clock.start();
     panel->launchCheckup();
+    const bool waited = clock.elapsed() >= 400;
     deepl.setLatencyMs(0);
     setApiKey(QString());
+    return waited;
 }
 
 // The text of the busy box that `action` makes appear, answered with OK; fails the test when
@@ -265,7 +273,7 @@ private slots:
         bool closed = true;
         BusyBoxWatch watch;
         watch.arm();
-        whileBusy(deepl, window.centralPanel(), [&]() { closed = window.close(); });
+        QVERIFY(whileBusy(deepl, window.centralPanel(), [&]() { closed = window.close(); }));
         QVERIFY(!closed);
         QCOMPARE(watch.shown, QString(BUSY_TEXT));
         QVERIFY(window.isVisible());
@@ -305,7 +313,7 @@ private slots:
         window.show();
         BusyBoxWatch watch;
         watch.arm();
-        whileBusy(deepl, window.centralPanel(), [&]() { action(window.mainToolbar()); });
+        QVERIFY(whileBusy(deepl, window.centralPanel(), [&]() { action(window.mainToolbar()); }));
         QTest::qWait(400);
         QCOMPARE(watch.shown, QString(BUSY_TEXT));
         QVERIFY(!watch.somethingElse);
