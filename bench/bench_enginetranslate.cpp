@@ -7,8 +7,8 @@
 #include "Apis/Deepl/TrApiSettings_Deepl.h"
 #include "Apis/Deepl/TrApi_Deepl.h"
 #include "Apis/Factory/FactoryModuleApiTranslate.h"
+#include "EngineRuns.h"
 #include "FakeDeepLServer.h"
-#include "InputFileEntryData.h"
 #include "TrFilesTranslatorEngine.h"
 
 #include <QCoreApplication>
@@ -59,19 +59,8 @@ int main(int argc, char* argv[])
         return 1;
     file.close();
 
-    TrConfigProject config;
-    config.setProjectFolder(dir.path());
-    config.setTypeProject(QStringLiteral("qt_ts"));
-    LangReferenceData reference;
-    reference.setLangIsoCode(QStringLiteral("en"));
-    config.setLangRefItem(reference);
-    LangOutputEntryData fr;
-    fr.setLangIsoCode(QStringLiteral("fr"));
-    config.langRefSettings().insertItem(fr);
-    InputFileEntryData entry;
-    entry.setSourceInputFile(QStringLiteral("app.ts"));
-    entry.setCustomPatternOutputFile(QStringLiteral("app_{{lang}}.ts"));
-    config.inputFilesData().insertItem(&entry);
+    const TrConfigProject config = TestSupport::oneFileProject(dir.path(), QStringLiteral("qt_ts"),
+        QStringLiteral("app.ts"), QStringLiteral("app_{{lang}}.ts"), { QStringLiteral("fr") });
 
     // The probe fills the module's language list, as before every run of the application.
     if (!FactoryModuleApiTranslate::checkCurrentService(config.pluginApiKey(), &settings)) {

@@ -2,6 +2,203 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>SettingsProjectDialog</name>
+    <message>
+        <source>Global project settings</source>
+        <translation>Project settings</translation>
+    </message>
+    <message>
+        <source>Input files features</source>
+        <translation>Input files</translation>
+    </message>
+    <message>
+        <source>Set translation input files</source>
+        <translation>Files and folders to translate</translation>
+    </message>
+    <message>
+        <source>Output languages</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <source>Set output languages</source>
+        <translation>Reference and output languages</translation>
+    </message>
+    <message>
+        <source>The project could not be saved !</source>
+        <translation>The project could not be saved!</translation>
+    </message>
+</context>
+<context>
+    <name>InputFilesProjectSheet</name>
+    <message>
+        <source>Input files</source>
+        <translation>Input files</translation>
+    </message>
+    <message>
+        <source>Input files description</source>
+        <translation>The translation files and folders of the project. Add them with the + button or drop them here from the file manager.</translation>
+    </message>
+    <message>
+        <source>Choose a customized folder</source>
+        <translation>Project output folder</translation>
+    </message>
+    <message>
+        <source>customized folder description  pattern=%1</source>
+        <translation>Where the entries set to the project's output folder write their translations. The path must contain %1; a relative path starts from the project file's folder.</translation>
+    </message>
+</context>
+<context>
+    <name>InputFilesTableWidget</name>
+    <message>
+        <source>Reference file(s)</source>
+        <translation>Source file(s)</translation>
+    </message>
+    <message>
+        <source>Translation target</source>
+        <translation>Translation target</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetInputFilesEdition</name>
+    <message>
+        <source>Add translations files</source>
+        <translation>Add translation files</translation>
+    </message>
+    <message>
+        <source>Add translations folder</source>
+        <translation>Add a translation folder</translation>
+    </message>
+    <message>
+        <source>Translation files</source>
+        <translation>Translation files</translation>
+    </message>
+    <message>
+        <source>Translation folders</source>
+        <translation>Translation folder</translation>
+    </message>
+</context>
+<context>
+    <name>InputFileItemDialog</name>
+    <message>
+        <source>Input file settings title</source>
+        <translation>Input file</translation>
+    </message>
+    <message>
+        <source>Source File</source>
+        <translation>Source file</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Source folder</translation>
+    </message>
+    <message>
+        <source>Output filename pattern</source>
+        <translation>Output file name pattern</translation>
+    </message>
+    <message>
+        <source>Output type</source>
+        <translation>Output folder</translation>
+    </message>
+    <message>
+        <source>OUTPUT_SAME_FOLDER</source>
+        <translation>Next to the source file</translation>
+    </message>
+    <message>
+        <source>OUTPUT_CUSTOM_GLOBAL_FOLDER</source>
+        <translation>In the project's output folder</translation>
+    </message>
+</context>
+<context>
+    <name>InputFolderItemDialog</name>
+    <message>
+        <source>Item folder input title</source>
+        <translation>Input folder</translation>
+    </message>
+    <message>
+        <source>Description folder input</source>
+        <translation>Every translation file below this folder is translated.</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Source folder</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Output folder</translation>
+    </message>
+    <message>
+        <source>OUTPUT_CUSTOM_FOLDER</source>
+        <translation>In a folder of its own</translation>
+    </message>
+</context>
+<context>
+    <name>OutputLanguagesProjectSheet</name>
+    <message>
+        <source>Reference language</source>
+        <translation>Reference language</translation>
+    </message>
+    <message>
+        <source>Reference language description</source>
+        <translation>The language of the source files.</translation>
+    </message>
+    <message>
+        <source>advanced properties</source>
+        <translation>Advanced properties</translation>
+    </message>
+    <message>
+        <source>Output languages</source>
+        <translation>Output languages</translation>
+    </message>
+    <message>
+        <source>Output languages description</source>
+        <translation>The languages the files are translated into. Right-click to enable or disable the selected languages.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLangTableWidget</name>
+    <message>
+        <source>Enabled selected languages</source>
+        <translation>Enable selected languages</translation>
+    </message>
+    <message>
+        <source>Disable selected languages</source>
+        <translation>Disable selected languages</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetMultilangEdition</name>
+    <message>
+        <source>This language dont compliant with API</source>
+        <translation>The translation service does not offer this language.</translation>
+    </message>
+    <message>
+        <source>This translation code already exists !</source>
+        <translation>This language is already in the list.</translation>
+    </message>
+</context>
+<context>
+    <name>RefLangDialog</name>
+    <message>
+        <source>label LangIsoTitle</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>label Lang file motif</source>
+        <translation>File code</translation>
+    </message>
+    <message>
+        <source>Description Lang file motif</source>
+        <translation>The code written into file names in place of {{lang}}. Left empty, the ISO code is used.</translation>
+    </message>
+</context>
+<context>
+    <name>LangItemDialog</name>
+    <message>
+        <source>Activate translation language</source>
+        <translation>Translate into this language</translation>
+    </message>
+</context>
+<context>
     <name>LocalisationTools</name>
     <message>
         <source>Duplicate</source>

@@ -2,6 +2,203 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>SettingsProjectDialog</name>
+    <message>
+        <source>Global project settings</source>
+        <translation>Réglages du projet</translation>
+    </message>
+    <message>
+        <source>Input files features</source>
+        <translation>Fichiers source</translation>
+    </message>
+    <message>
+        <source>Set translation input files</source>
+        <translation>Fichiers et dossiers à traduire</translation>
+    </message>
+    <message>
+        <source>Output languages</source>
+        <translation>Langues</translation>
+    </message>
+    <message>
+        <source>Set output languages</source>
+        <translation>Langue de référence et langues cibles</translation>
+    </message>
+    <message>
+        <source>The project could not be saved !</source>
+        <translation>Le projet n'a pas pu être enregistré !</translation>
+    </message>
+</context>
+<context>
+    <name>InputFilesProjectSheet</name>
+    <message>
+        <source>Input files</source>
+        <translation>Fichiers source</translation>
+    </message>
+    <message>
+        <source>Input files description</source>
+        <translation>Les fichiers et dossiers de traduction du projet. Ajoutez-les avec le bouton + ou déposez-les ici depuis le gestionnaire de fichiers.</translation>
+    </message>
+    <message>
+        <source>Choose a customized folder</source>
+        <translation>Dossier de sortie du projet</translation>
+    </message>
+    <message>
+        <source>customized folder description  pattern=%1</source>
+        <translation>Là où les entrées réglées sur le dossier de sortie du projet écrivent leurs traductions. Le chemin doit contenir %1 ; un chemin relatif part du dossier du fichier projet.</translation>
+    </message>
+</context>
+<context>
+    <name>InputFilesTableWidget</name>
+    <message>
+        <source>Reference file(s)</source>
+        <translation>Fichier(s) source</translation>
+    </message>
+    <message>
+        <source>Translation target</source>
+        <translation>Cible de traduction</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetInputFilesEdition</name>
+    <message>
+        <source>Add translations files</source>
+        <translation>Ajouter des fichiers de traduction</translation>
+    </message>
+    <message>
+        <source>Add translations folder</source>
+        <translation>Ajouter un dossier de traduction</translation>
+    </message>
+    <message>
+        <source>Translation files</source>
+        <translation>Fichiers de traduction</translation>
+    </message>
+    <message>
+        <source>Translation folders</source>
+        <translation>Dossier de traduction</translation>
+    </message>
+</context>
+<context>
+    <name>InputFileItemDialog</name>
+    <message>
+        <source>Input file settings title</source>
+        <translation>Fichier source</translation>
+    </message>
+    <message>
+        <source>Source File</source>
+        <translation>Fichier source</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Dossier source</translation>
+    </message>
+    <message>
+        <source>Output filename pattern</source>
+        <translation>Modèle du nom des fichiers traduits</translation>
+    </message>
+    <message>
+        <source>Output type</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>OUTPUT_SAME_FOLDER</source>
+        <translation>À côté du fichier source</translation>
+    </message>
+    <message>
+        <source>OUTPUT_CUSTOM_GLOBAL_FOLDER</source>
+        <translation>Dans le dossier de sortie du projet</translation>
+    </message>
+</context>
+<context>
+    <name>InputFolderItemDialog</name>
+    <message>
+        <source>Item folder input title</source>
+        <translation>Dossier source</translation>
+    </message>
+    <message>
+        <source>Description folder input</source>
+        <translation>Tous les fichiers de traduction sous ce dossier sont traduits.</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Dossier source</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>OUTPUT_CUSTOM_FOLDER</source>
+        <translation>Dans un dossier propre</translation>
+    </message>
+</context>
+<context>
+    <name>OutputLanguagesProjectSheet</name>
+    <message>
+        <source>Reference language</source>
+        <translation>Langue de référence</translation>
+    </message>
+    <message>
+        <source>Reference language description</source>
+        <translation>La langue des fichiers source.</translation>
+    </message>
+    <message>
+        <source>advanced properties</source>
+        <translation>Propriétés avancées</translation>
+    </message>
+    <message>
+        <source>Output languages</source>
+        <translation>Langues cibles</translation>
+    </message>
+    <message>
+        <source>Output languages description</source>
+        <translation>Les langues dans lesquelles les fichiers sont traduits. Clic droit pour activer ou désactiver les langues sélectionnées.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLangTableWidget</name>
+    <message>
+        <source>Enabled selected languages</source>
+        <translation>Activer les langues sélectionnées</translation>
+    </message>
+    <message>
+        <source>Disable selected languages</source>
+        <translation>Désactiver les langues sélectionnées</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetMultilangEdition</name>
+    <message>
+        <source>This language dont compliant with API</source>
+        <translation>Le service de traduction ne propose pas cette langue.</translation>
+    </message>
+    <message>
+        <source>This translation code already exists !</source>
+        <translation>Cette langue est déjà dans la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>RefLangDialog</name>
+    <message>
+        <source>label LangIsoTitle</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>label Lang file motif</source>
+        <translation>Code dans les noms de fichiers</translation>
+    </message>
+    <message>
+        <source>Description Lang file motif</source>
+        <translation>Le code écrit dans les noms de fichiers à la place de {{lang}}. Laissé vide, le code ISO est utilisé.</translation>
+    </message>
+</context>
+<context>
+    <name>LangItemDialog</name>
+    <message>
+        <source>Activate translation language</source>
+        <translation>Traduire dans cette langue</translation>
+    </message>
+</context>
+<context>
     <name>LocalisationTools</name>
     <message>
         <source>Duplicate</source>

@@ -39,6 +39,11 @@ InputFolderItemDialog::~InputFolderItemDialog()
     delete mUi;
 }
 
+QSize InputFolderItemDialog::firstSize() const
+{
+    return QSize(647, 318);
+}
+
 void InputFolderItemDialog::updateGui()
 {
     mUi->edit_folder_target->setVisible(

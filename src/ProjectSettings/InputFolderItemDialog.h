@@ -18,6 +18,8 @@ public:
     InputFolderItemDialog(QWidget* parent, ProjectData* data, InputFolderEntryData* entry);
     ~InputFolderItemDialog() override;
 
+    QSize firstSize() const override;
+
 public slots:
     void onTypeOutputChange();
     void accept() override;

@@ -18,6 +18,8 @@ OutputLanguagesProjectSheet::OutputLanguagesProjectSheet(const QString& title, P
 {
     mUi->setupUi(this);
     mUi->label_error_message->hide();
+    // The language name gets the free room of its row instead of wrapping beside the spacer.
+    mUi->horizontalLayout->setStretchFactor(mUi->label_ref_lang, 1);
     auto* layout = new QVBoxLayout(mUi->widget_langs);
     mEditor = new WidgetMultilangEdition(this, data);
     layout->addWidget(mEditor);

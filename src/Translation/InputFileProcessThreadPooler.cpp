@@ -5,35 +5,16 @@
 #include <QtConcurrent>
 
 InputFileProcessThreadPooler::InputFileProcessThreadPooler(QObject* parent)
-    : QObject(parent)
+    : ThreadPoolerBase(parent)
 {
-    connect(&mWatcher, SIGNAL(finished()), this, SLOT(handleFinished()));
-    connect(&mWatcher, SIGNAL(progressRangeChanged(int, int)), this,
-        SIGNAL(progressRangeChanged(int, int)));
-    connect(&mWatcher, SIGNAL(progressValueChanged(int)), this, SIGNAL(progressValueChanged(int)));
 }
 
-bool InputFileProcessThreadPooler::isBusy() const
+void InputFileProcessThreadPooler::asynTraitment(InputFileProcessorContext& item)
 {
-    return mWatcher.isRunning();
-}
-
-void InputFileProcessThreadPooler::asynTraitment(InputFileProcessorContext& job)
-{
-    TrInputFilesProcessor::processInputTranslationFile(job);
+    TrInputFilesProcessor::processInputTranslationFile(item);
 }
 
 void InputFileProcessThreadPooler::start()
 {
     mWatcher.setFuture(QtConcurrent::map(mJobs, &InputFileProcessThreadPooler::asynTraitment));
-}
-
-void InputFileProcessThreadPooler::cancel()
-{
-    mWatcher.cancel();
-}
-
-void InputFileProcessThreadPooler::handleFinished()
-{
-    emit finished();
 }

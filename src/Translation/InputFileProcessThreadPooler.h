@@ -1,34 +1,21 @@
 #pragma once
 
 #include "InputFileProcessorContext.h"
+#include "ThreadPoolerBase.h"
 
-#include <QFutureWatcher>
 #include <QList>
-#include <QObject>
 
 // Runs the phase-1 jobs over the global thread pool.
-class InputFileProcessThreadPooler : public QObject {
-    Q_OBJECT
-
+class InputFileProcessThreadPooler : public ThreadPoolerBase {
 public:
     explicit InputFileProcessThreadPooler(QObject* parent = nullptr);
 
     QList<InputFileProcessorContext>& jobs() { return mJobs; }
-    bool isBusy() const;
 
-    static void asynTraitment(InputFileProcessorContext& job);
+    static void asynTraitment(InputFileProcessorContext& item);
 
-signals:
-    void finished();
-    void progressRangeChanged(int minimum, int maximum);
-    void progressValueChanged(int value);
-
-public slots:
-    void start();
-    void cancel();
-    void handleFinished();
+    void start() override;
 
 private:
     QList<InputFileProcessorContext> mJobs;
-    QFutureWatcher<void> mWatcher;
 };

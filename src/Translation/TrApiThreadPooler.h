@@ -1,34 +1,21 @@
 #pragma once
 
+#include "ThreadPoolerBase.h"
 #include "TrApiProcessorContext.h"
 
-#include <QFutureWatcher>
 #include <QList>
-#include <QObject>
 
 // Runs the phase-2 requests over the global thread pool.
-class TrApiThreadPooler : public QObject {
-    Q_OBJECT
-
+class TrApiThreadPooler : public ThreadPoolerBase {
 public:
     explicit TrApiThreadPooler(QObject* parent = nullptr);
 
     QList<TrApiProcessorContext>& contexts() { return mContexts; }
-    bool isBusy() const;
 
-    static void asynTraitment(TrApiProcessorContext& context);
+    static void asynTraitment(TrApiProcessorContext& item);
 
-signals:
-    void finished();
-    void progressRangeChanged(int minimum, int maximum);
-    void progressValueChanged(int value);
-
-public slots:
-    void start();
-    void cancel();
-    void handleFinished();
+    void start() override;
 
 private:
     QList<TrApiProcessorContext> mContexts;
-    QFutureWatcher<void> mWatcher;
 };

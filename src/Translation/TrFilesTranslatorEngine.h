@@ -39,8 +39,6 @@ signals:
 public slots:
     void onFinishCheckTranslations();
     void onFinishV2Translations();
-
-protected slots:
     void finishTask();
 
 private:
@@ -55,5 +53,6 @@ private:
     // Shared by every request of the run.
     TrApiCancellation mCancellation;
     bool mCancelled = false;
+    bool mStarted = false;
     bool mFinished = false;
 };

@@ -462,7 +462,7 @@ private slots:
         });
         SettingsProjectDialog::openProjectSettings(nullptr, shortcut);
         QCOMPARE(shown, sheet);
-        QCOMPARE(title, QStringLiteral("Global project settings"));
+        QCOMPARE(title, SettingsProjectDialog::label_ProjectSettings());
         QCOMPARE(checkups.count(), 0);
     }
 
@@ -524,7 +524,8 @@ private slots:
             box->close();
         });
         dialog.accept();
-        QVERIFY(shown.startsWith(QStringLiteral("The project could not be saved !")));
+        QVERIFY(shown.startsWith(QCoreApplication::translate(
+            "SettingsProjectDialog", "The project could not be saved !")));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(project->projectData()->inputFilesData().customOutputPath(), QString());
         QCOMPARE(

@@ -10,6 +10,9 @@
 #include "GettextTools.h"
 #include "GuiEditorSignalConnector.h"
 #include "ModalDialogs.h"
+#include "Screenshots.h"
+
+#include <QFontDatabase>
 
 #include <QDialogButtonBox>
 #include <QMessageBox>
@@ -49,6 +52,8 @@ private:
 
 void TestWidgetVerdanto::initTestCase()
 {
+    for (const char* face : { "Regular", "Light", "Bold" })
+        QFontDatabase::addApplicationFont(QString(":/fonts/OpenSans-%1.ttf").arg(face));
     QVERIFY(mServer.start());
     mServer.exportBaseUrls();
     TrApi_Deepl::setRetryPolicy({ 0, 10, 10, 5000 });
@@ -122,8 +127,10 @@ void TestWidgetVerdanto::loadingAProjectRunsACheckup()
 void TestWidgetVerdanto::translationWritesTargetsAndASecondRunSendsNothing()
 {
     WidgetVerdanto panel;
+    panel.resize(610, 550);
     openDemo();
     QVERIFY(waitIdle(panel));
+    TestSupport::saveScreenshot(panel, "run_panel_idle");
 
     ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
     QTest::mouseClick(button(panel, QDialogButtonBox::Ok), Qt::LeftButton);
@@ -131,6 +138,7 @@ void TestWidgetVerdanto::translationWritesTargetsAndASecondRunSendsNothing()
     QVERIFY(waitIdle(panel));
     QVERIFY(progressBar(panel)->isHidden());
     QCOMPARE(mServer.translateRequestCount(), 4);
+    TestSupport::saveScreenshot(panel, "run_panel_after_run");
 
     for (const char* lang : { "fr", "de" }) {
         const QString target = mFixture->path(QString("app_%1.ts").arg(lang));
@@ -164,6 +172,8 @@ void TestWidgetVerdanto::abortStopsATranslation()
     panel.doOperation();
     // Phase 2 has started: its range arrived before the first request.
     QVERIFY(QTest::qWaitFor([&] { return !progressBar(panel)->isHidden(); }, 5000));
+    panel.resize(610, 550);
+    TestSupport::saveScreenshot(panel, "run_panel_during_run");
     QTest::mouseClick(button(panel, QDialogButtonBox::Abort), Qt::LeftButton);
     QVERIFY(waitIdle(panel));
     QVERIFY(progressBar(panel)->isHidden());

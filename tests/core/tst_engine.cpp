@@ -1,4 +1,5 @@
 #include "Apis/Factory/FactoryModuleApiTranslate.h"
+#include "EngineRuns.h"
 #include "FileFixtures.h"
 #include "GettextTools.h"
 #include "InputFileEntryData.h"
@@ -129,14 +130,6 @@ const TranslatorMessage* findMessage(const Translator& catalogue, const QString&
     return nullptr;
 }
 
-// What one run reported.
-struct RunResult {
-    QStringList logs;
-    QList<TrCheckupInformation> checkups;
-    int finished = 0;
-    bool busyAfter = true;
-};
-
 } // namespace
 
 // Two-phase runs over real catalogues, with the service replaced by a test module.
@@ -169,7 +162,8 @@ private slots:
 
 private:
     TrConfigProject tsProject(const QStringList& langs = { "fr", "de" });
-    RunResult runEngine(const TrConfigProject& config, TrApiProcessor::ModeProcess mode,
+    TestSupport::EngineRun runEngine(const TrConfigProject& config,
+        TrApiProcessor::ModeProcess mode,
         const std::function<void(TrFilesTranslatorEngine&)>& during = {});
     QString path(const QString& relative) const
     {
@@ -198,57 +192,29 @@ void TestEngine::init()
 
 TrConfigProject TestEngine::tsProject(const QStringList& langs)
 {
-    TrConfigProject config;
-    config.setProjectFolder(mDir->path());
-    config.setTypeProject(QStringLiteral("qt_ts"));
-    LangReferenceData reference;
-    reference.setLangIsoCode(QStringLiteral("en"));
-    config.setLangRefItem(reference);
-    for (const QString& code : langs) {
-        LangOutputEntryData lang;
-        lang.setLangIsoCode(code);
-        config.langRefSettings().insertItem(lang);
-    }
-    InputFileEntryData entry;
-    entry.setSourceInputFile(QStringLiteral("src/app.ts"));
-    entry.setCustomPatternOutputFile(QStringLiteral("app_{{lang}}.ts"));
-    config.inputFilesData().insertItem(&entry);
-    return config;
+    return TestSupport::oneFileProject(mDir->path(), QStringLiteral("qt_ts"),
+        QStringLiteral("src/app.ts"), QStringLiteral("app_{{lang}}.ts"), langs);
 }
 
-RunResult TestEngine::runEngine(const TrConfigProject& config, TrApiProcessor::ModeProcess mode,
-    const std::function<void(TrFilesTranslatorEngine&)>& during)
+TestSupport::EngineRun TestEngine::runEngine(const TrConfigProject& config,
+    TrApiProcessor::ModeProcess mode, const std::function<void(TrFilesTranslatorEngine&)>& during)
 {
-    RunResult result;
     TrFilesTranslatorEngine engine(config);
     engine.setModeProcess(mode);
-    connect(&engine, &TrFilesTranslatorEngine::log, this,
-        [&](const QString& text) { result.logs.append(text); });
-    connect(&engine, &TrFilesTranslatorEngine::checkup, this,
-        [&](TrCheckupInformation info) { result.checkups.append(info); });
-    connect(&engine, &TrFilesTranslatorEngine::finished, this, [&]() { ++result.finished; });
     if (engine.isBusy()) {
         qWarning("busy before run");
-        return result;
+        return {};
     }
-    engine.run();
-    if (during) {
-        during(engine);
-    }
-    QElapsedTimer waited;
-    waited.start();
-    while (result.finished == 0 && waited.elapsed() < 20000) {
-        QTest::qWait(5);
-    }
-    // Anything queued after finished() would show here as a second emission.
-    QTest::qWait(20);
-    result.busyAfter = engine.isBusy();
-    return result;
+    return TestSupport::runToTheEnd(engine, [&]() {
+        if (during) {
+            during(engine);
+        }
+    });
 }
 
 void TestEngine::firstRunTranslatesEverything()
 {
-    const RunResult run = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    const TestSupport::EngineRun run = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
     QCOMPARE(run.finished, 1);
     QVERIFY(!run.busyAfter);
     QCOMPARE(run.checkups.size(), 1);
@@ -285,7 +251,7 @@ void TestEngine::secondRunSendsNothing()
 {
     runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
     mService->reset();
-    const RunResult second = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    const TestSupport::EngineRun second = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
     QVERIFY(mService->sentTexts().isEmpty());
     QCOMPARE(second.checkups.first().mCharacterToTranslate, 0);
     QCOMPARE(second.checkups.first().mSynchronizedTranslations, 6);
@@ -297,7 +263,7 @@ void TestEngine::secondRunSendsNothing()
 
 void TestEngine::checkupCountsAndWritesNothing()
 {
-    const RunResult run = runEngine(tsProject(), TrApiProcessor::MODE_CHECKUP);
+    const TestSupport::EngineRun run = runEngine(tsProject(), TrApiProcessor::MODE_CHECKUP);
     QCOMPARE(run.finished, 1);
     QCOMPARE(run.checkups.size(), 1);
     QCOMPARE(run.checkups.first().mCharacterToTranslate, 2 * QString("OpenSave %1Quit").length());
@@ -314,7 +280,7 @@ void TestEngine::changedSourceResendsOnlyThatMessage()
         tsFile("en", { { "Open", "", "" }, { "Save %1", "", "note" }, { "Quit now", "", "" } }));
     QList<TrCheckupInformation> seen;
     mService->reset();
-    const RunResult run = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    const TestSupport::EngineRun run = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
     QCOMPARE(mService->sentTexts(), QStringList({ "Quit now", "Quit now" }));
     QCOMPARE(run.checkups.first().mSynchronizedTranslations, 4);
     const Translator fr = loadCatalogue(path("src/app_fr.ts"));
@@ -330,7 +296,8 @@ void TestEngine::excludedMessageKeepsItsOldTranslation()
         tsFile("en", { { "Open", "", "" }, { "Verdanto", "", "#NO_AUTO_TR brand name" } }));
     TestSupport::createFile(path("src/app_fr.ts"),
         tsFile("fr", { { "Verdanto", "Verdanto (marque)", "kept by hand" } }));
-    const RunResult run = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+    const TestSupport::EngineRun run
+        = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
     QCOMPARE(mService->sentTexts(), QStringList({ "Open" }));
     QCOMPARE(run.checkups.first().mMessagesInSource, 1);
     const Translator fr = loadCatalogue(path("src/app_fr.ts"));
@@ -352,7 +319,8 @@ void TestEngine::failedRequestKeepsTheOldTranslation()
             { { "Open FAIL", "Ouvrir", "" }, { "Save %1", "Enregistrer %1", "#AUTO_TR_@0@note" },
                 { "Quit", "[fr] Quit",
                     qPrintable("#AUTO_TR_@" + TrMessageModelHelper::digestOf("Quit") + "@") } }));
-    const RunResult run = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+    const TestSupport::EngineRun run
+        = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
     QCOMPARE(run.logs.last(), QStringLiteral("1 error(s) , 1 messages traduits !"));
     fr = loadCatalogue(path("src/app_fr.ts"));
     const TranslatorMessage* open = findMessage(fr, "Open FAIL");
@@ -370,7 +338,7 @@ void TestEngine::failedRequestKeepsTheOldTranslation()
 void TestEngine::everyRequestFailing()
 {
     mService->failAll = true;
-    const RunResult run = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    const TestSupport::EngineRun run = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
     QCOMPARE(run.logs.last(), QStringLiteral("6 error(s) , 0 messages traduits !"));
     const Translator fr = loadCatalogue(path("src/app_fr.ts"));
     QCOMPARE(fr.messageCount(), 3);
@@ -385,7 +353,7 @@ void TestEngine::unreadableTargetIsLeftAlone()
 {
     const QByteArray broken = "<TS version=\"2.1\"><context><message>";
     TestSupport::createFile(path("src/app_fr.ts"), broken);
-    const RunResult run = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    const TestSupport::EngineRun run = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
     QCOMPARE(TestSupport::contentOf(path("src/app_fr.ts")), broken);
     QVERIFY(run.logs.first().contains(path("src/app_fr.ts")));
     QCOMPARE(run.logs.at(1), QStringLiteral("Messages a traduire : 3"));
@@ -397,7 +365,7 @@ void TestEngine::missingSourceWritesNoTarget()
     const QByteArray old = tsFile("fr", { { "Open", "Ouvrir", "" } });
     TestSupport::createFile(path("src/app_fr.ts"), old);
     QFile::remove(path("src/app.ts"));
-    const RunResult run = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    const TestSupport::EngineRun run = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
     QCOMPARE(run.finished, 1);
     QCOMPARE(TestSupport::contentOf(path("src/app_fr.ts")), old);
     QVERIFY(!QFile::exists(path("src/app_de.ts")));
@@ -416,7 +384,7 @@ void TestEngine::unwritableTargetIsCountedAfterTheFiles()
     config.inputFilesData().setCustomOutputPath(QStringLiteral("out/{{lang}}"));
     auto* entry = dynamic_cast<InputFileEntryData*>(config.inputFilesData().entries().first());
     entry->setTypeOutput(InputFileEntryData::OUTPUT_CUSTOM_GLOBAL_FOLDER);
-    const RunResult run = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
+    const TestSupport::EngineRun run = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
     QCOMPARE(run.logs.size(), 4);
     QVERIFY(run.logs.at(1).contains(QStringLiteral("out/fr")));
     QVERIFY(run.logs.at(2).contains(QStringLiteral("out/de")));
@@ -429,7 +397,7 @@ void TestEngine::referenceTargetHoldsTheSourceTexts()
     config.inputFilesData().setCustomOutputPath(QStringLiteral("out/{{lang}}"));
     dynamic_cast<InputFileEntryData*>(config.inputFilesData().entries().first())
         ->setTypeOutput(InputFileEntryData::OUTPUT_CUSTOM_GLOBAL_FOLDER);
-    const RunResult run = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
+    const TestSupport::EngineRun run = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
     QCOMPARE(mService->sentTexts().size(), 3);
     const Translator en = loadCatalogue(path("out/en/app_en.ts"));
     QCOMPARE(en.messageCount(), 3);
@@ -505,7 +473,7 @@ void TestEngine::sphinxAnswerLosesTheBlankAfterTheRole()
     auto* entry = dynamic_cast<InputFileEntryData*>(config.inputFilesData().entries().first());
     entry->setSourceInputFile(QStringLiteral("doc/index.pot"));
     entry->setCustomPatternOutputFile(QStringLiteral("index_{{lang}}.pot"));
-    const RunResult run = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
+    const TestSupport::EngineRun run = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
     QCOMPARE(mService->sentTexts().size(), 1);
     QCOMPARE(run.checkups.first().mCharacterToTranslate,
         QString("See :doc:`the guide <guide/intro>`").length());
@@ -521,7 +489,7 @@ void TestEngine::unknownProjectTypeEndsTheRun()
 {
     TrConfigProject config = tsProject();
     config.setTypeProject(QStringLiteral("android_xml"));
-    const RunResult run = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
+    const TestSupport::EngineRun run = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
     QCOMPARE(run.finished, 1);
     QCOMPARE(run.logs.size(), 1);
     QVERIFY(run.logs.first().contains(QStringLiteral("android_xml")));
@@ -541,7 +509,7 @@ void TestEngine::cancelInPhaseOne()
         entry.setCustomPatternOutputFile(QStringLiteral("app%1_{{lang}}.ts").arg(i));
         config.inputFilesData().insertItem(&entry);
     }
-    const RunResult run = runEngine(config, TrApiProcessor::MODE_TRANSLATE,
+    const TestSupport::EngineRun run = runEngine(config, TrApiProcessor::MODE_TRANSLATE,
         [](TrFilesTranslatorEngine& engine) { engine.cancel(); });
     QCOMPARE(run.finished, 1);
     QCOMPARE(run.checkups.size(), 1);
@@ -564,8 +532,8 @@ void TestEngine::cancelInPhaseTwo()
     QThreadPool* pool = QThreadPool::globalInstance();
     const int threads = pool->maxThreadCount();
     pool->setMaxThreadCount(1);
-    const RunResult run = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE,
-        [this](TrFilesTranslatorEngine& engine) {
+    const TestSupport::EngineRun run = runEngine(tsProject({ "fr" }),
+        TrApiProcessor::MODE_TRANSLATE, [this](TrFilesTranslatorEngine& engine) {
             connect(
                 &engine, &TrFilesTranslatorEngine::log, &engine, [&engine](const QString& text) {
                     if (text.startsWith(QLatin1String("Messages a traduire"))) {

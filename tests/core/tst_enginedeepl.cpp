@@ -2,6 +2,7 @@
 #include "Apis/Deepl/TrApi_Deepl.h"
 #include "Apis/Factory/FactoryModuleApiTranslate.h"
 #include "AppSettings.h"
+#include "EngineRuns.h"
 #include "FakeDeepLServer.h"
 #include "FileFixtures.h"
 #include "GettextTools.h"
@@ -32,12 +33,6 @@ const QByteArray POT_SOURCE = "msgid \"\"\nmsgstr \"\"\n"
                               "msgid \"%d page\"\nmsgid_plural \"%d pages\"\n"
                               "msgstr[0] \"\"\nmsgstr[1] \"\"\n";
 
-struct Run {
-    QStringList logs;
-    QList<TrCheckupInformation> checkups;
-    int finished = 0;
-};
-
 } // namespace
 
 // Whole runs through the real DeepL module against the loopback stand-in of the service.
@@ -53,8 +48,11 @@ private slots:
 
 private:
     TrConfigProject project(const QString& type, const QString& source, const QString& pattern,
-        const QStringList& langs);
-    Run run(const TrConfigProject& config, TrApiProcessor::ModeProcess mode);
+        const QStringList& langs) const
+    {
+        return TestSupport::oneFileProject(mDir->path(), type, source, pattern, langs);
+    }
+    TestSupport::EngineRun run(const TrConfigProject& config, TrApiProcessor::ModeProcess mode);
     QString path(const QString& relative) const
     {
         return mDir->path() + QLatin1Char('/') + relative;
@@ -98,48 +96,15 @@ void TestEngineDeepL::cleanup()
     mServer.reset();
 }
 
-TrConfigProject TestEngineDeepL::project(
-    const QString& type, const QString& source, const QString& pattern, const QStringList& langs)
+TestSupport::EngineRun TestEngineDeepL::run(
+    const TrConfigProject& config, TrApiProcessor::ModeProcess mode)
 {
-    TrConfigProject config;
-    config.setProjectFolder(mDir->path());
-    config.setTypeProject(type);
-    LangReferenceData reference;
-    reference.setLangIsoCode(QStringLiteral("en"));
-    config.setLangRefItem(reference);
-    for (const QString& code : langs) {
-        LangOutputEntryData lang;
-        lang.setLangIsoCode(code);
-        config.langRefSettings().insertItem(lang);
-    }
-    InputFileEntryData entry;
-    entry.setSourceInputFile(source);
-    entry.setCustomPatternOutputFile(pattern);
-    config.inputFilesData().insertItem(&entry);
-    return config;
-}
-
-Run TestEngineDeepL::run(const TrConfigProject& config, TrApiProcessor::ModeProcess mode)
-{
-    Run result;
     if (mode == TrApiProcessor::MODE_CHECKUP) {
         FactoryModuleApiTranslate::checkCurrentService(config.pluginApiKey(), mSettings);
     }
     TrFilesTranslatorEngine engine(config);
     engine.setModeProcess(mode);
-    connect(&engine, &TrFilesTranslatorEngine::log, this,
-        [&](const QString& text) { result.logs.append(text); });
-    connect(&engine, &TrFilesTranslatorEngine::checkup, this,
-        [&](TrCheckupInformation info) { result.checkups.append(info); });
-    connect(&engine, &TrFilesTranslatorEngine::finished, this, [&]() { ++result.finished; });
-    engine.run();
-    QElapsedTimer waited;
-    waited.start();
-    while (result.finished == 0 && waited.elapsed() < 30000) {
-        QTest::qWait(5);
-    }
-    QTest::qWait(20);
-    return result;
+    return TestSupport::runToTheEnd(engine);
 }
 
 void TestEngineDeepL::checkWithTools(const QStringList& files)
@@ -164,7 +129,7 @@ void TestEngineDeepL::checkupThenTranslateThenNothingLeft()
     const TrConfigProject web = project(QStringLiteral("web_generic_po"),
         QStringLiteral("web/site.pot"), QStringLiteral("{{lang}}.pot"), { "fr", "pt_BR" });
 
-    const Run checkup = run(qt, TrApiProcessor::MODE_CHECKUP);
+    const TestSupport::EngineRun checkup = run(qt, TrApiProcessor::MODE_CHECKUP);
     QVERIFY(FactoryModuleApiTranslate::currentTrServiceIsValid());
     QCOMPARE(checkup.finished, 1);
     QCOMPARE(checkup.checkups.first().mMessagesInSource, 2);
@@ -174,7 +139,7 @@ void TestEngineDeepL::checkupThenTranslateThenNothingLeft()
     QVERIFY(!QFile::exists(path("qt/app_fr.ts")));
 
     for (const TrConfigProject& config : { qt, web }) {
-        const Run translated = run(config, TrApiProcessor::MODE_TRANSLATE);
+        const TestSupport::EngineRun translated = run(config, TrApiProcessor::MODE_TRANSLATE);
         QCOMPARE(translated.finished, 1);
         QCOMPARE(translated.logs.last(), QStringLiteral("4 messages ont été traduits !"));
     }
@@ -193,7 +158,7 @@ void TestEngineDeepL::checkupThenTranslateThenNothingLeft()
 
     mServer->resetCounters();
     for (const TrConfigProject& config : { qt, web }) {
-        const Run again = run(config, TrApiProcessor::MODE_CHECKUP);
+        const TestSupport::EngineRun again = run(config, TrApiProcessor::MODE_CHECKUP);
         QCOMPARE(again.checkups.first().mCharacterToTranslate, 0);
         QCOMPARE(again.checkups.first().mSynchronizedTranslations, 4);
     }
@@ -215,7 +180,7 @@ void TestEngineDeepL::refusedKeyKeepsEveryTranslation()
         TestSupport::contentOf(path("qt/app_fr.ts"))
             .replace("<source>Open %1 &amp; close", "<source>Open %1 &amp; quit"));
     mSettings->setApiDeeplAuthKey(QStringLiteral("revoked-key:fx"));
-    const Run refused = run(qt, TrApiProcessor::MODE_TRANSLATE);
+    const TestSupport::EngineRun refused = run(qt, TrApiProcessor::MODE_TRANSLATE);
     QCOMPARE(refused.finished, 1);
     QCOMPARE(refused.logs.last(), QStringLiteral("1 error(s) , 0 messages traduits !"));
     Translator fr;

@@ -1,4 +1,5 @@
 #include "Apis/Factory/FactoryModuleApiTranslate.h"
+#include "EngineRuns.h"
 #include "FileFixtures.h"
 #include "InputFileEntryData.h"
 #include "InputFolderEntryData.h"
@@ -62,19 +63,8 @@ void TestValidation::initTestCase()
 
 TrConfigProject TestValidation::validProject()
 {
-    TrConfigProject config;
-    config.setTypeProject(QStringLiteral("qt_ts"));
-    LangReferenceData reference;
-    reference.setLangIsoCode(QStringLiteral("en"));
-    config.setLangRefItem(reference);
-    LangOutputEntryData fr;
-    fr.setLangIsoCode(QStringLiteral("fr"));
-    config.langRefSettings().insertItem(fr);
-    InputFileEntryData entry;
-    entry.setSourceInputFile(mDir.path() + QStringLiteral("/src/app.ts"));
-    entry.setCustomPatternOutputFile(QStringLiteral("app_{{lang}}.ts"));
-    config.inputFilesData().insertItem(&entry);
-    return config;
+    return TestSupport::oneFileProject(QString(), QStringLiteral("qt_ts"),
+        mDir.path() + QStringLiteral("/src/app.ts"), QStringLiteral("app_{{lang}}.ts"), { "fr" });
 }
 
 void TestValidation::entryChecks_data()

@@ -32,9 +32,16 @@ void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs)
 
 void clickInNextMessageBox(QMessageBox::StandardButton button, int timeoutMs)
 {
+    captureNextMessageBox(button, timeoutMs);
+}
+
+std::shared_ptr<QString> captureNextMessageBox(QMessageBox::StandardButton button, int timeoutMs)
+{
+    auto text = std::make_shared<QString>();
     onNextModal(
-        [button](QWidget* modal) {
+        [button, text](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                *text = box->text();
                 if (QAbstractButton* b = box->button(button)) {
                     b->click();
                     return;
@@ -44,6 +51,7 @@ void clickInNextMessageBox(QMessageBox::StandardButton button, int timeoutMs)
             modal->close();
         },
         timeoutMs);
+    return text;
 }
 
 } // namespace ModalDialogs

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -15,5 +16,10 @@ void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs = 50
 
 // Clicks `button` of the next modal message box.
 void clickInNextMessageBox(QMessageBox::StandardButton button, int timeoutMs = 5000);
+
+// As clickInNextMessageBox; the returned text becomes the box's text once it was answered
+// (stays empty when no box came).
+std::shared_ptr<QString> captureNextMessageBox(
+    QMessageBox::StandardButton button = QMessageBox::Ok, int timeoutMs = 5000);
 
 } // namespace ModalDialogs

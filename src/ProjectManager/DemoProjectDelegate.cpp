@@ -1,0 +1,6 @@
+#include "ProjectManager/DemoProjectDelegate.h"
+
+DemoProjectDelegate::DemoProjectDelegate(QObject* parent)
+    : QItemDelegate(parent)
+{
+}
