@@ -3,13 +3,11 @@
 #include "DrawUtils.h"
 #include "MainWindow/WidgetVerdanto.h"
 #include "MessageBoxQuorv.h"
-#include "Preferences/MyAppPreferencesDialog.h"
 #include "Project.h"
 #include "ProjectData.h"
 #include "ProjectManager/ProjectManagerDialog.h"
 #include "ProjectProxyGlobal.h"
 #include "ProjectSettings/SettingsProjectDialog.h"
-#include "ResetTranslations/ResetTranslationsDialog.h"
 #include "TrConfigProject.h"
 #include "Widgets/Label/Label.h"
 #include "theme/ThemeApplication.h"
@@ -70,7 +68,7 @@ CelvarMainToolbar::CelvarMainToolbar(QMainWindow* window, WidgetVerdanto* panel)
 
     mReset = addButton(
         QStringLiteral(":/main_toolbar/reset_tr.png"), ButtonDunmark::STYLE_SQUARE_MEDIUM);
-    mReset->setToolTip(ResetTranslationsDialog::title_ResetTr());
+    mReset->setToolTip(tr("Reset translations"));
     connect(mReset, SIGNAL(clicked()), this, SLOT(onResetTranslations()));
 
     mApiSettings
@@ -147,8 +145,7 @@ void CelvarMainToolbar::openApiSettings()
 {
     if (refusedWhileBusy())
         return;
-    MyAppPreferencesDialog::openAppSettings(
-        parentDialogWidget(), MyAppPreferencesDialog::SHORTCUT_SHEET_API_SERVICE);
+    // The preferences dialog comes with the application's preference sheets.
 }
 
 void CelvarMainToolbar::onResetTranslations()
@@ -162,9 +159,7 @@ void CelvarMainToolbar::onResetTranslations()
         MessageBoxQuorv::warning(this, QString(), tr("No lang target to reset !"));
         return;
     }
-    ResetTranslationsDialog dialog(this, project);
-    if (dialog.exec() == QDialog::Accepted && mPanel)
-        mPanel->launchCheckup();
+    // The reset dialog comes next.
 }
 
 void CelvarMainToolbar::onRefreshTranslations()

@@ -2,8 +2,6 @@
 
 #include "CoreAppUrlUtils.h"
 #include "MainWindowMenu/MainWindowMenuUtils.h"
-#include "Preferences/ApplicationSettingsDialog.h"
-#include "Preferences/MyAppPreferencesDialog.h"
 #include "Updater/ApplicationVersionChecker.h"
 
 #include <QDesktopServices>
@@ -30,12 +28,12 @@ MainMenuBar::MainMenuBar(QMainWindow* window)
 
 void MainMenuBar::preferences()
 {
-    MyAppPreferencesDialog::openAppSettings(this, ApplicationSettingsDialog::SHEET_PREFERENCE);
+    // The preferences dialog comes with the application's preference sheets.
 }
 
 void MainMenuBar::about()
 {
-    MyAppPreferencesDialog::openAppSettings(this, ApplicationSettingsDialog::SHEET_ABOUT);
+    // The preferences dialog comes with the application's preference sheets.
 }
 
 void MainMenuBar::openDocumentation()
