@@ -3,6 +3,7 @@
 #include "ProjectManager/ListWidgetRemovableItem.h"
 #include "ProjectManager/NewProjectDialog.h"
 #include "ProjectManager/ProjectManagerDialog.h"
+#include "ProjectManager/WidgetWelcomeMiddle.h"
 
 #include "AppSettings.h"
 #include "FileFixtures.h"
@@ -213,16 +214,68 @@ private slots:
         dialog.hide();
     }
 
+    // OK, the open button of the row and a double click all open the current row.
+    // The product name is painted only while the folder holds no project; the version always.
+    void welcomeBandShowsTheNameWithoutProjects_data()
+    {
+        QTest::addColumn<bool>("withProject");
+        QTest::newRow("empty folder") << false;
+        QTest::newRow("one project") << true;
+    }
+
+    void welcomeBandShowsTheNameWithoutProjects()
+    {
+        QFETCH(bool, withProject);
+        if (withProject) {
+            writeProject(path("one.rsl"));
+        }
+        ProjectManagerDialog dialog(mWindow);
+        WidgetWelcomeMiddle band(&dialog);
+        band.resize(700, 200);
+        const QImage painted = band.grab().toImage();
+        const auto lightPixels = [&painted](const QRect& area) {
+            int count = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    count += qGray(painted.pixel(x, y)) > 200 ? 1 : 0;
+                }
+            }
+            return count;
+        };
+        QCOMPARE(lightPixels(QRect(0, 45, 700, 40)) > 0, !withProject);
+        QVERIFY(lightPixels(QRect(490, 10, 200, 20)) > 0);
+        QCOMPARE(WidgetWelcomeMiddle::versionText(), QString("Verdanto : v1.0.8"));
+    }
+
+    void openingFromTheListEndsTheRun_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("ok") << "ok";
+        QTest::newRow("row button") << "row button";
+        QTest::newRow("double click") << "double click";
+    }
+
     void openingFromTheListEndsTheRun()
     {
+        QFETCH(QString, way);
         writeProject(path("a.rsl"));
         writeProject(path("b.rsl"));
         settings()->openProject(path("b.rsl"));
         ProjectManagerDialog dialog(mWindow);
         // The last opened project is the current row.
         QCOMPARE(dialog.currentSelectedProject(), path("b.rsl"));
-        dialog.listProjects()->setCurrentRow(0);
-        QCOMPARE(runManager(dialog, [&dialog]() { dialog.accept(); }), 1);
+        ListProjectWidget* list = dialog.listProjects();
+        list->setCurrentRow(0);
+        const auto open = [&dialog, list, way]() {
+            if (way == "ok") {
+                dialog.buttonBox()->button(QDialogButtonBox::Ok)->click();
+            } else if (way == "row button") {
+                rowWidget(list, 0)->openButton()->click();
+            } else {
+                emit list->itemDoubleClicked(list->item(0));
+            }
+        };
+        QCOMPARE(runManager(dialog, open), 1);
         QVERIFY(ProjectProxyGlobal::project());
         QCOMPARE(ProjectProxyGlobal::project()->projectAbsoluteFilePath(), path("a.rsl"));
         QVERIFY(QFileInfo::exists(lockOf(path("a.rsl"))));
