@@ -109,6 +109,7 @@ void TrFilesTranslatorEngine::setServiceSettings(const TrApiAppSettingsEntry* se
 
 void TrFilesTranslatorEngine::run()
 {
+    mStarted = true;
     QString error;
     if (!mConfig.projectType(&error)) {
         displayLog(error);
@@ -133,13 +134,9 @@ void TrFilesTranslatorEngine::run()
 
 bool TrFilesTranslatorEngine::isBusy() const
 {
-    if (mTrApiPooler) {
-        return mTrApiPooler->isBusy();
-    }
-    if (mInputPooler) {
-        return mInputPooler->isBusy();
-    }
-    return false;
+    // Busy from run() to finished(), including the moments between a pool's end and the
+    // handling of its signal: no second run may start, nor the window close, in that gap.
+    return mStarted && !mFinished;
 }
 
 void TrFilesTranslatorEngine::cancel()

@@ -53,5 +53,6 @@ private:
     // Shared by every request of the run.
     TrApiCancellation mCancellation;
     bool mCancelled = false;
+    bool mStarted = false;
     bool mFinished = false;
 };

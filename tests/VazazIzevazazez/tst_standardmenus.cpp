@@ -38,6 +38,7 @@ Opened triggerAndClose(QAction* action)
         opened.parent = modal->parentWidget();
         if (auto* browser = modal->findChild<QTextBrowser*>())
             opened.text = browser->toPlainText();
+        UpdaterTesting::shot(*modal, opened.className);
         modal->close();
     });
     action->trigger();
@@ -64,8 +65,7 @@ private slots:
     {
         TestSupport::setVerdantoIdentity();
         QString error;
-        QVERIFY2(mFeed.start(&error), qPrintable(error));
-        mFeed.exportAddress(ApplicationVersionChecker::UPDATE_SERVER_VARIABLE);
+        QVERIFY2(UpdaterTesting::startFeed(mFeed, &error), qPrintable(error));
         ApplicationVersionChecker::instance()->setup(false, false);
         mFeed.publish("current", ApplicationVersionChecker::instance()->currentVersion());
         CoreAppUrlUtils::initApplicationWebSite(

@@ -23,14 +23,6 @@ namespace {
 const QString STABLE = QStringLiteral("current");
 const QString PREVIEW = QStringLiteral("currentNB");
 
-// The version after the running one, whatever the running one is.
-QString nextVersion(const QString& version, int step = 1)
-{
-    QStringList parts = version.split('.');
-    parts.last() = QString::number(parts.last().toInt() + step);
-    return parts.join('.');
-}
-
 QByteArray installerBytes()
 {
     QByteArray bytes;
@@ -59,13 +51,7 @@ private:
 
     QString versionFolder(bool preview, const QString& version) const
     {
-        return area(preview) + "/" + version;
-    }
-
-    QString area(bool preview) const
-    {
-        return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-            + "/VERDANTO_tmp_up" + (preview ? "/NB" : "");
+        return UpdaterTesting::downloadArea(preview) + "/" + version;
     }
 
 private slots:
@@ -76,15 +62,14 @@ private slots:
         mChecker->setup(false, false);
         mCurrent = mChecker->currentVersion();
         QVERIFY2(ApplicationVersionChecker::isWellFormedVersion(mCurrent), qPrintable(mCurrent));
-        mNext = nextVersion(mCurrent);
+        mNext = UpdaterTesting::nextVersion(mCurrent);
     }
 
     void init()
     {
         mFeed = new FakeUpdateFeed;
         QString error;
-        QVERIFY2(mFeed->start(&error), qPrintable(error));
-        mFeed->exportAddress(ApplicationVersionChecker::UPDATE_SERVER_VARIABLE);
+        QVERIFY2(UpdaterTesting::startFeed(*mFeed, &error), qPrintable(error));
         mChecker->setTransferTimeout(0);
         mChecker->setup(false, false);
     }
@@ -94,7 +79,7 @@ private slots:
         QVERIFY(UpdaterTesting::waitForCheckEnd(mChecker));
         delete mFeed;
         mFeed = nullptr;
-        QDir(area(false)).removeRecursively();
+        QDir(UpdaterTesting::downloadArea(false)).removeRecursively();
     }
 
     void theLocalCopyNamesTheRunningVersion()
@@ -125,8 +110,9 @@ private slots:
         QCOMPARE(mChecker->targetVersionChangeLogEN(), base + "/" + channel + "/changes_en.html");
         QCOMPARE(mChecker->targetVersionInstallerFileURL(), base + "/" + channel + "/Verdanto.dmg");
         QCOMPARE(mChecker->stableVersionURL(), base + "/current/Verdanto.dmg");
-        QCOMPARE(mChecker->tmpPath(), area(preview));
-        QCOMPARE(mChecker->dispatcherFilePath(), area(preview) + "/dispatcher.txt");
+        QCOMPARE(mChecker->tmpPath(), UpdaterTesting::downloadArea(preview));
+        QCOMPARE(mChecker->dispatcherFilePath(),
+            UpdaterTesting::downloadArea(preview) + "/dispatcher.txt");
         QCOMPARE(mChecker->displayPreviewVersion(), preview);
     }
 
@@ -145,10 +131,10 @@ private slots:
         QVERIFY(FileUtils::writeFileContent(versionFolder(false, mNext) + "/" + installer(), "x"));
         QVERIFY(mChecker->updateAvailable());
 
-        mFeed->publish(STABLE, nextVersion(mCurrent, step));
+        mFeed->publish(STABLE, UpdaterTesting::nextVersion(mCurrent, step));
         QVERIFY(runCheck(true, false));
         QVERIFY(!mChecker->updateAvailable());
-        QVERIFY(!QFileInfo::exists(area(false)));
+        QVERIFY(!QFileInfo::exists(UpdaterTesting::downloadArea(false)));
         QVERIFY(!mChecker->errorConnectinServerOccured());
         QVERIFY(mChecker->lastCheckError().isEmpty());
         // Outside preview mode the stable document is the target too, fetched twice.
@@ -167,7 +153,7 @@ private slots:
             << QStringList({ "current/version.xml", "current/version.xml",
                    "current/changes_fr.html", "current/changes_en.html" });
         QTest::newRow("preview channel")
-            << true << mCurrent << nextVersion(mCurrent, 2)
+            << true << mCurrent << UpdaterTesting::nextVersion(mCurrent, 2)
             << QStringList({ "current/version.xml", "currentNB/version.xml",
                    "currentNB/changes_fr.html", "currentNB/changes_en.html" });
     }
@@ -189,15 +175,19 @@ private slots:
         QCOMPARE(mChecker->stableVersion(), stable);
         QVERIFY(mChecker->updateAvailable());
         QCOMPARE(mChecker->updateAvailableVersion(), target.toLatin1());
-        QCOMPARE(FileUtils::readFileContent(area(preview) + "/dispatcher.txt"), target.toLatin1());
+        QCOMPARE(
+            FileUtils::readFileContent(UpdaterTesting::downloadArea(preview) + "/dispatcher.txt"),
+            target.toLatin1());
         QCOMPARE(mChecker->downloadedVersionPath(), versionFolder(preview, target));
         QCOMPARE(
             mChecker->updateDownloadedFilePath(), versionFolder(preview, target) + "/Verdanto.dmg");
         QVERIFY(mChecker->updateAvailableChangelog().contains("v" + target));
         // Without auto-download the check ends after the change logs.
         QVERIFY(!mChecker->updateDownloaded());
-        QCOMPARE(QFileInfo(area(preview)).permissions() & 0x0077, QFile::Permissions());
-        QCOMPARE(QFileInfo(area(false)).permissions() & 0x0077, QFile::Permissions());
+        QCOMPARE(QFileInfo(UpdaterTesting::downloadArea(preview)).permissions() & 0x0077,
+            QFile::Permissions());
+        QCOMPARE(QFileInfo(UpdaterTesting::downloadArea(false)).permissions() & 0x0077,
+            QFile::Permissions());
         QCOMPARE(
             QFileInfo(versionFolder(preview, target)).permissions() & 0x0077, QFile::Permissions());
     }
@@ -336,7 +326,8 @@ private slots:
         QFETCH(bool, updateNamed);
         mFeed->publish(STABLE, mNext, installer(), installerBytes());
         if (preview)
-            mFeed->publish(PREVIEW, nextVersion(mCurrent, 2), installer(), "preview");
+            mFeed->publish(
+                PREVIEW, UpdaterTesting::nextVersion(mCurrent, 2), installer(), "preview");
         mFeed->setAnswer(channel, file, answer);
         mChecker->setTransferTimeout(500);
         QSignalSpy progress(mChecker, &ApplicationVersionChecker::progress);
@@ -391,8 +382,9 @@ private slots:
         QVERIFY(mChecker->errorConnectinServerOccured());
         QVERIFY2(mChecker->lastCheckError().contains("invalid version"),
             qPrintable(mChecker->lastCheckError()));
-        QVERIFY(!QFileInfo::exists(area(false)));
-        QVERIFY(!QFileInfo::exists(QFileInfo(area(false) + "/../outside").absoluteFilePath()));
+        QVERIFY(!QFileInfo::exists(UpdaterTesting::downloadArea(false)));
+        QVERIFY(!QFileInfo::exists(
+            QFileInfo(UpdaterTesting::downloadArea(false) + "/../outside").absoluteFilePath()));
         QCOMPARE(mFeed->requestedFiles().size(), 2);
     }
 
@@ -426,11 +418,14 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("wellFormed");
         QTest::addColumn<bool>("available");
-        QTest::newRow("newer version") << nextVersion(mCurrent).toLatin1() << true << true;
+        QTest::newRow("newer version")
+            << UpdaterTesting::nextVersion(mCurrent).toLatin1() << true << true;
         QTest::newRow("running version") << mCurrent.toLatin1() << true << false;
-        QTest::newRow("older version") << nextVersion(mCurrent, -1).toLatin1() << true << false;
+        QTest::newRow("older version")
+            << UpdaterTesting::nextVersion(mCurrent, -1).toLatin1() << true << false;
         QTest::newRow("path instead of a version") << QByteArray("9.0/../../x") << false << false;
-        QTest::newRow("line end") << (nextVersion(mCurrent) + "\n").toLatin1() << false << false;
+        QTest::newRow("line end") << (UpdaterTesting::nextVersion(mCurrent) + "\n").toLatin1()
+                                  << false << false;
         QTest::newRow("empty") << QByteArray() << false << false;
     }
 
@@ -455,7 +450,7 @@ private slots:
         mChecker->setup(false, false);
 
         // A link in the place of "dispatcher.txt" names no update.
-        QVERIFY(QDir().mkpath(area(false)));
+        QVERIFY(QDir().mkpath(UpdaterTesting::downloadArea(false)));
         QVERIFY(QFile::link(planted, mChecker->dispatcherFilePath()));
         QVERIFY(!mChecker->updateAvailable());
         QVERIFY(mChecker->updateAvailableVersion().isEmpty());
@@ -468,13 +463,13 @@ private slots:
 
         // A link in the place of the area itself: the check refuses it, cleaning removes only
         // the link.
-        QDir(area(false)).removeRecursively();
-        QVERIFY(QFile::link(elsewhere.path(), area(false)));
+        QDir(UpdaterTesting::downloadArea(false)).removeRecursively();
+        QVERIFY(QFile::link(elsewhere.path(), UpdaterTesting::downloadArea(false)));
         QVERIFY(runCheck(false, false));
         QVERIFY(mChecker->lastCheckError().contains("symbolic link"));
         QVERIFY(!QFileInfo::exists(elsewhere.filePath("dispatcher.txt")));
         mChecker->cleanTmp();
-        QVERIFY(!QFileInfo(area(false)).isSymLink());
+        QVERIFY(!QFileInfo(UpdaterTesting::downloadArea(false)).isSymLink());
         QVERIFY(QFileInfo::exists(planted));
     }
 

@@ -35,13 +35,6 @@ QString shown(const char* text)
     return QCoreApplication::translate("UpdaterDialog", text);
 }
 
-QString nextVersion(const QString& version)
-{
-    QStringList parts = version.split('.');
-    parts.last() = QString::number(parts.last().toInt() + 1);
-    return parts.join('.');
-}
-
 // Records what would have been shown in the file manager, and which windows were visible.
 class FakeFileManager : public FileSystemGuiService::Backend {
 public:
@@ -105,22 +98,6 @@ private:
 
     QString installer() const { return ApplicationVersionChecker::applicationPackName(); }
 
-    QString area() const
-    {
-        return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-            + "/VERDANTO_tmp_up";
-    }
-
-    // Under xvfb-run, with VERDANTO_SCREENSHOT_DIR set, every state is also saved as a picture.
-    void shot(QWidget& widget, const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("VERDANTO_SCREENSHOT_DIR");
-        if (folder.isEmpty())
-            return;
-        QTest::qWait(100);
-        widget.grab().save(folder + "/" + name + ".png");
-    }
-
     // An update found by an earlier check, with or without its installer on disk.
     void prepareUpdate(bool withInstaller)
     {
@@ -141,7 +118,7 @@ private slots:
         mChecker = ApplicationVersionChecker::instance();
         mChecker->setup(false, false);
         mCurrent = mChecker->currentVersion();
-        mNext = nextVersion(mCurrent);
+        mNext = UpdaterTesting::nextVersion(mCurrent);
         // Pictures show the wording of the translation files; the checks use the source texts.
         if (qEnvironmentVariableIsSet("VERDANTO_SCREENSHOT_DIR"))
             LocalisationTools::changeApplicationLanguage(
@@ -162,8 +139,7 @@ private slots:
     {
         mFeed = new FakeUpdateFeed;
         QString error;
-        QVERIFY2(mFeed->start(&error), qPrintable(error));
-        mFeed->exportAddress(ApplicationVersionChecker::UPDATE_SERVER_VARIABLE);
+        QVERIFY2(UpdaterTesting::startFeed(*mFeed, &error), qPrintable(error));
         mChecker->setup(false, false);
         mFileManager.shown.clear();
         mOpenedUrls.clear();
@@ -177,7 +153,7 @@ private slots:
         delete mFeed;
         mFeed = nullptr;
         mAutoDownload.reset();
-        QDir(area()).removeRecursively();
+        QDir(UpdaterTesting::downloadArea()).removeRecursively();
     }
 
     void newestChangeLogEntry_data()
@@ -250,7 +226,7 @@ private slots:
         QVERIFY(dialog.findChild<QLabel*>("label_CheckingUpdate")
                     ->text()
                     .contains(shown("Checking for Updates") + "..."));
-        shot(dialog, "checking");
+        UpdaterTesting::shot(dialog, "checking");
         QTest::qWait(1500);
         QCOMPARE(viewOf(dialog).page, QString("checkingPage"));
 
@@ -264,8 +240,8 @@ private slots:
         QVERIFY2(pageText.contains(text), qPrintable(pageText));
         if (page == "noUpdatePage")
             QVERIFY(pageText.contains(shown("Current version is %1").arg(mCurrent)));
-        QVERIFY(!QFileInfo::exists(area()));
-        shot(dialog, page);
+        QVERIFY(!QFileInfo::exists(UpdaterTesting::downloadArea()));
+        UpdaterTesting::shot(dialog, page);
     }
 
     void slowCheckIsAwaitedBeforeTheDecision()
@@ -305,7 +281,7 @@ private slots:
         QVERIFY(view.details.contains(
             "First change (" + lang + ")<br> Second change (" + lang + ")<br>"));
         QVERIFY(!view.details.contains("never shown"));
-        shot(dialog, "update_available");
+        UpdaterTesting::shot(dialog, "update_available");
     }
 
     void manualDownloadShowsProgressThenProposesInstall()
@@ -324,7 +300,7 @@ private slots:
         QVERIFY(!view.actionEnabled);
         QVERIFY(view.progressShown);
         QCOMPARE(view.instructions, shown("Downloading.."));
-        shot(dialog, "downloading");
+        UpdaterTesting::shot(dialog, "downloading");
 
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(dialog).action, shown("Open DMG in finder"), 10000);
         view = viewOf(dialog);
@@ -335,7 +311,7 @@ private slots:
         QVERIFY(std::is_sorted(values.begin(), values.end()));
         QVERIFY(mChecker->updateDownloaded());
         QCOMPARE(FileUtils::readFileContent(mChecker->updateDownloadedFilePath()), bytes);
-        shot(dialog, "install_proposed");
+        UpdaterTesting::shot(dialog, "install_proposed");
     }
 
     void failedDownloadOffersToTryAgain()
@@ -352,7 +328,7 @@ private slots:
             view.instructions, shown("The download of the update failed. Please try again later."));
         QVERIFY(!view.progressShown);
         QVERIFY(!mChecker->updateDownloaded());
-        shot(dialog, "download_failed");
+        UpdaterTesting::shot(dialog, "download_failed");
 
         mFeed->setFile(STABLE, installer(), "now there");
         dialog.findChild<Button*>("pbAction")->click();
@@ -392,7 +368,8 @@ private slots:
         if (earlierUpdate)
             prepareUpdate(true);
         else
-            QVERIFY(FileUtils::writeFileContent(area() + "/stale/file", "x"));
+            QVERIFY(
+                FileUtils::writeFileContent(UpdaterTesting::downloadArea() + "/stale/file", "x"));
         QString shownPage;
         QString shownAction;
         // A dialog only opens for an earlier update; a waiting answerer would outlive this test.
@@ -412,7 +389,7 @@ private slots:
         // The check started for the next run.
         QVERIFY(UpdaterTesting::waitForCheckEnd(mChecker));
         QVERIFY(mFeed->requestedFiles().contains("current/version.xml"));
-        QVERIFY(!QFileInfo::exists(area() + "/stale"));
+        QVERIFY(!QFileInfo::exists(UpdaterTesting::downloadArea() + "/stale"));
         QVERIFY(mChecker->updateAvailable());
     }
 
@@ -462,7 +439,7 @@ private slots:
         QVERIFY(label->text().contains(
             mFeed->serverAddress() + "/download/VERDANTO/v2/current/Verdanto.dmg"));
         QVERIFY(label->openExternalLinks());
-        shot(dialog, "up_to_date_preview");
+        UpdaterTesting::shot(dialog, "up_to_date_preview");
         mChecker->setup(false, false);
     }
 
@@ -493,7 +470,7 @@ private slots:
         ModalDialogs::onNextModal([&](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 question = box->windowTitle() + "|" + box->text();
-                shot(*box, "install_question");
+                UpdaterTesting::shot(*box, "install_question");
                 box->button(QMessageBox::Ok)->click();
             }
         });

@@ -2,13 +2,41 @@
 
 // For tests linked with the framework components (the update checker and its dialog).
 
+#include "FakeUpdateFeed.h"
 #include "Updater/ApplicationVersionChecker.h"
 #include "UserSettings/UserApplicationSettings.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QTest>
+#include <QWidget>
 
 namespace UpdaterTesting {
+
+// The version step versions after (or before, for a negative step) the given one.
+inline QString nextVersion(const QString& version, int step = 1)
+{
+    QStringList parts = version.split('.');
+    parts.last() = QString::number(parts.last().toInt() + step);
+    return parts.join('.');
+}
+
+// Where the checker keeps a found update, as the tests expect it to be.
+inline QString downloadArea(bool previewMode = false)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+        + "/VERDANTO_tmp_up" + (previewMode ? "/NB" : "");
+}
+
+// The feed over HTTPS, made the checker's server until it is destroyed.
+inline bool startFeed(FakeUpdateFeed& feed, QString* error)
+{
+    if (!feed.start(error))
+        return false;
+    feed.exportAddress(ApplicationVersionChecker::UPDATE_SERVER_VARIABLE);
+    return true;
+}
 
 // Waits until the checker's thread has ended and its own end-of-run step has run.
 inline bool waitForCheckEnd(ApplicationVersionChecker* checker, int timeoutMs = 10000)
@@ -51,5 +79,16 @@ private:
     UserApplicationSettings* mSettings = nullptr;
     bool mBefore = false;
 };
+
+// Under xvfb-run, with VERDANTO_SCREENSHOT_DIR set, saves the widget as <name>.png there to be
+// looked at; otherwise does nothing.
+inline void shot(QWidget& widget, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VERDANTO_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QTest::qWait(100);
+    widget.grab().save(folder + "/" + name + ".png");
+}
 
 } // namespace UpdaterTesting
