@@ -70,7 +70,7 @@ bool sameFile(const QString& a, const QString& b)
 
 } // namespace
 
-Project* ProjectProxyGlobal::lockedProjectReplacingCurrent(const QString& filePath, QString* error)
+Project* ProjectProxyGlobal::lockedProject(const QString& filePath, QString* error)
 {
     // Re-opening the open file: its own lock must go first.
     if (mProject && sameFile(mProject->projectAbsoluteFilePath(), filePath)) {
@@ -81,32 +81,47 @@ Project* ProjectProxyGlobal::lockedProjectReplacingCurrent(const QString& filePa
         delete project;
         return nullptr;
     }
-    closeProject();
-    setMainProject(project);
     return project;
 }
 
 bool ProjectProxyGlobal::openProjectFileConfig(
     QWidget* parent, const QString& filePath, QString* error)
 {
-    Project* project = lockedProjectReplacingCurrent(filePath, error);
+    Project* project = lockedProject(filePath, error);
     if (!project) {
         return false;
     }
-    if (AppSettings* settings = AppSettings::instance()) {
+    Project* previous = mProject;
+    AppSettings* settings = AppSettings::instance();
+    if (settings) {
         settings->openProject(filePath);
     }
     MainWindowTitleManager::instance()->setSubTitle(project->name());
+    // The loading dialog reads the holder's project: the new one stands in while it loads,
+    // and the previous one stays open under its lock until the new one is loaded.
+    setMainProject(project);
     emit project->aboutToBeLoaded();
 
     ProjectInitWorkerDialog dialog(parent);
     dialog.exec();
     if (!dialog.success()) {
         dropProject(project);
+        if (previous) {
+            setMainProject(previous);
+            if (settings) {
+                settings->openProject(previous->projectAbsoluteFilePath());
+            }
+            MainWindowTitleManager::instance()->setSubTitle(previous->name());
+        }
         if (error) {
             *error = dialog.errorMessage();
         }
         return false;
+    }
+    if (previous) {
+        setMainProject(previous);
+        closeProject();
+        setMainProject(project);
     }
     if (!dialog.warningMessage().isEmpty()) {
         MessageBoxQuorv::warning(parent, QString(), dialog.warningMessage(), QMessageBox::Ok);
@@ -117,10 +132,12 @@ bool ProjectProxyGlobal::openProjectFileConfig(
 
 bool ProjectProxyGlobal::openProjectFromConsole(const QString& filePath, QString* error)
 {
-    Project* project = lockedProjectReplacingCurrent(filePath, error);
+    Project* project = lockedProject(filePath, error);
     if (!project) {
         return false;
     }
+    closeProject();
+    setMainProject(project);
     emit project->aboutToBeLoaded();
     if (!project->loadFromProjectFile(error, false, nullptr)) {
         dropProject(project);

@@ -30,8 +30,8 @@ signals:
 private:
     explicit ProjectProxyGlobal(QObject* parent);
     // A new locked project for the path, or null with the locker's text. The open project
-    // is closed only once the new one holds its lock, so a refused lock changes nothing.
-    Project* lockedProjectReplacingCurrent(const QString& filePath, QString* error);
+    // stays open (unless it is the same file), so a refused lock changes nothing.
+    Project* lockedProject(const QString& filePath, QString* error);
     void dropProject(Project* project);
 
     Project* mProject = nullptr;

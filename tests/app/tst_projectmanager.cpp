@@ -3,6 +3,7 @@
 #include "ProjectManager/ListWidgetRemovableItem.h"
 #include "ProjectManager/NewProjectDialog.h"
 #include "ProjectManager/ProjectManagerDialog.h"
+#include "ProjectManager/WidgetWelcomeMiddle.h"
 
 #include "AppSettings.h"
 #include "FileFixtures.h"
@@ -18,6 +19,7 @@
 
 #include <QDialogButtonBox>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -212,16 +214,68 @@ private slots:
         dialog.hide();
     }
 
+    // OK, the open button of the row and a double click all open the current row.
+    // The product name is painted only while the folder holds no project; the version always.
+    void welcomeBandShowsTheNameWithoutProjects_data()
+    {
+        QTest::addColumn<bool>("withProject");
+        QTest::newRow("empty folder") << false;
+        QTest::newRow("one project") << true;
+    }
+
+    void welcomeBandShowsTheNameWithoutProjects()
+    {
+        QFETCH(bool, withProject);
+        if (withProject) {
+            writeProject(path("one.rsl"));
+        }
+        ProjectManagerDialog dialog(mWindow);
+        WidgetWelcomeMiddle band(&dialog);
+        band.resize(700, 200);
+        const QImage painted = band.grab().toImage();
+        const auto lightPixels = [&painted](const QRect& area) {
+            int count = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    count += qGray(painted.pixel(x, y)) > 200 ? 1 : 0;
+                }
+            }
+            return count;
+        };
+        QCOMPARE(lightPixels(QRect(0, 45, 700, 40)) > 0, !withProject);
+        QVERIFY(lightPixels(QRect(490, 10, 200, 20)) > 0);
+        QCOMPARE(WidgetWelcomeMiddle::versionText(), QString("Verdanto : v1.0.8"));
+    }
+
+    void openingFromTheListEndsTheRun_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("ok") << "ok";
+        QTest::newRow("row button") << "row button";
+        QTest::newRow("double click") << "double click";
+    }
+
     void openingFromTheListEndsTheRun()
     {
+        QFETCH(QString, way);
         writeProject(path("a.rsl"));
         writeProject(path("b.rsl"));
         settings()->openProject(path("b.rsl"));
         ProjectManagerDialog dialog(mWindow);
         // The last opened project is the current row.
         QCOMPARE(dialog.currentSelectedProject(), path("b.rsl"));
-        dialog.listProjects()->setCurrentRow(0);
-        QCOMPARE(runManager(dialog, [&dialog]() { dialog.accept(); }), 1);
+        ListProjectWidget* list = dialog.listProjects();
+        list->setCurrentRow(0);
+        const auto open = [&dialog, list, way]() {
+            if (way == "ok") {
+                dialog.buttonBox()->button(QDialogButtonBox::Ok)->click();
+            } else if (way == "row button") {
+                rowWidget(list, 0)->openButton()->click();
+            } else {
+                emit list->itemDoubleClicked(list->item(0));
+            }
+        };
+        QCOMPARE(runManager(dialog, open), 1);
         QVERIFY(ProjectProxyGlobal::project());
         QCOMPARE(ProjectProxyGlobal::project()->projectAbsoluteFilePath(), path("a.rsl"));
         QVERIFY(QFileInfo::exists(lockOf(path("a.rsl"))));
@@ -388,6 +442,38 @@ private slots:
         QVERIFY2(shown->contains("could not be copied"), qPrintable(*shown));
         // The chosen folder is remembered all the same.
         QCOMPARE(settings()->lastExportPath(), nowhere);
+    }
+
+    // The file dialogs: a project anywhere can be opened, and an export remembers its folder.
+    void fileDialogsOpenAndExport()
+    {
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath("outside.rsl");
+        writeProject(outside, "web_generic_po");
+        writeProject(path("listed.rsl"));
+        ProjectManagerDialog dialog(mWindow);
+        dialog.listProjects()->setCurrentRow(0);
+        ModalDialogs::onNextModal([&elsewhere](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(chooser);
+            QCOMPARE(chooser->windowTitle(), QString("Choose a folder to copy config file"));
+            chooser->setDirectory(elsewhere.path());
+            chooser->selectFile(elsewhere.path());
+            QMetaObject::invokeMethod(chooser, "accept");
+        });
+        dialog.exportButton()->click();
+        QVERIFY(QFileInfo::exists(elsewhere.filePath("listed.rsl")));
+        QCOMPARE(QDir(settings()->lastExportPath()), QDir(elsewhere.path()));
+
+        ModalDialogs::onNextModal([outside](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(chooser);
+            QVERIFY(chooser->nameFilters().join(";").contains("*.rsl"));
+            chooser->selectFile(outside);
+            QMetaObject::invokeMethod(chooser, "accept");
+        });
+        QCOMPARE(runManager(dialog, [&dialog]() { dialog.openProjectButton()->click(); }), 1);
+        QCOMPARE(ProjectProxyGlobal::project()->projectAbsoluteFilePath(), outside);
     }
 
     void removingARowKeepsTheFile_data()

@@ -1,7 +1,9 @@
 #include "ProjectFixture.h"
 
 #include "MainWindow/WidgetVerdanto.h"
+#include "ProjectSettings/SettingsProjectDialog.h"
 #include "panels/IconUIEntryInputFilesWidget.h"
+#include "panels/IconUIEntryLanguagesWidget.h"
 
 #include "Apis/Deepl/TrApiSettings_Deepl.h"
 #include "Apis/Deepl/TrApi_Deepl.h"
@@ -10,6 +12,9 @@
 #include "GettextTools.h"
 #include "GuiEditorSignalConnector.h"
 #include "ModalDialogs.h"
+#include "Screenshots.h"
+
+#include <QFontDatabase>
 
 #include <QDialogButtonBox>
 #include <QMessageBox>
@@ -32,6 +37,7 @@ private slots:
     void probeCountsAsBusy();
     void invalidProjectIsRefusedBeforeAnyRun();
     void signalHubAsksForACheckup();
+    void tilesOpenTheProjectSettings();
 
 private:
     bool waitIdle(WidgetVerdanto& panel, int timeoutMs = 10000);
@@ -49,6 +55,8 @@ private:
 
 void TestWidgetVerdanto::initTestCase()
 {
+    for (const char* face : { "Regular", "Light", "Bold" })
+        QFontDatabase::addApplicationFont(QString(":/fonts/OpenSans-%1.ttf").arg(face));
     QVERIFY(mServer.start());
     mServer.exportBaseUrls();
     TrApi_Deepl::setRetryPolicy({ 0, 10, 10, 5000 });
@@ -122,8 +130,10 @@ void TestWidgetVerdanto::loadingAProjectRunsACheckup()
 void TestWidgetVerdanto::translationWritesTargetsAndASecondRunSendsNothing()
 {
     WidgetVerdanto panel;
+    panel.resize(610, 550);
     openDemo();
     QVERIFY(waitIdle(panel));
+    TestSupport::saveScreenshot(panel, "run_panel_idle");
 
     ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
     QTest::mouseClick(button(panel, QDialogButtonBox::Ok), Qt::LeftButton);
@@ -131,6 +141,7 @@ void TestWidgetVerdanto::translationWritesTargetsAndASecondRunSendsNothing()
     QVERIFY(waitIdle(panel));
     QVERIFY(progressBar(panel)->isHidden());
     QCOMPARE(mServer.translateRequestCount(), 4);
+    TestSupport::saveScreenshot(panel, "run_panel_after_run");
 
     for (const char* lang : { "fr", "de" }) {
         const QString target = mFixture->path(QString("app_%1.ts").arg(lang));
@@ -164,6 +175,8 @@ void TestWidgetVerdanto::abortStopsATranslation()
     panel.doOperation();
     // Phase 2 has started: its range arrived before the first request.
     QVERIFY(QTest::qWaitFor([&] { return !progressBar(panel)->isHidden(); }, 5000));
+    panel.resize(610, 550);
+    TestSupport::saveScreenshot(panel, "run_panel_during_run");
     QTest::mouseClick(button(panel, QDialogButtonBox::Abort), Qt::LeftButton);
     QVERIFY(waitIdle(panel));
     QVERIFY(progressBar(panel)->isHidden());
@@ -264,6 +277,34 @@ void TestWidgetVerdanto::signalHubAsksForACheckup()
     openDemo();
     QVERIFY(waitIdle(panel));
     GuiEditorSignalConnector::instance()->requestCheckup();
+    QVERIFY(panel.checkupEngine());
+    QVERIFY(waitIdle(panel));
+}
+
+void TestWidgetVerdanto::tilesOpenTheProjectSettings()
+{
+    WidgetVerdanto panel;
+    openDemo();
+    QVERIFY(waitIdle(panel));
+
+    // Cancelled: nothing follows.
+    QString opened;
+    ModalDialogs::onNextModal([&](QWidget* widget) {
+        opened = widget->metaObject()->className();
+        static_cast<QDialog*>(widget)->reject();
+    });
+    emit panel.inputFilesTile()->clicked();
+    QCOMPARE(opened, QString("SettingsProjectDialog"));
+    QVERIFY(!panel.checkupEngine());
+
+    // Accepted: the project is checked again.
+    opened.clear();
+    ModalDialogs::onNextModal([&](QWidget* widget) {
+        opened = widget->metaObject()->className();
+        static_cast<QDialog*>(widget)->accept();
+    });
+    emit panel.languagesTile()->clicked();
+    QCOMPARE(opened, QString("SettingsProjectDialog"));
     QVERIFY(panel.checkupEngine());
     QVERIFY(waitIdle(panel));
 }

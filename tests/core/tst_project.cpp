@@ -181,7 +181,8 @@ private slots:
         const QString file = path("Fresh.rsl");
         QString error;
         QVERIFY2(holder()->openProjectFileConfig(nullptr, file, &error), qPrintable(error));
-        QCOMPARE(order, (QStringList { "closed", "about", "loaded" }));
+        // The previous project is closed only once the new one has loaded.
+        QCOMPARE(order, (QStringList { "about", "closed", "loaded" }));
         QVERIFY(QFileInfo::exists(file));
         QVERIFY(TestSupport::contentOf(file).contains("<ProjectData"));
         QVERIFY(QFileInfo::exists(lockOf(file)));
@@ -204,6 +205,29 @@ private slots:
         QVERIFY(!QFileInfo::exists(lockOf(file)));
         QVERIFY(window.windowTitle().contains("> folder"));
         QCOMPARE(AppSettings::instance()->lastOpenedProject(), file);
+    }
+
+    void failedGraphicalLoadKeepsThePreviousProject()
+    {
+        QMainWindow window;
+        MainWindowTitleManager::instance()->setMainWindow(&window);
+        const QString mine = path("kept.rsl");
+        writeProject(mine);
+        QVERIFY(holder()->openProjectFileConfig(nullptr, mine));
+        Project* open = ProjectProxyGlobal::project();
+        QSignalSpy closed(holder(), &ProjectProxyGlobal::closed);
+
+        const QString unreadable = path("unreadable.rsl");
+        QVERIFY(QDir().mkpath(unreadable));
+        QString error;
+        QVERIFY(!holder()->openProjectFileConfig(nullptr, unreadable, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(ProjectProxyGlobal::project(), open);
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(QFileInfo::exists(lockOf(mine)));
+        QVERIFY(!QFileInfo::exists(lockOf(unreadable)));
+        QCOMPARE(AppSettings::instance()->lastOpenedProject(), mine);
+        QVERIFY(window.windowTitle().contains("> kept"));
     }
 
     // A lock held elsewhere refuses the open and leaves the open project as it was.
