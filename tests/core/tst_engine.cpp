@@ -144,6 +144,7 @@ private slots:
     void checkupCountsAndWritesNothing();
     void changedSourceResendsOnlyThatMessage();
     void translatedSourceSendsItsTranslations();
+    void oneJobPerEntryAndSourceAndSummedCounts();
     void excludedMessageKeepsItsOldTranslation();
     void failedRequestKeepsTheOldTranslation();
     void everyRequestFailing();
@@ -324,6 +325,49 @@ void TestEngine::translatedSourceSendsItsTranslations()
     const TestSupport::EngineRun second = runEngine(tsProject(), TrApiProcessor::MODE_CHECKUP);
     QCOMPARE(second.checkups.first().mCharacterToTranslate, 0);
     QCOMPARE(second.checkups.first().mSynchronizedTranslations, 4);
+}
+
+void TestEngine::oneJobPerEntryAndSourceAndSummedCounts()
+{
+    // A folder entry over b.ts and a.ts, with the reference language among its outputs, and a
+    // file entry naming a.ts again: three jobs, each source counted in each of its jobs.
+    TestSupport::createFile(path("src/a.ts"), tsFile("en", { { "Open", "", "" } }));
+    TestSupport::createFile(
+        path("src/b.ts"), tsFile("en", { { "Save", "", "" }, { "Close", "", "" } }));
+    TrConfigProject config = TestSupport::oneFileProject(mDir->path(), QStringLiteral("qt_ts"),
+        QStringLiteral("src/a.ts"), QStringLiteral("a_{{lang}}.ts"), { "fr", "en" });
+    QFile::remove(path("src/app.ts"));
+    InputFolderEntryData folder;
+    folder.setSourceFolder(path("src"));
+    folder.setTypeOutput(InputFolderEntryData::OUTPUT_CUSTOM_FOLDER);
+    folder.setCustomOutPutFolder(path("out/{{lang}}"));
+    config.inputFilesData().insertItem(&folder);
+    config.inputFilesData().upItem(folder.key());
+
+    QList<InputFileProcessorContext> jobs;
+    TrInputFilesProcessor::prepareMemory(config, jobs);
+    QCOMPARE(jobs.size(), 3);
+    const QStringList sources { path("src/a.ts"), path("src/b.ts"), path("src/a.ts") };
+    for (int i = 0; i < jobs.size(); ++i) {
+        QCOMPARE(QDir::cleanPath(jobs.at(i).sourceFile()), sources.at(i));
+    }
+    QCOMPARE(jobs.at(0).mTargets.size(), 2);
+    QCOMPARE(jobs.at(0).mTargets.at(0).mFileInf.targetFile(), path("out/fr/a.ts"));
+    QVERIFY(!jobs.at(0).mTargets.at(0).mIsReference);
+    QCOMPARE(jobs.at(0).mTargets.at(1).mFileInf.targetFile(), path("out/en/a.ts"));
+    QVERIFY(jobs.at(0).mTargets.at(1).mIsReference);
+    // The file entry writes beside its source and leaves the reference language out.
+    QCOMPARE(jobs.at(2).mTargets.size(), 1);
+    QCOMPARE(QDir::cleanPath(jobs.at(2).mTargets.at(0).mFileInf.targetFile()), path("src/a_fr.ts"));
+
+    const TestSupport::EngineRun run = runEngine(config, TrApiProcessor::MODE_CHECKUP);
+    QCOMPARE(run.checkups.size(), 1);
+    const TrCheckupInformation info = run.checkups.first();
+    QCOMPARE(info.mMessagesInSource, 1 + 2 + 1);
+    QCOMPARE(info.mCharacterInSource, 2 * QString("Open").length() + QString("SaveClose").length());
+    QCOMPARE(info.mCharacterToTranslate, info.mCharacterInSource);
+    QCOMPARE(info.mCharacterToTranslate_ToPaid, info.mCharacterInSource);
+    QCOMPARE(info.mSynchronizedTranslations, 0);
 }
 
 void TestEngine::excludedMessageKeepsItsOldTranslation()
