@@ -143,6 +143,7 @@ private slots:
     void secondRunSendsNothing();
     void checkupCountsAndWritesNothing();
     void changedSourceResendsOnlyThatMessage();
+    void translatedSourceSendsItsTranslations();
     void excludedMessageKeepsItsOldTranslation();
     void failedRequestKeepsTheOldTranslation();
     void everyRequestFailing();
@@ -288,6 +289,41 @@ void TestEngine::changedSourceResendsOnlyThatMessage()
     QVERIFY(!findMessage(fr, "Quit"));
     QCOMPARE(findMessage(fr, "Quit now")->translation(), QStringLiteral("[fr] Quit now"));
     QCOMPARE(findMessage(fr, "Open")->translation(), QStringLiteral("[fr] Open"));
+}
+
+void TestEngine::translatedSourceSendsItsTranslations()
+{
+    // One translated message makes the source a translated input: its translations are what
+    // is counted, sent and hashed, and its untranslated messages are left out.
+    TestSupport::createFile(path("src/app.ts"),
+        tsFile("en",
+            { { "menu.open", "Open the file", "" }, { "menu.quit", "Quit", "" },
+                { "menu.later", "", "" } }));
+    const TestSupport::EngineRun run = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    const int characters = QString("Open the fileQuit").length();
+    const TrCheckupInformation info = run.checkups.first();
+    QCOMPARE(info.mMessagesInSource, 2);
+    QCOMPARE(info.mCharacterInSource, characters);
+    QCOMPARE(info.mCharacterToTranslate, 2 * characters);
+    QCOMPARE(info.mCharacterToTranslate_ToPaid, 2 * characters);
+    QCOMPARE(info.mSynchronizedTranslations, 0);
+    QStringList sent = mService->sentTexts();
+    sent.sort();
+    QCOMPARE(sent, QStringList({ "Open the file", "Open the file", "Quit", "Quit" }));
+
+    const Translator fr = loadCatalogue(path("src/app_fr.ts"));
+    QCOMPARE(fr.messageCount(), 3);
+    const TranslatorMessage* open = findMessage(fr, "menu.open");
+    QVERIFY(open);
+    QCOMPARE(open->translation(), QStringLiteral("[fr] Open the file"));
+    QCOMPARE(open->translatorComment(),
+        "#AUTO_TR_@" + TrMessageModelHelper::digestOf("Open the file") + "@");
+    QVERIFY(findMessage(fr, "menu.later")->translation().isEmpty());
+
+    mService->reset();
+    const TestSupport::EngineRun second = runEngine(tsProject(), TrApiProcessor::MODE_CHECKUP);
+    QCOMPARE(second.checkups.first().mCharacterToTranslate, 0);
+    QCOMPARE(second.checkups.first().mSynchronizedTranslations, 4);
 }
 
 void TestEngine::excludedMessageKeepsItsOldTranslation()
