@@ -2,6 +2,121 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>ResetTranslationsDialog</name>
+    <message>
+        <source>Reset translations</source>
+        <translation>Réinitialiser les traductions</translation>
+    </message>
+    <message>
+        <source>Reset selected translations</source>
+        <translation>Supprime les fichiers traduits des langues choisies, pour que la prochaine traduction reparte de zéro.</translation>
+    </message>
+    <message>
+        <source>Select all languages</source>
+        <translation>Toutes les langues</translation>
+    </message>
+    <message>
+        <source>Are you sur you want to continu ? All translation will be removed !</source>
+        <translation>Voulez-vous continuer ? Les fichiers traduits de ces langues seront supprimés.</translation>
+    </message>
+    <message>
+        <source>These files could not be removed :</source>
+        <translation>Ces fichiers n'ont pas pu être supprimés :</translation>
+    </message>
+</context>
+<context>
+    <name>MyAppPreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Global app settings</source>
+        <translation>Langue et mises à jour</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Information about your software</source>
+        <translation>Version et fichier de réglages</translation>
+    </message>
+    <message>
+        <source>Change logs</source>
+        <translation>Historique des versions</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Crédits</translation>
+    </message>
+    <message>
+        <source>Workspace folder</source>
+        <translation>Dossier des projets</translation>
+    </message>
+    <message>
+        <source>Configure Workspace folder</source>
+        <translation>Là où vos projets sont rangés</translation>
+    </message>
+    <message>
+        <source>Translation API settings</source>
+        <translation>Service de traduction</translation>
+    </message>
+    <message>
+        <source>Configure API</source>
+        <translation>Clé DeepL et langue de référence</translation>
+    </message>
+</context>
+<context>
+    <name>AboutTarvelloSheet</name>
+    <message>
+        <source>Settings file</source>
+        <translation>Fichier de réglages</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTranslationSettingsSheet</name>
+    <message>
+        <source>Reference language</source>
+        <translation>Langue de référence</translation>
+    </message>
+    <message>
+        <source>Choose reference language</source>
+        <translation>La langue source proposée pour les nouveaux projets.</translation>
+    </message>
+    <message>
+        <source>Translation service</source>
+        <translation>Service de traduction</translation>
+    </message>
+    <message>
+        <source>No default ref lang</source>
+        <translation>Aucune langue de référence choisie</translation>
+    </message>
+    <message>
+        <source>You API key is not filled correctly !</source>
+        <translation>Votre clé d'API manque !</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceFolderAppSettingsSheet</name>
+    <message>
+        <source>By default the software use workspace</source>
+        <translation>Par défaut, Verdanto range vos projets dans ce dossier :</translation>
+    </message>
+    <message>
+        <source>you can customize this path</source>
+        <translation>Vous pouvez choisir un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Customize worspace path</source>
+        <translation>Utiliser un autre dossier de projets</translation>
+    </message>
+    <message>
+        <source>Choose a new workspace, you have to restart software to take in account this new path after a change</source>
+        <translation>Le nouveau dossier est utilisé au prochain démarrage de Verdanto.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsProjectDialog</name>
     <message>
         <source>Global project settings</source>
@@ -265,6 +380,93 @@
     <message>
         <source>Thanks</source>
         <translation>Remerciements</translation>
+    </message>
+</context>
+<context>
+    <name>LangChooserDialog</name>
+    <message>
+        <source>Choose a language</source>
+        <translation>Choisir une langue</translation>
+    </message>
+    <message>
+        <source>See all langs</source>
+        <translation>Voir toutes les langues</translation>
+    </message>
+</context>
+<context>
+    <name>LangListWidget</name>
+    <message>
+        <source>Full Language Name</source>
+        <translation>Nom complet de la langue</translation>
+    </message>
+    <message>
+        <source>ISO code</source>
+        <translation>Code ISO</translation>
+    </message>
+    <message>
+        <source>Language Name</source>
+        <translation>Nom de la langue</translation>
+    </message>
+    <message>
+        <source>Country Name</source>
+        <translation>Nom du pays</translation>
+    </message>
+</context>
+<context>
+    <name>CountryChooserDialog</name>
+    <message>
+        <source>Choose a country</source>
+        <translation>Choisir un pays</translation>
+    </message>
+    <message>
+        <source>See all countries</source>
+        <translation>Voir tous les pays</translation>
+    </message>
+</context>
+<context>
+    <name>CountryListWidget</name>
+    <message>
+        <source>ISO code</source>
+        <translation>Code ISO</translation>
+    </message>
+    <message>
+        <source>Mondial region</source>
+        <translation>Région du monde</translation>
+    </message>
+</context>
+<context>
+    <name>MondialZoneDefinition</name>
+    <message>
+        <source>Africa</source>
+        <translation>Afrique</translation>
+    </message>
+    <message>
+        <source>Asia</source>
+        <translation>Asie</translation>
+    </message>
+    <message>
+        <source>Europa ue</source>
+        <translation>Union européenne</translation>
+    </message>
+    <message>
+        <source>Europa no ue</source>
+        <translation>Europe hors UE</translation>
+    </message>
+    <message>
+        <source>Oceania</source>
+        <translation>Océanie</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Amérique du Nord</translation>
+    </message>
+    <message>
+        <source>Central America</source>
+        <translation>Amérique centrale</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>Amérique du Sud</translation>
     </message>
 </context>
 <context>
