@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "CoreApplicationUtils.h"
 #include "FakeDeepLServer.h"
+#include "GuiEditorSignalConnector.h"
 #include "MainWindow/AppStartup.h"
 #include "MainWindow/CelvarMainToolbar.h"
 #include "MainWindow/MainMenuBar.h"
@@ -13,6 +14,8 @@
 #include "ProjectData.h"
 #include "ProjectManager/ProjectManagerDialog.h"
 #include "ProjectProxyGlobal.h"
+#include "ProjectSettings/SettingsProjectDialog.h"
+#include "ShownSheet.h"
 #include "VerdantoIdentity.h"
 #include "Widgets/Label/Label.h"
 #include "WorkingProjectFolderHelper.h"
@@ -26,6 +29,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -317,6 +321,48 @@ private slots:
         QTest::qWait(400);
         QCOMPARE(watch.shown, QString(BUSY_TEXT));
         QVERIFY(!watch.somethingElse);
+    }
+
+    void projectSettingsOpenOnTheFirstSheetAndOnlyOkAsksForACheckup_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<int>("checkups");
+        QTest::newRow("ok") << true << 1;
+        QTest::newRow("cancel") << false << 0;
+    }
+
+    void projectSettingsOpenOnTheFirstSheetAndOnlyOkAsksForACheckup()
+    {
+        QFETCH(bool, accept);
+        QFETCH(int, checkups);
+        presetSettings(false, false, writeProject("notes", true));
+        MainWindow window;
+        window.show();
+        QTRY_VERIFY(!window.centralPanel()->isBusy());
+        QSignalSpy requests(GuiEditorSignalConnector::instance(), SIGNAL(requestCheckup()));
+        bool onFirstSheet = false;
+        ModalDialogs::onNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<SettingsProjectDialog*>(modal);
+            if (dialog) {
+                onFirstSheet = !dialog->sheets().isEmpty()
+                    && shownSheet(*dialog) == dialog->sheets().first();
+                accept ? dialog->accept() : dialog->reject();
+            } else {
+                modal->close();
+            }
+        });
+        window.mainToolbar()->projectSettingsButton()->click();
+        QVERIFY(onFirstSheet);
+        QCOMPARE(requests.count(), checkups);
+    }
+
+    void refreshRunsACheckupOfTheOpenProject()
+    {
+        presetSettings(false, false, writeProject("notes", true));
+        MainWindow window;
+        QTRY_VERIFY(!window.centralPanel()->checkupEngine());
+        window.mainToolbar()->refreshButton()->click();
+        QVERIFY(window.centralPanel()->checkupEngine());
     }
 
     void resetWarnsOnlyWithAProjectWithoutEnabledLanguage_data()
