@@ -230,6 +230,24 @@ private slots:
         QVERIFY(!reread.firstAppLaunch());
     }
 
+    void settingsNoticesAreShownOnceTheWindowIsUp()
+    {
+        presetSettings(false, false, writeProject("notes", true));
+        const QString notice("Your settings file could not be read.");
+        UserApplicationSettings::addUserNotice(notice);
+        // Armed once the window is up: the project loads behind a modal dialog before.
+        std::shared_ptr<QString> shown;
+        bool beforeClose = false;
+        onVisible<MainWindow>([&](MainWindow* window) {
+            shown = ModalDialogs::captureNextMessageBox();
+            beforeClose = QTest::qWaitFor([&shown]() { return !shown->isEmpty(); }, 3000);
+            window->close();
+        });
+        QCOMPARE(AppStartup::runWindowRoad(), 0);
+        QVERIFY(beforeClose);
+        QCOMPARE(*shown, notice);
+    }
+
     void cancelledFirstLaunchEndsBeforeAnyWindow()
     {
         presetSettings(true, false, writeProject("notes", true));
@@ -381,17 +399,10 @@ private slots:
             QVERIFY(openProject(writeProject("disabled", false)));
         QMainWindow window;
         CelvarMainToolbar toolbar(&window, new WidgetVerdanto(&window));
-        QString shown;
-        ModalDialogs::onNextModal(
-            [&shown](QWidget* modal) {
-                if (auto* box = qobject_cast<QMessageBox*>(modal))
-                    shown = box->text();
-                modal->close();
-            },
-            300);
+        const auto shown = ModalDialogs::captureNextMessageBox(QMessageBox::Ok, 300);
         toolbar.resetButton()->click();
         QTest::qWait(400);
-        QCOMPARE(shown, warning);
+        QCOMPARE(*shown, warning);
     }
 
     void logoAndLabelOpenTheProjectManager_data()
