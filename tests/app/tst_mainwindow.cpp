@@ -10,11 +10,13 @@
 #include "MainWindow/MainWindow.h"
 #include "MainWindow/WidgetVerdanto.h"
 #include "ModalDialogs.h"
+#include "Preferences/MyAppPreferencesDialog.h"
 #include "Project.h"
 #include "ProjectData.h"
 #include "ProjectManager/ProjectManagerDialog.h"
 #include "ProjectProxyGlobal.h"
 #include "ProjectSettings/SettingsProjectDialog.h"
+#include "ResetTranslations/ResetTranslationsDialog.h"
 #include "ShownSheet.h"
 #include "VerdantoIdentity.h"
 #include "Widgets/Label/Label.h"
@@ -130,12 +132,12 @@ bool whileBusy(FakeDeepLServer& deepl, WidgetVerdanto* panel, const std::functio
     if (!QTest::qWaitFor([panel]() { return !panel->isBusy(); }, 5000))
         return false;
     setApiKey("refused-key");
-    deepl.setLatencyMs(600);
-    QTimer::singleShot(100, panel, during);
+    deepl.setLatencyMs(450);
+    QTimer::singleShot(50, panel, during);
     QElapsedTimer clock;
     clock.start();
     panel->launchCheckup();
-    const bool waited = clock.elapsed() >= 400;
+    const bool waited = clock.elapsed() >= 350;
     deepl.setLatencyMs(0);
     setApiKey(QString());
     return waited;
@@ -157,7 +159,7 @@ struct BusyBoxWatch {
                     somethingElse = true;
                     other->close();
                 },
-                300);
+                250);
         });
     }
 };
@@ -336,7 +338,7 @@ private slots:
         BusyBoxWatch watch;
         watch.arm();
         QVERIFY(whileBusy(deepl, window.centralPanel(), [&]() { action(window.mainToolbar()); }));
-        QTest::qWait(400);
+        QTest::qWait(150);
         QCOMPARE(watch.shown, QString(BUSY_TEXT));
         QVERIFY(!watch.somethingElse);
     }
@@ -383,6 +385,60 @@ private slots:
         QVERIFY(window.centralPanel()->checkupEngine());
     }
 
+    // The menu entries do not wait for a run; the toolbar's way to the service does.
+    void preferencesOpenOnTheSheetOfTheirEntry_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<QString>("sheetClass");
+        QTest::newRow("preferences") << "Preferences..." << false << "PreferenceAppSettingSheet";
+        QTest::newRow("about") << "About Verdanto" << false << "AboutTarvelloSheet";
+        QTest::newRow("preferences while busy")
+            << "Preferences..." << true << "PreferenceAppSettingSheet";
+        QTest::newRow("about while busy") << "About Verdanto" << true << "AboutTarvelloSheet";
+        QTest::newRow("toolbar service") << QString() << false << "AutoTranslationSettingsSheet";
+    }
+
+    void preferencesOpenOnTheSheetOfTheirEntry()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, busy);
+        QFETCH(QString, sheetClass);
+        FakeDeepLServer deepl;
+        QVERIFY(deepl.start());
+        deepl.exportBaseUrls();
+        presetSettings(false, false, writeProject("notes", true));
+        MainWindow window;
+        window.show();
+        QTRY_VERIFY(!window.centralPanel()->isBusy());
+        QAction* action = nullptr;
+        for (QAction* menu : window.mainMenuBar()->actions()) {
+            for (QAction* item : menu->menu()->actions()) {
+                if (!entry.isEmpty() && item->text() == entry)
+                    action = item;
+            }
+        }
+        QString shown;
+        ModalDialogs::onNextModal([&shown](QWidget* modal) {
+            if (auto* dialog = qobject_cast<MyAppPreferencesDialog*>(modal)) {
+                if (BaseSettingsSheet* sheet = shownSheet(*dialog))
+                    shown = sheet->metaObject()->className();
+            }
+            modal->close();
+        });
+        const std::function<void()> open = [&]() {
+            if (action)
+                action->trigger();
+            else
+                window.mainToolbar()->apiSettingsButton()->click();
+        };
+        if (busy)
+            QVERIFY(whileBusy(deepl, window.centralPanel(), open));
+        else
+            open();
+        QTRY_COMPARE(shown, sheetClass);
+    }
+
     void resetWarnsOnlyWithAProjectWithoutEnabledLanguage_data()
     {
         QTest::addColumn<bool>("withProject");
@@ -403,6 +459,34 @@ private slots:
         toolbar.resetButton()->click();
         QTest::qWait(400);
         QCOMPARE(*shown, warning);
+    }
+
+    void resetDialogRunsACheckupOnlyWhenAccepted_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("ok") << true;
+        QTest::newRow("cancel") << false;
+    }
+
+    void resetDialogRunsACheckupOnlyWhenAccepted()
+    {
+        QFETCH(bool, accept);
+        presetSettings(false, false, writeProject("notes", true));
+        MainWindow window;
+        QTRY_VERIFY(!window.centralPanel()->checkupEngine());
+        bool dialogShown = false;
+        ModalDialogs::onNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<ResetTranslationsDialog*>(modal);
+            dialogShown = dialog != nullptr;
+            // What the dialog ends with once the chosen targets are removed.
+            if (dialog && accept)
+                dialog->done(QDialog::Accepted);
+            else
+                modal->close();
+        });
+        window.mainToolbar()->resetButton()->click();
+        QVERIFY(dialogShown);
+        QCOMPARE(window.centralPanel()->checkupEngine() != nullptr, accept);
     }
 
     void logoAndLabelOpenTheProjectManager_data()
