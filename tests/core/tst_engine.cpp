@@ -452,8 +452,16 @@ void TestEngine::missingSourceWritesNoTarget()
 
     // A source that does not load is no better.
     TestSupport::createFile(path("src/app.ts"), "not a catalogue");
-    runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
-    QCOMPARE(TestSupport::contentOf(path("src/app_fr.ts")), old);
+    for (const TrApiProcessor::ModeProcess mode :
+        { TrApiProcessor::MODE_TRANSLATE, TrApiProcessor::MODE_CHECKUP }) {
+        const TestSupport::EngineRun broken = runEngine(tsProject(), mode);
+        QCOMPARE(broken.finished, 1);
+        QVERIFY2(!broken.logs.isEmpty()
+                && broken.logs.first().startsWith(
+                    QStringLiteral("Source %1 cannot be read").arg(path("src/app.ts"))),
+            qPrintable(broken.logs.join(QLatin1Char('\n'))));
+        QCOMPARE(TestSupport::contentOf(path("src/app_fr.ts")), old);
+    }
 }
 
 void TestEngine::unwritableTargetIsCountedAfterTheFiles()
