@@ -630,4 +630,34 @@ Installez la nouvelle version depuis celui-ci, puis relancez-la.</translation>
         <translation>Visiter le site officiel du produit</translation>
     </message>
 </context>
+<context>
+    <name>CelvarMainToolbar</name>
+    <message>
+        <source>Open projects dialog</source>
+        <translation>Ouvrir la liste des projets</translation>
+    </message>
+    <message>
+        <source>My projects</source>
+        <translation>Mes projets</translation>
+    </message>
+    <message>
+        <source>Refresh UI</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Translation API settings</source>
+        <translation>Réglages du service de traduction</translation>
+    </message>
+    <message>
+        <source>No lang target to reset !</source>
+        <translation>Aucune langue cible à réinitialiser !</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenuBar</name>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentation</translation>
+    </message>
+</context>
 </TS>
