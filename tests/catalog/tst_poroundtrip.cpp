@@ -220,6 +220,8 @@ void TestPoRoundTrip::savedFileReadsBackWithTheSameContent_data()
         << "marker_like_comments_tab_flags_empty_plural.po";
     QTest::newRow("msgmerge, previous and obsolete") << "msgmerge_previous_obsolete_de.po";
     QTest::newRow("repeated qt-format flag") << "repeated_qt_format_flag.po";
+    QTest::newRow("language field emptied, then spelt another way")
+        << "language_field_spelt_twice.po";
 }
 
 void TestPoRoundTrip::savedFileReadsBackWithTheSameContent()
