@@ -2,9 +2,9 @@
 #include "ConsoleArgumentsAnalyzer.h"
 #include "ConsoleVerdanRunner.h"
 #include "CoreApplicationUtils.h"
+#include "MainWindow/AppStartup.h"
 
 #include <QApplication>
-#include <QTextStream>
 #include <QTimer>
 
 namespace {
@@ -42,7 +42,8 @@ int main(int argc, char* argv[])
     CoreApplicationUtils::setApplicationRevision(
         QStringLiteral(VERDANTO_REVISION "#" VERDANTO_REVISION));
     ApplicationUtils::enableHightDPIMode();
-    Q_INIT_RESOURCE(res_guiutils);
+    AppStartup::registerResources();
+    AppStartup::initWebAddresses();
 
     // The console road shows no window; without a display it still has to start.
     const bool console
@@ -61,7 +62,5 @@ int main(int argc, char* argv[])
         return result != 0 ? result : runner->exitCode();
     }
 
-    // The window road comes with the main window.
-    QTextStream(stdout) << "Verdanto " << QCoreApplication::applicationVersion() << '\n';
-    return 0;
+    return AppStartup::runWindowRoad();
 }

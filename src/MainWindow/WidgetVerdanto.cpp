@@ -3,6 +3,7 @@
 #include "ui_WidgetVerdanto.h"
 
 #include "GuiEditorSignalConnector.h"
+#include "ProjectSettings/SettingsProjectDialog.h"
 #include "panels/IconUIEntryInputFilesWidget.h"
 #include "panels/IconUIEntryLanguagesWidget.h"
 #include "panels/OpenProjectConfig.h"
@@ -229,12 +230,16 @@ void WidgetVerdanto::onSettingsInputFiles()
 {
     if (checkIsBusyMessage())
         return;
+    SettingsProjectDialog::openProjectSettings(
+        this, SettingsProjectDialog::SHORTCUT_SHEET_INPUT_FILES);
 }
 
 void WidgetVerdanto::onSettingsOutLanguages()
 {
     if (checkIsBusyMessage())
         return;
+    SettingsProjectDialog::openProjectSettings(
+        this, SettingsProjectDialog::SHORTCUT_SHEET_OUTPUT_LANGUAGES);
 }
 
 void WidgetVerdanto::tryClose()

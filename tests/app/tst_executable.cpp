@@ -1,11 +1,14 @@
+#include "AppSettings.h"
 #include "FileFixtures.h"
 #include "ProjectFileLocker.h"
+#include "VerdantoIdentity.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,14 +31,48 @@ class TestExecutable : public QObject {
     Q_OBJECT
 
 private slots:
-    void startsAndReportsItsVersion()
+    // Without a project path the program takes the window road; with the settings of an
+    // earlier launch it goes past the language dialog and re-opens the last project of the
+    // projects folder, which it locks.
+    void withoutAProjectPathTheWindowReopensTheLastProject_data()
     {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no argument") << QStringList();
+        QTest::newRow("option without path") << QStringList { "-conf" };
+        QTest::newRow("option with an empty path") << QStringList { "-conf", "" };
+    }
+
+    void withoutAProjectPathTheWindowReopensTheLastProject()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir home;
+        const QString appData = home.filePath("data/Quorvane/Verdanto/");
+        const QString project = appData + "Projects/notes.rsl";
+        QVERIFY(QDir().mkpath(appData + "Projects"));
+        QVERIFY(QFile::copy(sampleProject(), project));
+        TestSupport::setVerdantoIdentity();
+        AppSettings settings;
+        settings.setFirstAppLaunch(false);
+        settings.mOpenProjectsDialog = false;
+        settings.openProject(project);
+        QVERIFY(settings.save(appData + "user_settings.xml"));
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home.path());
+        for (const char* folder : { "DATA", "CONFIG", "CACHE", "STATE" }) {
+            const QString path = home.filePath(QString::fromLatin1(folder).toLower());
+            QDir().mkpath(path);
+            environment.insert(QStringLiteral("XDG_%1_HOME").arg(folder), path);
+        }
         QProcess process;
-        process.start(QStringLiteral(VERDANTO_EXECUTABLE), QStringList());
-        QVERIFY(process.waitForFinished(30000));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 0);
-        QVERIFY(process.readAllStandardOutput().contains("Verdanto 1.0.8"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VERDANTO_EXECUTABLE), arguments);
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(project + ".locked"), 20000);
+        QCOMPARE(process.state(), QProcess::Running);
+        process.kill();
+        QVERIFY(process.waitForFinished());
+        QVERIFY(!process.readAllStandardError().contains("mCharacterInSource="));
     }
 
     // Formats and start-up routines register themselves from static initialisers that
@@ -133,15 +170,6 @@ private slots:
         if (!holdLock) {
             QVERIFY(!QFileInfo::exists(project));
         }
-    }
-
-    void optionWithoutPathTakesTheWindowRoad()
-    {
-        QProcess process;
-        process.start(QStringLiteral(VERDANTO_EXECUTABLE), { "-conf" });
-        QVERIFY(process.waitForFinished(30000));
-        QCOMPARE(process.exitCode(), 0);
-        QVERIFY(process.readAllStandardOutput().contains("Verdanto 1.0.8"));
     }
 };
 

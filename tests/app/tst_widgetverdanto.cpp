@@ -1,7 +1,9 @@
 #include "ProjectFixture.h"
 
 #include "MainWindow/WidgetVerdanto.h"
+#include "ProjectSettings/SettingsProjectDialog.h"
 #include "panels/IconUIEntryInputFilesWidget.h"
+#include "panels/IconUIEntryLanguagesWidget.h"
 
 #include "Apis/Deepl/TrApiSettings_Deepl.h"
 #include "Apis/Deepl/TrApi_Deepl.h"
@@ -35,6 +37,7 @@ private slots:
     void probeCountsAsBusy();
     void invalidProjectIsRefusedBeforeAnyRun();
     void signalHubAsksForACheckup();
+    void tilesOpenTheProjectSettings();
 
 private:
     bool waitIdle(WidgetVerdanto& panel, int timeoutMs = 10000);
@@ -274,6 +277,34 @@ void TestWidgetVerdanto::signalHubAsksForACheckup()
     openDemo();
     QVERIFY(waitIdle(panel));
     GuiEditorSignalConnector::instance()->requestCheckup();
+    QVERIFY(panel.checkupEngine());
+    QVERIFY(waitIdle(panel));
+}
+
+void TestWidgetVerdanto::tilesOpenTheProjectSettings()
+{
+    WidgetVerdanto panel;
+    openDemo();
+    QVERIFY(waitIdle(panel));
+
+    // Cancelled: nothing follows.
+    QString opened;
+    ModalDialogs::onNextModal([&](QWidget* widget) {
+        opened = widget->metaObject()->className();
+        static_cast<QDialog*>(widget)->reject();
+    });
+    emit panel.inputFilesTile()->clicked();
+    QCOMPARE(opened, QString("SettingsProjectDialog"));
+    QVERIFY(!panel.checkupEngine());
+
+    // Accepted: the project is checked again.
+    opened.clear();
+    ModalDialogs::onNextModal([&](QWidget* widget) {
+        opened = widget->metaObject()->className();
+        static_cast<QDialog*>(widget)->accept();
+    });
+    emit panel.languagesTile()->clicked();
+    QCOMPARE(opened, QString("SettingsProjectDialog"));
     QVERIFY(panel.checkupEngine());
     QVERIFY(waitIdle(panel));
 }

@@ -1,0 +1,42 @@
+#include "MainWindow/MainMenuBar.h"
+
+#include "CoreAppUrlUtils.h"
+#include "MainWindowMenu/MainWindowMenuUtils.h"
+#include "Updater/ApplicationVersionChecker.h"
+
+#include <QDesktopServices>
+#include <QMainWindow>
+#include <QMenu>
+#include <QUrl>
+
+MainMenuBar::MainMenuBar(QMainWindow* window)
+    : QMenuBar(window)
+{
+    QMenu* tools = MainWindowMenuUtils::insertMenuTools(this);
+    MainWindowMenuUtils::insertPreferenceAction(tools, this, SLOT(preferences()));
+
+    QMenu* help = MainWindowMenuUtils::insertMenuHelp(this);
+    MainWindowMenuUtils::insertVisitOfficialProductWebsiteAction(window, help);
+    help->addSeparator();
+    QAction* documentation = help->addAction(tr("Documentation"));
+    connect(documentation, SIGNAL(triggered()), this, SLOT(openDocumentation()));
+    help->addSeparator();
+    help->addSeparator();
+    ApplicationVersionChecker::insertCheckUpdateAction(window, help);
+    MainWindowMenuUtils::insertAboutAction(help, this, SLOT(about()));
+}
+
+void MainMenuBar::preferences()
+{
+    // The preferences dialog comes with the application's preference sheets.
+}
+
+void MainMenuBar::about()
+{
+    // The preferences dialog comes with the application's preference sheets.
+}
+
+void MainMenuBar::openDocumentation()
+{
+    QDesktopServices::openUrl(QUrl(CoreAppUrlUtils::urlDocumentation(QString())));
+}

@@ -1,0 +1,439 @@
+#include "Apis/Deepl/TrApiSettings_Deepl.h"
+#include "AppLanguageInitializer/AppLanguageInitializerDialog.h"
+#include "AppSettings.h"
+#include "CoreApplicationUtils.h"
+#include "FakeDeepLServer.h"
+#include "MainWindow/AppStartup.h"
+#include "MainWindow/CelvarMainToolbar.h"
+#include "MainWindow/MainMenuBar.h"
+#include "MainWindow/MainWindow.h"
+#include "MainWindow/WidgetVerdanto.h"
+#include "ModalDialogs.h"
+#include "Project.h"
+#include "ProjectData.h"
+#include "ProjectManager/ProjectManagerDialog.h"
+#include "ProjectProxyGlobal.h"
+#include "VerdantoIdentity.h"
+#include "Widgets/Label/Label.h"
+#include "WorkingProjectFolderHelper.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+template <class T> T* visibleTopLevel()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<T*>(widget)) {
+            if (found->isVisible())
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+// Runs `action` on the first visible top-level T, polled from the event loop.
+template <class T> void onVisible(const std::function<void(T*)>& action, int timeoutMs = 5000)
+{
+    auto* timer = new QTimer(qApp);
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [=]() {
+        T* found = visibleTopLevel<T>();
+        if (!found && clock->elapsed() < timeoutMs)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        delete clock;
+        if (found)
+            action(found);
+    });
+    timer->start();
+}
+
+QString settingsFile()
+{
+    return UserApplicationSettings::filePathSettings();
+}
+
+QString lockFileOf(const QString& project)
+{
+    return project + QStringLiteral(".locked");
+}
+
+// A Qt project with French and German, enabled or not, in the projects folder.
+QString writeProject(const QString& name, bool languagesEnabled)
+{
+    ProjectData data;
+    data.trConfig().setTypeProject(QStringLiteral("qt_ts"));
+    LangReferenceData reference;
+    reference.setLangIsoCode(QStringLiteral("en"));
+    data.trConfig().setLangRefItem(reference);
+    for (const char* code : { "fr", "de" }) {
+        LangOutputEntryData language;
+        language.setLangIsoCode(QLatin1String(code));
+        language.setEnabled(languagesEnabled);
+        data.langRefSettings().insertItem(language);
+    }
+    const QString path = WorkingProjectFolderHelper::currentWorkingFolder() + name + ".rsl";
+    QString error;
+    if (!data.save(path, &error))
+        qWarning() << "cannot write" << path << error;
+    return path;
+}
+
+void presetSettings(bool firstLaunch, bool openProjectsDialog, const QString& lastProject)
+{
+    AppSettings* settings = AppSettings::instance();
+    settings->setFirstAppLaunch(firstLaunch);
+    settings->mOpenProjectsDialog = openProjectsDialog;
+    settings->openProject(lastProject);
+}
+
+bool openProject(const QString& path)
+{
+    return ProjectProxyGlobal::instance()->openProjectFileConfig(nullptr, path, nullptr);
+}
+
+void setApiKey(const QString& key)
+{
+    auto* record = dynamic_cast<TrApiSettings_Deepl*>(
+        AppSettings::instance()->mTrSettings.mTrApiSettings.getDatasPlugin("deepl", true));
+    record->setApiDeeplAuthKey(key);
+}
+
+const char* const BUSY_TEXT = "A operation is in progress ! you have to cancel !";
+
+// Keeps the panel busy: its check-up first probes the service, which answers a refused key
+// only after the latency, so `during` runs while that probe waits. False when the panel was
+// not idle first or the probe did not wait.
+bool whileBusy(FakeDeepLServer& deepl, WidgetVerdanto* panel, const std::function<void()>& during)
+{
+    // The check-up of the project load goes first.
+    if (!QTest::qWaitFor([panel]() { return !panel->isBusy(); }, 5000))
+        return false;
+    setApiKey("refused-key");
+    deepl.setLatencyMs(600);
+    QTimer::singleShot(100, panel, during);
+    QElapsedTimer clock;
+    clock.start();
+    panel->launchCheckup();
+    const bool waited = clock.elapsed() >= 400;
+    deepl.setLatencyMs(0);
+    setApiKey(QString());
+    return waited;
+}
+
+// The text of the busy box that `action` makes appear, answered with OK; fails the test when
+// anything else opens afterwards.
+struct BusyBoxWatch {
+    QString shown;
+    bool somethingElse = false;
+    void arm()
+    {
+        ModalDialogs::onNextModal([this](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                shown = box->text();
+            modal->close();
+            ModalDialogs::onNextModal(
+                [this](QWidget* other) {
+                    somethingElse = true;
+                    other->close();
+                },
+                300);
+        });
+    }
+};
+
+} // namespace
+
+// Receives what the desktop services would open in the browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+Q_DECLARE_METATYPE(std::function<void(CelvarMainToolbar*)>)
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        WorkingProjectFolderHelper::updatePathProjectAccordingRegistry();
+        QDir(WorkingProjectFolderHelper::currentWorkingFolder()).removeRecursively();
+        QDir().mkpath(WorkingProjectFolderHelper::currentWorkingFolder());
+        QFile::remove(settingsFile());
+    }
+
+    void cleanup()
+    {
+        ProjectProxyGlobal::instance()->closeProject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            widget->close();
+    }
+
+    void windowRoadReopensTheLastProjectAndCloseReleasesIt()
+    {
+        const QString project = writeProject("notes", true);
+        presetSettings(false, false, project);
+
+        bool checked = false;
+        onVisible<MainWindow>([&](MainWindow* window) {
+            const bool lockedWhileShown = QFileInfo::exists(lockFileOf(project));
+            const QString title = window->windowTitle();
+            const QSize size = window->size();
+            const QSize minimum = window->minimumSize();
+            const QSize maximum = window->maximumSize();
+            const bool toolbarShown = window->findChild<CelvarMainToolbar*>()->isVisible();
+            window->close();
+            QVERIFY(lockedWhileShown);
+            QVERIFY2(title.contains("notes"), qPrintable(title));
+            QCOMPARE(size, QSize(610, 550));
+            QCOMPARE(minimum, size);
+            QCOMPARE(maximum, size);
+            QVERIFY(toolbarShown);
+            checked = true;
+        });
+        QCOMPARE(AppStartup::runWindowRoad(), 0);
+        QVERIFY(checked);
+
+        // The close handler saved the settings and closed the project.
+        QVERIFY(QFileInfo::exists(settingsFile()));
+        QVERIFY(!QFileInfo::exists(lockFileOf(project)));
+        QVERIFY(!ProjectProxyGlobal::project());
+        AppSettings reread;
+        QVERIFY(reread.load());
+        QCOMPARE(reread.lastOpenedProject(), project);
+        QVERIFY(!reread.firstAppLaunch());
+    }
+
+    void cancelledFirstLaunchEndsBeforeAnyWindow()
+    {
+        presetSettings(true, false, writeProject("notes", true));
+        bool dialogShown = false;
+        ModalDialogs::onNextModal([&dialogShown](QWidget* modal) {
+            dialogShown = qobject_cast<AppLanguageInitializerDialog*>(modal) != nullptr;
+            modal->close();
+        });
+        QCOMPARE(AppStartup::runWindowRoad(), int(AppStartup::EXIT_LANGUAGE_NOT_CHOSEN));
+        QVERIFY(dialogShown);
+        QVERIFY(AppSettings::instance()->firstAppLaunch());
+        QVERIFY(!ProjectProxyGlobal::project());
+        QVERIFY(!QFileInfo::exists(settingsFile()));
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<QMainWindow*>(widget));
+    }
+
+    void projectManagerClosedAtStartEndsWithoutShowingTheWindow()
+    {
+        presetSettings(false, true, QString());
+        bool managerShown = false;
+        bool windowShown = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this,
+            [&windowShown]() { windowShown = windowShown || visibleTopLevel<MainWindow>(); });
+        watch.start(5);
+        onVisible<ProjectManagerDialog>([&managerShown](ProjectManagerDialog* manager) {
+            managerShown = true;
+            manager->close();
+        });
+        QCOMPARE(AppStartup::runWindowRoad(), int(AppStartup::EXIT_NO_PROJECT_CHOSEN));
+        QVERIFY(managerShown);
+        QVERIFY(!windowShown);
+    }
+
+    void closeIsRefusedWhileARunIsBusy()
+    {
+        FakeDeepLServer deepl;
+        QVERIFY(deepl.start());
+        deepl.exportBaseUrls();
+        const QString project = writeProject("notes", true);
+        presetSettings(false, false, project);
+        MainWindow window;
+        window.show();
+        bool closed = true;
+        BusyBoxWatch watch;
+        watch.arm();
+        QVERIFY(whileBusy(deepl, window.centralPanel(), [&]() { closed = window.close(); }));
+        QVERIFY(!closed);
+        QCOMPARE(watch.shown, QString(BUSY_TEXT));
+        QVERIFY(window.isVisible());
+        QVERIFY(QFileInfo::exists(lockFileOf(project)));
+        QVERIFY(!QFileInfo::exists(settingsFile()));
+        // Once the run is over the same close goes through.
+        QTRY_VERIFY(!window.centralPanel()->isBusy());
+        QVERIFY(window.close());
+        QVERIFY(!QFileInfo::exists(lockFileOf(project)));
+        QVERIFY(QFileInfo::exists(settingsFile()));
+    }
+
+    void everyToolbarActionIsRefusedWhileBusy_data()
+    {
+        QTest::addColumn<std::function<void(CelvarMainToolbar*)>>("action");
+        using Action = std::function<void(CelvarMainToolbar*)>;
+        QTest::newRow("logo") << Action([](CelvarMainToolbar* t) { t->logoButton()->click(); });
+        QTest::newRow("label") << Action(
+            [](CelvarMainToolbar* t) { QTest::mouseClick(t->projectsLabel(), Qt::LeftButton); });
+        QTest::newRow("project settings")
+            << Action([](CelvarMainToolbar* t) { t->projectSettingsButton()->click(); });
+        QTest::newRow("refresh") << Action(
+            [](CelvarMainToolbar* t) { t->refreshButton()->click(); });
+        QTest::newRow("reset") << Action([](CelvarMainToolbar* t) { t->resetButton()->click(); });
+        QTest::newRow("api settings")
+            << Action([](CelvarMainToolbar* t) { t->apiSettingsButton()->click(); });
+    }
+
+    void everyToolbarActionIsRefusedWhileBusy()
+    {
+        QFETCH(std::function<void(CelvarMainToolbar*)>, action);
+        FakeDeepLServer deepl;
+        QVERIFY(deepl.start());
+        deepl.exportBaseUrls();
+        presetSettings(false, false, writeProject("notes", true));
+        MainWindow window;
+        window.show();
+        BusyBoxWatch watch;
+        watch.arm();
+        QVERIFY(whileBusy(deepl, window.centralPanel(), [&]() { action(window.mainToolbar()); }));
+        QTest::qWait(400);
+        QCOMPARE(watch.shown, QString(BUSY_TEXT));
+        QVERIFY(!watch.somethingElse);
+    }
+
+    void resetWarnsOnlyWithAProjectWithoutEnabledLanguage_data()
+    {
+        QTest::addColumn<bool>("withProject");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("no project") << false << QString();
+        QTest::newRow("no enabled language") << true << "No lang target to reset !";
+    }
+
+    void resetWarnsOnlyWithAProjectWithoutEnabledLanguage()
+    {
+        QFETCH(bool, withProject);
+        QFETCH(QString, warning);
+        if (withProject)
+            QVERIFY(openProject(writeProject("disabled", false)));
+        QMainWindow window;
+        CelvarMainToolbar toolbar(&window, new WidgetVerdanto(&window));
+        QString shown;
+        ModalDialogs::onNextModal(
+            [&shown](QWidget* modal) {
+                if (auto* box = qobject_cast<QMessageBox*>(modal))
+                    shown = box->text();
+                modal->close();
+            },
+            300);
+        toolbar.resetButton()->click();
+        QTest::qWait(400);
+        QCOMPARE(shown, warning);
+    }
+
+    void logoAndLabelOpenTheProjectManager_data()
+    {
+        QTest::addColumn<bool>("label");
+        QTest::newRow("logo") << false;
+        QTest::newRow("label") << true;
+    }
+
+    void logoAndLabelOpenTheProjectManager()
+    {
+        QFETCH(bool, label);
+        QMainWindow window;
+        CelvarMainToolbar toolbar(&window, new WidgetVerdanto(&window));
+        window.addToolBar(&toolbar);
+        window.show();
+        bool managerShown = false;
+        onVisible<ProjectManagerDialog>([&managerShown](ProjectManagerDialog* manager) {
+            managerShown = true;
+            manager->close();
+        });
+        if (label)
+            QTest::mouseClick(toolbar.projectsLabel(), Qt::LeftButton);
+        else
+            toolbar.logoButton()->click();
+        QVERIFY(managerShown);
+    }
+
+    void toolbarOffersNoContextMenu()
+    {
+        QMainWindow window;
+        auto* toolbar = new CelvarMainToolbar(&window, new WidgetVerdanto(&window));
+        window.addToolBar(toolbar);
+        window.show();
+        bool menuShown = false;
+        onVisible<QMenu>(
+            [&menuShown](QMenu* menu) {
+                menuShown = true;
+                menu->close();
+            },
+            300);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5));
+        QApplication::sendEvent(toolbar, &event);
+        QTest::qWait(400);
+        QVERIFY(event.isAccepted());
+        QVERIFY(!menuShown);
+    }
+
+    void menusListTheirEntriesInOrder()
+    {
+        QMainWindow window;
+        MainMenuBar bar(&window);
+        QStringList entries;
+        for (QAction* menu : bar.actions()) {
+            entries << menu->text();
+            for (QAction* action : menu->menu()->actions())
+                entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        }
+        const QStringList expected { "Tools", "Preferences...", "Help",
+            "Visit official product website", "-", "Documentation", "-", "-", "Check for updates",
+            "About " + CoreApplicationUtils::applicationGuiName() };
+        QCOMPARE(entries, expected);
+    }
+
+    void documentationOpensTheProductDocumentation()
+    {
+        QMainWindow window;
+        MainMenuBar bar(&window);
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        bar.openDocumentation();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(catcher.urls.size(), 1);
+        const QString url = QUrl::fromPercentEncoding(catcher.urls.first().toEncoded());
+        QVERIFY2(url.contains("www.quorvane.com/apps/verdanto/"), qPrintable(url));
+        QVERIFY2(url.contains("/DOCUMENTATION"), qPrintable(url));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TestSupport::setVerdantoIdentity();
+    AppStartup::registerResources();
+    AppStartup::initWebAddresses();
+    qAddPreRoutine([]() { CoreApplicationUtils::initStartupVars(); });
+    QApplication app(argc, argv);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"
