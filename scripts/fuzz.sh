@@ -52,7 +52,10 @@ for target in "${targets[@]}"; do
   (cd "$logs" && "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -print_final_stats=1 -dict="$dict" -artifact_prefix="$artifacts/" \
     "${extra[@]}" "$corpus" "$seeds" >"$logs/main.log" 2>&1) || true
-  executions=$(cat "$logs"/*.log | sed -n 's/^stat::number_of_executed_units: *//p' |
+  # The parent of -jobs workers repeats their logs in its own, so those count once.
+  counted=("$logs"/fuzz-*.log)
+  [ -e "${counted[0]}" ] || counted=("$logs/main.log")
+  executions=$(cat "${counted[@]}" | sed -n 's/^stat::number_of_executed_units: *//p' |
     awk '{ sum += $1 } END { print sum + 0 }')
   echo "$target: $executions executions"
   if [ -n "$(ls -A "$artifacts")" ]; then

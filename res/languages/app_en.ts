@@ -2,6 +2,121 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>ResetTranslationsDialog</name>
+    <message>
+        <source>Reset translations</source>
+        <translation>Reset translations</translation>
+    </message>
+    <message>
+        <source>Reset selected translations</source>
+        <translation>Delete the translated files of the chosen languages, so that the next run translates them from scratch.</translation>
+    </message>
+    <message>
+        <source>Select all languages</source>
+        <translation>Select all languages</translation>
+    </message>
+    <message>
+        <source>Are you sur you want to continu ? All translation will be removed !</source>
+        <translation>Do you want to continue? The translated files of these languages will be deleted.</translation>
+    </message>
+    <message>
+        <source>These files could not be removed :</source>
+        <translation>These files could not be deleted:</translation>
+    </message>
+</context>
+<context>
+    <name>MyAppPreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Global app settings</source>
+        <translation>Language and updates</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>Information about your software</source>
+        <translation>Version and settings file</translation>
+    </message>
+    <message>
+        <source>Change logs</source>
+        <translation>Change logs</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <source>Workspace folder</source>
+        <translation>Projects folder</translation>
+    </message>
+    <message>
+        <source>Configure Workspace folder</source>
+        <translation>Where your projects are kept</translation>
+    </message>
+    <message>
+        <source>Translation API settings</source>
+        <translation>Translation service</translation>
+    </message>
+    <message>
+        <source>Configure API</source>
+        <translation>DeepL API key and reference language</translation>
+    </message>
+</context>
+<context>
+    <name>AboutTarvelloSheet</name>
+    <message>
+        <source>Settings file</source>
+        <translation>Settings file</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTranslationSettingsSheet</name>
+    <message>
+        <source>Reference language</source>
+        <translation>Reference language</translation>
+    </message>
+    <message>
+        <source>Choose reference language</source>
+        <translation>The source language proposed for new projects.</translation>
+    </message>
+    <message>
+        <source>Translation service</source>
+        <translation>Translation service</translation>
+    </message>
+    <message>
+        <source>No default ref lang</source>
+        <translation>No reference language chosen</translation>
+    </message>
+    <message>
+        <source>You API key is not filled correctly !</source>
+        <translation>Your API key is missing!</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceFolderAppSettingsSheet</name>
+    <message>
+        <source>By default the software use workspace</source>
+        <translation>By default Verdanto keeps your projects in this folder:</translation>
+    </message>
+    <message>
+        <source>you can customize this path</source>
+        <translation>You can choose another folder.</translation>
+    </message>
+    <message>
+        <source>Customize worspace path</source>
+        <translation>Use another projects folder</translation>
+    </message>
+    <message>
+        <source>Choose a new workspace, you have to restart software to take in account this new path after a change</source>
+        <translation>The new folder is used from the next start of Verdanto.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsProjectDialog</name>
     <message>
         <source>Global project settings</source>

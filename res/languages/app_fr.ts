@@ -2,6 +2,121 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>ResetTranslationsDialog</name>
+    <message>
+        <source>Reset translations</source>
+        <translation>Réinitialiser les traductions</translation>
+    </message>
+    <message>
+        <source>Reset selected translations</source>
+        <translation>Supprime les fichiers traduits des langues choisies, pour que la prochaine traduction reparte de zéro.</translation>
+    </message>
+    <message>
+        <source>Select all languages</source>
+        <translation>Toutes les langues</translation>
+    </message>
+    <message>
+        <source>Are you sur you want to continu ? All translation will be removed !</source>
+        <translation>Voulez-vous continuer ? Les fichiers traduits de ces langues seront supprimés.</translation>
+    </message>
+    <message>
+        <source>These files could not be removed :</source>
+        <translation>Ces fichiers n'ont pas pu être supprimés :</translation>
+    </message>
+</context>
+<context>
+    <name>MyAppPreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Global app settings</source>
+        <translation>Langue et mises à jour</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Information about your software</source>
+        <translation>Version et fichier de réglages</translation>
+    </message>
+    <message>
+        <source>Change logs</source>
+        <translation>Historique des versions</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Crédits</translation>
+    </message>
+    <message>
+        <source>Workspace folder</source>
+        <translation>Dossier des projets</translation>
+    </message>
+    <message>
+        <source>Configure Workspace folder</source>
+        <translation>Là où vos projets sont rangés</translation>
+    </message>
+    <message>
+        <source>Translation API settings</source>
+        <translation>Service de traduction</translation>
+    </message>
+    <message>
+        <source>Configure API</source>
+        <translation>Clé DeepL et langue de référence</translation>
+    </message>
+</context>
+<context>
+    <name>AboutTarvelloSheet</name>
+    <message>
+        <source>Settings file</source>
+        <translation>Fichier de réglages</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTranslationSettingsSheet</name>
+    <message>
+        <source>Reference language</source>
+        <translation>Langue de référence</translation>
+    </message>
+    <message>
+        <source>Choose reference language</source>
+        <translation>La langue source proposée pour les nouveaux projets.</translation>
+    </message>
+    <message>
+        <source>Translation service</source>
+        <translation>Service de traduction</translation>
+    </message>
+    <message>
+        <source>No default ref lang</source>
+        <translation>Aucune langue de référence choisie</translation>
+    </message>
+    <message>
+        <source>You API key is not filled correctly !</source>
+        <translation>Votre clé d'API manque !</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceFolderAppSettingsSheet</name>
+    <message>
+        <source>By default the software use workspace</source>
+        <translation>Par défaut, Verdanto range vos projets dans ce dossier :</translation>
+    </message>
+    <message>
+        <source>you can customize this path</source>
+        <translation>Vous pouvez choisir un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Customize worspace path</source>
+        <translation>Utiliser un autre dossier de projets</translation>
+    </message>
+    <message>
+        <source>Choose a new workspace, you have to restart software to take in account this new path after a change</source>
+        <translation>Le nouveau dossier est utilisé au prochain démarrage de Verdanto.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsProjectDialog</name>
     <message>
         <source>Global project settings</source>

@@ -3,6 +3,7 @@
 #include "SettingsCategorized/BaseSettingsSheet.h"
 
 class ProjectData;
+class QLabel;
 
 // Base of the project settings sheets: each edits the dialog's working copy of the project
 // document, which it does not own.
@@ -13,5 +14,10 @@ public:
     BaseProjectSheet(const QString& title, ProjectData* data);
 
 protected:
+    // A failed check: the sheet list shows subTitle in the error colour, and label shows
+    // "Error settings please check !" followed by the error.
+    static void showCheckError(SettingsSheetCheckInfos* infos, QLabel* label,
+        const QString& subTitle, const QString& error);
+
     ProjectData* mProjectData;
 };

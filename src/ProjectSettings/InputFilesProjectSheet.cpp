@@ -1,12 +1,9 @@
 #include "ProjectSettings/InputFilesProjectSheet.h"
 
 #include "Apis/Factory/FactoryModuleApiTranslate.h"
-#include "ColorUtils.h"
-#include "DrawUtils.h"
 #include "LocaleChoosers/LangChooserDialog.h"
 #include "ProjectData.h"
 #include "ProjectSettings/WidgetInputFilesEdition.h"
-#include "SettingsCategorized/SettingsSheetCheckInfos.h"
 #include "TrApiModule_Base.h"
 #include "TrInputFileInfos.h"
 #include "TrValidation.h"
@@ -83,13 +80,8 @@ bool InputFilesProjectSheet::checkInformationSettings(SettingsSheetCheckInfos* i
     if (validation.validateCoherenceInputFiles()) {
         return false;
     }
-    infos->setCustomColorSubtitle(ColorUtils::NotificationError);
-    infos->setSubTitle(TrValidation::label_ErrorPleaseCheckSettings());
-    mUi->label_error_message->setText(TrValidation::label_ErrorPleaseCheckSettings()
-        + QStringLiteral(" :\n") + validation.errorString());
-    DrawUtils::setWidgetColorText(
-        mUi->label_error_message, ColorUtils::bootstrapColorText(ColorUtils::NotificationError));
-    mUi->label_error_message->show();
+    showCheckError(infos, mUi->label_error_message, TrValidation::label_ErrorPleaseCheckSettings(),
+        validation.errorString());
     return true;
 }
 

@@ -1,12 +1,9 @@
 #include "ProjectSettings/OutputLanguagesProjectSheet.h"
 
-#include "ColorUtils.h"
-#include "DrawUtils.h"
 #include "ProjectData.h"
 #include "ProjectSettings/InputFilesProjectSheet.h"
 #include "ProjectSettings/RefLangDialog.h"
 #include "ProjectSettings/WidgetMultilangEdition.h"
-#include "SettingsCategorized/SettingsSheetCheckInfos.h"
 #include "TrValidation.h"
 #include "ui_OutputLanguagesProjectSheet.h"
 
@@ -48,13 +45,8 @@ bool OutputLanguagesProjectSheet::checkInformationSettings(SettingsSheetCheckInf
     if (validation.validateLanguages()) {
         return false;
     }
-    infos->setCustomColorSubtitle(ColorUtils::NotificationError);
-    infos->setSubTitle(validation.errorString());
-    mUi->label_error_message->setText(TrValidation::label_ErrorPleaseCheckSettings()
-        + QStringLiteral(" :\n") + validation.errorString());
-    DrawUtils::setWidgetColorText(
-        mUi->label_error_message, ColorUtils::bootstrapColorText(ColorUtils::NotificationError));
-    mUi->label_error_message->show();
+    showCheckError(
+        infos, mUi->label_error_message, validation.errorString(), validation.errorString());
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "ProjectSettings/InputFileItemDialog.h"
 #include "ProjectSettings/InputFilesTableWidget.h"
 #include "ProjectSettings/InputFolderItemDialog.h"
+#include "ProjectSettings/ListEditionLayout.h"
 #include "TrInputFileInfos.h"
 #include "ViewButtonBox/ViewButtonBox.h"
 
@@ -20,11 +21,9 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <memory>
@@ -40,22 +39,8 @@ WidgetInputFilesEdition::WidgetInputFilesEdition(QWidget* parent, ProjectData* d
     : QWidget(parent)
     , mProjectData(data)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 6, 0, 6);
-    layout->setSpacing(20);
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
-    layout->addLayout(row);
-
-    mButtonBox = new ViewButtonBox(this);
-    for (ViewButtonBox::StandardButton kind : { ViewButtonBox::Add, ViewButtonBox::Remove,
-             ViewButtonBox::Edit, ViewButtonBox::Up, ViewButtonBox::Down }) {
-        mButtonBox->addButton(kind);
-    }
     mTable = new InputFilesTableWidget(this, data);
-    row->addWidget(mButtonBox);
-    row->addWidget(mTable);
+    mButtonBox = layOutListEdition(this, mTable);
 
     connect(mTable, &InputFilesTableWidget::modified, this, &WidgetInputFilesEdition::modified);
     connect(mButtonBox, &ViewButtonBox::requestAddElement, this, &WidgetInputFilesEdition::addItem);

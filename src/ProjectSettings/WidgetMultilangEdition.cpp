@@ -6,33 +6,17 @@
 #include "MessageBoxQuorv.h"
 #include "ProjectData.h"
 #include "ProjectSettings/LangItemDialog.h"
+#include "ProjectSettings/ListEditionLayout.h"
 #include "ProjectSettings/MultiLangTableWidget.h"
 #include "TrApiModule_Base.h"
 #include "ViewButtonBox/ViewButtonBox.h"
-
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 WidgetMultilangEdition::WidgetMultilangEdition(QWidget* parent, ProjectData* data)
     : QWidget(parent)
     , mProjectData(data)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 6, 0, 6);
-    layout->setSpacing(20);
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
-    layout->addLayout(row);
-
-    mButtonBox = new ViewButtonBox(this);
-    for (ViewButtonBox::StandardButton kind : { ViewButtonBox::Add, ViewButtonBox::Remove,
-             ViewButtonBox::Edit, ViewButtonBox::Up, ViewButtonBox::Down }) {
-        mButtonBox->addButton(kind);
-    }
     mTable = new MultiLangTableWidget(this, data);
-    row->addWidget(mButtonBox);
-    row->addWidget(mTable);
+    mButtonBox = layOutListEdition(this, mTable);
 
     connect(mTable, &MultiLangTableWidget::modified, this, &WidgetMultilangEdition::modified);
     connect(mButtonBox, &ViewButtonBox::requestAddElement, this,

@@ -479,7 +479,9 @@ bool PoReader::completeHeader()
         if (line.isEmpty())
             continue;
         const int colon = line.indexOf(':');
-        if (colon < 0) {
+        // A field needs a name, and one without a comma: the field order is kept as the names
+        // joined by commas, so any other name would not be written back as it was.
+        if (colon < 0 || line.left(colon).trimmed().isEmpty() || line.left(colon).contains(',')) {
             mCd.appendError(
                 QStringLiteral("Unexpected PO header format '%1'").arg(QString::fromLatin1(line)));
             mError = true;
@@ -559,7 +561,8 @@ bool PoReader::completeHeader()
             held.append({ poHeaderExtraKey(QStringLiteral("Plural-Forms")), pluralForms });
         } else if (pluralForms != tableRule) {
             held.append({ poOwnPluralFormsKey(), pluralForms });
-            held.append({ poOwnPluralFormsLanguageKey(), mTranslator.languageCode().toUtf8() });
+            // Already decoded: held texts are decoded at the end.
+            mTranslator.setExtra(poOwnPluralFormsLanguageKey(), mTranslator.languageCode());
         }
     }
 

@@ -94,6 +94,13 @@ void TestPoReader::errorsAreReportedWithTheirLine_data()
         << QByteArray("msgid \"\"\nmsgstr \"Language: de\\nbroken\\nX-Language: fr\\n\"\n\n"
                       "msgid \"a\"\nmsgstr \"b\"\n")
         << QStringList { "Unexpected PO header format 'broken'" } << 1 << "a";
+    QTest::newRow("header field without a name")
+        << QByteArray("msgid \"\"\nmsgstr \"Language: de\\n: nameless\\n\"\n\n"
+                      "msgid \"a\"\nmsgstr \"b\"\n")
+        << QStringList { "Unexpected PO header format ': nameless'" } << 1 << "a";
+    QTest::newRow("header field name with a comma")
+        << QByteArray("msgid \"\"\nmsgstr \"A, B: x\\n\"\n\nmsgid \"a\"\nmsgstr \"b\"\n")
+        << QStringList { "Unexpected PO header format 'A, B: x'" } << 1 << "a";
     QTest::newRow("content type of another form")
         << QByteArray("msgid \"\"\nmsgstr \"Content-Type: text/html\\n\"\n\n"
                       "msgid \"a\"\nmsgstr \"b\"\n")

@@ -261,6 +261,7 @@ void TestPoRoundTrip::flagsAndHeaderValuesAreReadInTheFileCharset()
     QFETCH(QByteArray, charset);
     const QString text = QString::fromUtf8("msgid \"\"\nmsgstr \"\"\n"
                                            "\"Content-Type: text/plain; charset=%1\\n\"\n"
+                                           "\"Plural-Forms: nplurals=1; plural=0;\\n\"\n"
                                            "\"X-Language: de_ÄT\\n\"\n"
                                            "\"X-Übersetzer: Jürgen\\n\"\n\n"
                                            "#, größe-format\nmsgid \"Size\"\nmsgstr \"Größe\"\n")
@@ -273,6 +274,7 @@ void TestPoRoundTrip::flagsAndHeaderValuesAreReadInTheFileCharset()
         ConversionData cd;
         QVERIFY2(loadPO(tor, in, cd), qPrintable(cd.error()));
         QCOMPARE(tor.languageCode(), QString::fromUtf8("de_ÄT"));
+        QCOMPARE(tor.extra(poOwnPluralFormsLanguageKey()), QString::fromUtf8("de_ÄT"));
         QCOMPARE(
             tor.extra(QString::fromUtf8("po-header-x_übersetzer")), QString::fromUtf8("Jürgen"));
         QCOMPARE(tor.messageCount(), 1);

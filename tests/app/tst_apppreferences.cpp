@@ -1,0 +1,223 @@
+#include "Apis/Deepl/TrApiSettings_Deepl.h"
+#include "AppSettings.h"
+#include "GuiEditorSignalConnector.h"
+#include "Preferences/AutoTranslationSettingsSheet.h"
+#include "Preferences/MyAppPreferencesDialog.h"
+#include "Preferences/PreferenceAppSettingSheet.h"
+#include "Preferences/WorkspaceFolderAppSettingsSheet.h"
+#include "ProjectData.h"
+#include "ProjectProxyGlobal.h"
+#include "SettingsCategorized/SettingsSheetCheckInfos.h"
+#include "SettingsCategorized/SettingsSheetValidationStatus.h"
+#include "WorkingProjectFolderHelper.h"
+
+#include "ModalDialogs.h"
+#include "ShownSheet.h"
+#include "VerdantoIdentity.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+template <typename T> T* sheetOf(MyAppPreferencesDialog& dialog)
+{
+    for (BaseSettingsSheet* sheet : dialog.sheets()) {
+        if (auto* found = qobject_cast<T*>(sheet)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+TranslatorSettings& translator()
+{
+    return AppSettings::instance()->mTrSettings;
+}
+
+TrApiSettings_Deepl* deeplRecord(bool create)
+{
+    return dynamic_cast<TrApiSettings_Deepl*>(
+        translator().mTrApiSettings.getDatasPlugin(QStringLiteral("deepl"), create));
+}
+
+QLabel* label(QWidget* sheet, const char* name)
+{
+    return sheet->findChild<QLabel*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class TestAppPreferences : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir mDir;
+
+    // Runs the preferences and answers with OK or Cancel; returns the check-ups asked for.
+    int checkupsAfter(bool accept)
+    {
+        QSignalSpy checkups(
+            GuiEditorSignalConnector::instance(), &GuiEditorSignalConnector::requestCheckup);
+        ModalDialogs::onNextModal([accept](QWidget* modal) {
+            auto* dialog = qobject_cast<QDialog*>(modal);
+            accept ? dialog->accept() : dialog->reject();
+        });
+        MyAppPreferencesDialog::openAppSettings(nullptr, QString());
+        return checkups.count();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TestSupport::setVerdantoIdentity();
+        QVERIFY(mDir.isValid());
+    }
+
+    void cleanup()
+    {
+        ProjectProxyGlobal::instance()->closeProject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QSettings().clear();
+    }
+
+    void opensOnTheAskedSheet_data()
+    {
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<QString>("sheetClass");
+        QTest::newRow("service") << "sheet_api_service"
+                                 << "AutoTranslationSettingsSheet";
+        QTest::newRow("unregistered") << "nowhere"
+                                      << "PreferenceAppSettingSheet";
+        QTest::newRow("about") << "SHEET_ABOUT"
+                               << "AboutTarvelloSheet";
+    }
+
+    void opensOnTheAskedSheet()
+    {
+        QFETCH(QString, shortcut);
+        QFETCH(QString, sheetClass);
+        QString shown;
+        ModalDialogs::onNextModal([&shown](QWidget* modal) {
+            auto* dialog = qobject_cast<MyAppPreferencesDialog*>(modal);
+            shown = QString::fromLatin1(shownSheet(*dialog)->metaObject()->className());
+            dialog->reject();
+        });
+        MyAppPreferencesDialog::openAppSettings(nullptr, shortcut);
+        QCOMPARE(shown, sheetClass);
+    }
+
+    void sheetsAreSavedInTheirOrderOfCreation()
+    {
+        MyAppPreferencesDialog dialog(nullptr, QString());
+        QStringList classes;
+        for (const BaseSettingsSheet* sheet : dialog.sheets()) {
+            classes << QString::fromLatin1(sheet->metaObject()->className());
+        }
+        QCOMPARE(classes,
+            QStringList({ "PreferenceAppSettingSheet", "AboutTarvelloSheet",
+                "ChangeLogAppSettingSheet", "CreditAppSettingSheet",
+                "WorkspaceFolderAppSettingsSheet", "AutoTranslationSettingsSheet" }));
+    }
+
+    void acceptingAsksForACheckupOnlyWithAProject()
+    {
+        QCOMPARE(checkupsAfter(true), 0);
+        const QString file = mDir.filePath("demo.rsl");
+        ProjectData data;
+        data.trConfig().setTypeProject(QStringLiteral("qt_ts"));
+        QVERIFY(data.save(file));
+        QVERIFY(ProjectProxyGlobal::instance()->openProjectFromConsole(file));
+        QCOMPARE(checkupsAfter(false), 0);
+        QCOMPARE(checkupsAfter(true), 1);
+    }
+
+    void defaultReferenceLanguageIsShownAndSavedOnOk()
+    {
+        translator().mKeyLangReference.clear();
+        {
+            AutoTranslationSettingsSheet sheet(QStringLiteral("API"), nullptr);
+            QCOMPARE(label(&sheet, "label_default_ref_lang")->text(),
+                QCoreApplication::translate("AutoTranslationSettingsSheet", "No default ref lang"));
+        }
+        translator().mKeyLangReference = QStringLiteral("fr");
+        AutoTranslationSettingsSheet sheet(QStringLiteral("API"), nullptr);
+        QCOMPARE(label(&sheet, "label_default_ref_lang")->text(), QStringLiteral("Français (fr)"));
+        QVERIFY(sheet.moduleWidget());
+        SettingsSheetValidationStatus status;
+        translator().mKeyLangReference = QStringLiteral("de");
+        QVERIFY(sheet.validAndSave(&status));
+        QCOMPARE(translator().mKeyLangReference, QStringLiteral("fr"));
+    }
+
+    void aMissingKeyColoursTheServiceEntry()
+    {
+        AutoTranslationSettingsSheet sheet(QStringLiteral("API"), nullptr);
+        deeplRecord(true)->setApiDeeplAuthKey(QStringLiteral("   "));
+        SettingsSheetCheckInfos blank;
+        QVERIFY(sheet.checkInformationSettings(&blank));
+        QCOMPARE(blank.subTitle(),
+            QCoreApplication::translate(
+                "AutoTranslationSettingsSheet", "You API key is not filled correctly !"));
+        QCOMPARE(blank.customColorSubtitle(), QColor("#D8000C"));
+        deeplRecord(false)->setApiDeeplAuthKey(QStringLiteral("a-key:fx"));
+        SettingsSheetCheckInfos filled;
+        QVERIFY(!sheet.checkInformationSettings(&filled));
+        deeplRecord(false)->setApiDeeplAuthKey(QString());
+    }
+
+    void customFolderIsStoredWithItsSlash()
+    {
+        const QString folder = mDir.filePath("projects");
+        {
+            WorkspaceFolderAppSettingsSheet sheet(QStringLiteral("Workspace"), nullptr);
+            sheet.findChild<QGroupBox*>()->setChecked(true);
+            sheet.setWorkingFolder(folder);
+            QCOMPARE(label(&sheet, "label_path")->text(), folder + "/");
+            SettingsSheetValidationStatus status;
+            QVERIFY(sheet.validAndSave(&status));
+        }
+        QVERIFY(WorkingProjectFolderHelper::hasCustomFolder());
+        QCOMPARE(QSettings().value(QStringLiteral("custom_path")).toString(), folder + "/");
+        {
+            WorkspaceFolderAppSettingsSheet sheet(QStringLiteral("Workspace"), nullptr);
+            QCOMPARE(label(&sheet, "label_path")->text(), folder);
+            sheet.findChild<QGroupBox*>()->setChecked(false);
+            QCOMPARE(label(&sheet, "label_path")->text(), QString());
+            SettingsSheetValidationStatus status;
+            QVERIFY(sheet.validAndSave(&status));
+        }
+        QVERIFY(!WorkingProjectFolderHelper::hasCustomFolder());
+        QCOMPARE(WorkingProjectFolderHelper::getCustomFolder(false), folder);
+    }
+
+    void aRefusedOkStoresNothing()
+    {
+        translator().mKeyLangReference = QStringLiteral("en");
+        MyAppPreferencesDialog dialog(nullptr, QString());
+        auto* workspace = sheetOf<WorkspaceFolderAppSettingsSheet>(dialog);
+        workspace->findChild<QGroupBox*>()->setChecked(true);
+        auto* service = sheetOf<AutoTranslationSettingsSheet>(dialog);
+        QVERIFY(service);
+        translator().mKeyLangReference = QStringLiteral("it");
+        QString shown;
+        ModalDialogs::onNextModal([&shown](QWidget* box) {
+            shown = qobject_cast<QMessageBox*>(box)->text();
+            box->close();
+        });
+        dialog.accept();
+        QCOMPARE(shown, QStringLiteral("Folder is not valid ! (empty)"));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(shownSheet(dialog), workspace);
+        // The service sheet kept "en" as its working copy: it wrote nothing back.
+        QCOMPARE(translator().mKeyLangReference, QStringLiteral("it"));
+        QVERIFY(!WorkingProjectFolderHelper::hasCustomFolder());
+    }
+};
+
+QTEST_MAIN(TestAppPreferences)
+#include "tst_apppreferences.moc"

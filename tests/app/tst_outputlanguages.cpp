@@ -1,0 +1,288 @@
+#include "Apis/Deepl/TrApi_Deepl.h"
+#include "ProjectData.h"
+#include "ProjectSettings/LangItemDialog.h"
+#include "ProjectSettings/MultiLangTableWidget.h"
+#include "ProjectSettings/OutputLanguagesProjectSheet.h"
+#include "ProjectSettings/RefLangDialog.h"
+#include "ProjectSettings/WidgetMultilangEdition.h"
+#include "SettingsCategorized/SettingsSheetCheckInfos.h"
+#include "ViewButtonBox/ViewButtonBox.h"
+
+#include "ModalDialogs.h"
+#include "TableWidgetTexts.h"
+#include "VerdantoIdentity.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+// Output languages given as "code", "code:pattern" or "-code" (disabled).
+ProjectData projectWith(const QStringList& langs)
+{
+    ProjectData data;
+    data.trConfig().setTypeProject(QStringLiteral("qt_ts"));
+    LangReferenceData ref;
+    ref.setLangIsoCode(QStringLiteral("en"));
+    data.trConfig().setLangRefItem(ref);
+    for (QString text : langs) {
+        LangOutputEntryData lang;
+        lang.setEnabled(!text.startsWith(QLatin1Char('-')));
+        text.remove(QLatin1Char('-'));
+        lang.setLangIsoCode(text.section(QLatin1Char(':'), 0, 0));
+        lang.mLangFilePatternCode = text.section(QLatin1Char(':'), 1);
+        data.langRefSettings().insertItem(lang);
+    }
+    return data;
+}
+
+QStringList codesOf(const ProjectData& data)
+{
+    return data.trConfig().langRefSettings().langIsoCodes();
+}
+
+// Picks the codes in the next language chooser and presses OK; the text of a message box
+// that follows within half a second goes to warning.
+void chooseInNextChooser(const QStringList& codes, QString* warning)
+{
+    ModalDialogs::onNextModal([codes, warning](QWidget* chooser) {
+        auto* table = chooser->findChild<QTableWidget*>();
+        const auto select = [table, &codes]() {
+            table->clearSelection();
+            for (int row = 0; row < table->rowCount(); ++row) {
+                if (codes.contains(table->item(row, 0)->data(Qt::UserRole).toString())) {
+                    table->setCurrentCell(
+                        row, 0, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                }
+            }
+            return !table->selectedItems().isEmpty();
+        };
+        if (!select()) {
+            // Not among the common codes: look in every code of the platform.
+            chooser->findChild<QCheckBox*>()->setChecked(true);
+            select();
+        }
+        ModalDialogs::onNextModal(
+            [warning](QWidget* box) {
+                if (auto* message = qobject_cast<QMessageBox*>(box)) {
+                    *warning = message->text();
+                }
+                box->close();
+            },
+            500);
+        qobject_cast<QDialog*>(chooser)->accept();
+    });
+}
+
+} // namespace
+
+class TestOutputLanguages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TestSupport::setVerdantoIdentity();
+        TrApi_Deepl::LIST_AVAILABLE_ISO_CODES
+            = QStringList { QStringLiteral("DE"), QStringLiteral("FR"), QStringLiteral("IT"),
+                  QStringLiteral("PT-BR"), QStringLiteral("EN-US") };
+    }
+
+    void tableShowsEveryLanguageAndPaintsTheDisabledOnes()
+    {
+        ProjectData data = projectWith({ "fr:fra", "-de", "pt_BR" });
+        MultiLangTableWidget table(nullptr, &data);
+        QCOMPARE(TestSupport::columnTexts(&table, 1), QStringList({ "fra", "de", "pt_BR" }));
+        QCOMPARE(table.item(1, 0)->text(), QStringLiteral("Deutsch"));
+        QVERIFY(!table.item(0, 0)->icon().isNull());
+        const QColor warning("#FEEFB3");
+        QCOMPARE(table.item(1, 0)->background().color(), warning);
+        QCOMPARE(table.item(1, 1)->background().color(), warning);
+        QCOMPARE(table.item(0, 0)->background().style(), Qt::NoBrush);
+
+        table.selectRow(1);
+        table.enableSelectedLanguages();
+        QVERIFY(data.trConfig().langItemFromIsoCode(QStringLiteral("de")).enabled());
+        QCOMPARE(table.item(1, 0)->background().style(), Qt::NoBrush);
+        table.selectRow(0);
+        table.disableSelectedLanguages();
+        QVERIFY(!data.trConfig().langItemFromIsoCode(QStringLiteral("fr")).enabled());
+        QCOMPARE(table.item(0, 1)->background().color(), warning);
+    }
+
+    void emptyProjectShowsHeadersAndOnlyAdd()
+    {
+        ProjectData data = projectWith({});
+        WidgetMultilangEdition editor(nullptr, &data);
+        QCOMPARE(editor.table()->rowCount(), 0);
+        QCOMPARE(editor.table()->columnCount(), 2);
+        QCOMPARE(
+            editor.table()->horizontalHeaderItem(0)->text(), RefLangDialog::label_LangIsoTitle());
+        QVERIFY(editor.buttonBox()->getButton(ViewButtonBox::Add)->isEnabled());
+        QVERIFY(!editor.buttonBox()->getButton(ViewButtonBox::Remove)->isEnabled());
+        QVERIFY(!editor.buttonBox()->getButton(ViewButtonBox::Down)->isEnabled());
+    }
+
+    void severalLanguagesSkipTheListedOnes()
+    {
+        ProjectData data = projectWith({ "-fr:fra" });
+        WidgetMultilangEdition editor(nullptr, &data);
+        QSignalSpy modified(&editor, &WidgetMultilangEdition::modified);
+        editor.addLang({ "de", "FR", "fr_CA", "it" });
+        QCOMPARE(codesOf(data), QStringList({ "fr", "de", "it" }));
+        const LangOutputEntryData fr = data.trConfig().langItemFromIsoCode(QStringLiteral("fr"));
+        QVERIFY(!fr.enabled());
+        QCOMPARE(fr.mLangFilePatternCode, QStringLiteral("fra"));
+        QCOMPARE(editor.table()->currentRow(), 1);
+        QCOMPARE(modified.count(), 1);
+    }
+
+    void oneChosenLanguageIsChecked_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("unknown to the service") << "ja_JP"
+                                                << "This language dont compliant with API";
+        QTest::newRow("same service code") << "fr_FR"
+                                           << "This translation code already exists !";
+        QTest::newRow("the reference") << "en_US"
+                                       << "This translation code already exists !";
+        QTest::newRow("new") << "de"
+                             << "";
+    }
+
+    void oneChosenLanguageIsChecked()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, warning);
+        ProjectData data = projectWith({ "fr" });
+        WidgetMultilangEdition editor(nullptr, &data);
+        QString shown;
+        chooseInNextChooser({ code }, &shown);
+        editor.addLang();
+        if (warning.isEmpty()) {
+            // Let the watcher of a warning give up before the next test.
+            QTest::qWait(600);
+        }
+        const QByteArray source = warning.toUtf8();
+        QCOMPARE(shown,
+            warning.isEmpty()
+                ? QString()
+                : QCoreApplication::translate("WidgetMultilangEdition", source.constData()));
+        QCOMPARE(codesOf(data).count(), warning.isEmpty() ? 2 : 1);
+    }
+
+    void movingLanguagesKeepsTheBlockTogether_data()
+    {
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("down a and b") << false << 0 << 1 << QStringList { "it", "fr", "de" };
+        QTest::newRow("up b and c") << true << 1 << 2 << QStringList { "de", "it", "fr" };
+        QTest::newRow("up at the top") << true << 0 << 1 << QStringList { "fr", "de", "it" };
+    }
+
+    void movingLanguagesKeepsTheBlockTogether()
+    {
+        QFETCH(bool, up);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QStringList, order);
+        ProjectData data = projectWith({ "fr", "de", "it" });
+        MultiLangTableWidget table(nullptr, &data);
+        table.setRangeSelected(QTableWidgetSelectionRange(first, 0, last, 1), true);
+        up ? table.upLang() : table.downLang();
+        QCOMPARE(codesOf(data), order);
+    }
+
+    void editingGoesThroughTheLanguageDialog()
+    {
+        ProjectData data = projectWith({ "fr", "de:ger" });
+        WidgetMultilangEdition editor(nullptr, &data);
+        editor.table()->selectRow(1);
+        QSignalSpy modified(&editor, &WidgetMultilangEdition::modified);
+        QString placeholder;
+        ModalDialogs::onNextModal([&placeholder](QWidget* dialog) {
+            auto* pattern = dialog->findChild<QLineEdit*>(QStringLiteral("edit_file_pattern"));
+            QCOMPARE(pattern->text(), QStringLiteral("ger"));
+            pattern->clear();
+            placeholder = pattern->placeholderText();
+            dialog->findChild<QCheckBox*>(QStringLiteral("gb_enabled_lang"))->setChecked(false);
+            qobject_cast<QDialog*>(dialog)->accept();
+        });
+        editor.editCurrentLang();
+        QCOMPARE(placeholder, QStringLiteral("de"));
+        const LangOutputEntryData de = data.trConfig().langItemFromIsoCode(QStringLiteral("de"));
+        QVERIFY(!de.enabled());
+        QCOMPARE(de.langPatternFile(), QStringLiteral("de"));
+        QCOMPARE(modified.count(), 1);
+        QCOMPARE(editor.table()->currentRow(), 1);
+    }
+
+    void languageDialogWantsACode()
+    {
+        ProjectData data = projectWith({});
+        LangOutputEntryData lang;
+        LangItemDialog dialog(nullptr, &data, &lang);
+        ModalDialogs::clickInNextMessageBox(QMessageBox::Ok);
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void removeAsksFirst()
+    {
+        ProjectData data = projectWith({ "fr", "de" });
+        WidgetMultilangEdition editor(nullptr, &data);
+        editor.table()->selectRow(0);
+        ModalDialogs::clickInNextMessageBox(QMessageBox::No);
+        editor.removeLang();
+        QCOMPARE(codesOf(data).count(), 2);
+        ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
+        editor.removeLang();
+        QCOMPARE(codesOf(data), QStringList({ "de" }));
+    }
+
+    void sheetReportsWhenNoLanguageIsEnabled()
+    {
+        ProjectData data = projectWith({ "-fr" });
+        OutputLanguagesProjectSheet sheet(QStringLiteral("Languages"), &data);
+        auto* error = sheet.findChild<QLabel*>(QStringLiteral("label_error_message"));
+        SettingsSheetCheckInfos infos;
+        QVERIFY(sheet.checkInformationSettings(&infos));
+        QCOMPARE(infos.subTitle(), QStringLiteral("No langs target !"));
+        QCOMPARE(
+            error->text(), QStringLiteral("Error settings please check ! :\nNo langs target !"));
+        QVERIFY(!error->isHidden());
+
+        sheet.editor()->table()->selectRow(0);
+        sheet.editor()->table()->enableSelectedLanguages();
+        SettingsSheetCheckInfos again;
+        QVERIFY(!sheet.checkInformationSettings(&again));
+        QVERIFY(error->isHidden());
+        QVERIFY(
+            sheet.findChild<QLabel*>(QStringLiteral("label_ref_lang"))->text().endsWith(" (en)"));
+    }
+
+    void referencePropertiesStoreThePattern()
+    {
+        ProjectData data = projectWith({ "fr" });
+        OutputLanguagesProjectSheet sheet(QStringLiteral("Languages"), &data);
+        ModalDialogs::onNextModal([](QWidget* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("edit_file_pattern"))
+                ->setText(QStringLiteral(" en_GB "));
+            qobject_cast<QDialog*>(dialog)->accept();
+        });
+        sheet.onEditRefLang();
+        QCOMPARE(data.trConfig().langRefItem().langPatternFile(), QStringLiteral("en_GB"));
+        QCOMPARE(data.trConfig().langRefItem().langIsoCode(), QStringLiteral("en"));
+    }
+};
+
+QTEST_MAIN(TestOutputLanguages)
+#include "tst_outputlanguages.moc"
