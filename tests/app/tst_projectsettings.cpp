@@ -1,3 +1,4 @@
+#include "AppSettings.h"
 #include "GuiEditorSignalConnector.h"
 #include "InputFileEntryData.h"
 #include "InputFolderEntryData.h"
@@ -22,8 +23,10 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -311,6 +314,71 @@ private slots:
         dialog.accept();
         QCOMPARE(entry.sourceFolder(), path("my tree") + "/");
         QCOMPARE(entry.outputFolder(), QStringLiteral("my  out/{{lang}}"));
+    }
+
+    void addMenuNamesTheAcceptedSuffixes()
+    {
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("web_generic_po"));
+        WidgetInputFilesEdition editor(nullptr, &data);
+        editor.addItem();
+        QStringList texts;
+        for (const QAction* action : editor.addMenu()->actions()) {
+            texts << action->text();
+        }
+        editor.addMenu()->close();
+        const QString suffixes = QStringLiteral(" (*.pot, *.po)");
+        QCOMPARE(texts,
+            QStringList({ QCoreApplication::translate(
+                              "WidgetInputFilesEdition", "Add translations files")
+                    + suffixes,
+                QCoreApplication::translate("WidgetInputFilesEdition", "Add translations folder")
+                    + suffixes }));
+    }
+
+    void chosenFilesOpenTheDialogOnTheFirstOneAdded()
+    {
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        TestSupport::createFile(path("pick/one_de.ts"));
+        TestSupport::createFile(path("pick/two.ts"));
+        WidgetInputFilesEdition editor(nullptr, &data);
+        QString editedSource;
+        ModalDialogs::onNextModal([this, &editedSource](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(chooser);
+            chooser->setDirectory(path("pick"));
+            chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QStringLiteral("\"one_de.ts\" \"two.ts\""));
+            ModalDialogs::onNextModal([&editedSource](QWidget* dialog) {
+                editedSource = child<QLineEdit>(dialog, "edit_source_file")->text();
+                qobject_cast<QDialog*>(dialog)->reject();
+            });
+            QMetaObject::invokeMethod(chooser, "accept");
+        });
+        editor.addFileItem();
+        QCOMPARE(sources(data), QStringList({ path("pick/one_de.ts"), path("pick/two.ts") }));
+        QCOMPARE(editedSource, QStringLiteral("one_de.ts"));
+        QCOMPARE(AppSettings::instance()->mLastFolderAddFiles, path("pick"));
+    }
+
+    void aChosenFolderIsAddedEachTime()
+    {
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        QVERIFY(QDir(mDir.path()).mkpath(QStringLiteral("empty tree")));
+        WidgetInputFilesEdition editor(nullptr, &data);
+        for (int time = 0; time < 2; ++time) {
+            ModalDialogs::onNextModal([this](QWidget* modal) {
+                auto* chooser = qobject_cast<QFileDialog*>(modal);
+                QVERIFY(chooser);
+                chooser->setDirectory(path("empty tree"));
+                QMetaObject::invokeMethod(chooser, "accept");
+            });
+            editor.addFolderItem();
+        }
+        QCOMPARE(sources(data), QStringList({ path("empty tree"), path("empty tree") }));
+        QCOMPARE(AppSettings::instance()->mLastFolderAddFolder, path("empty tree"));
+        auto* folder = dynamic_cast<InputFolderEntryData*>(data.inputFilesData().entries().last());
+        QCOMPARE(folder->typeOutput(), int(InputFolderEntryData::OUTPUT_CUSTOM_GLOBAL_FOLDER));
+        QCOMPARE(editor.table()->currentRow(), 1);
     }
 
     void removeAsksFirst()
