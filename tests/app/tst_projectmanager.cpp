@@ -453,26 +453,38 @@ private slots:
         writeProject(path("listed.rsl"));
         ProjectManagerDialog dialog(mWindow);
         dialog.listProjects()->setCurrentRow(0);
-        ModalDialogs::onNextModal([&elsewhere](QWidget* modal) {
+        // Answered whatever they show, so that a wrong dialog fails the test instead of hanging.
+        bool choseFolder = false;
+        ModalDialogs::onNextModal([&elsewhere, &choseFolder](QWidget* modal) {
             auto* chooser = qobject_cast<QFileDialog*>(modal);
-            QVERIFY(chooser);
-            QCOMPARE(chooser->windowTitle(), QString("Choose a folder to copy config file"));
+            if (!chooser) {
+                modal->close();
+                return;
+            }
+            choseFolder = chooser->fileMode() == QFileDialog::Directory
+                || chooser->fileMode() == QFileDialog::DirectoryOnly;
             chooser->setDirectory(elsewhere.path());
             chooser->selectFile(elsewhere.path());
             QMetaObject::invokeMethod(chooser, "accept");
         });
         dialog.exportButton()->click();
+        QVERIFY(choseFolder);
         QVERIFY(QFileInfo::exists(elsewhere.filePath("listed.rsl")));
         QCOMPARE(QDir(settings()->lastExportPath()), QDir(elsewhere.path()));
 
-        ModalDialogs::onNextModal([outside](QWidget* modal) {
+        QString filters;
+        ModalDialogs::onNextModal([outside, &filters](QWidget* modal) {
             auto* chooser = qobject_cast<QFileDialog*>(modal);
-            QVERIFY(chooser);
-            QVERIFY(chooser->nameFilters().join(";").contains("*.rsl"));
+            if (!chooser) {
+                modal->close();
+                return;
+            }
+            filters = chooser->nameFilters().join(";");
             chooser->selectFile(outside);
             QMetaObject::invokeMethod(chooser, "accept");
         });
         QCOMPARE(runManager(dialog, [&dialog]() { dialog.openProjectButton()->click(); }), 1);
+        QVERIFY2(filters.contains("(*.rsl)"), qPrintable(filters));
         QCOMPARE(ProjectProxyGlobal::project()->projectAbsoluteFilePath(), outside);
     }
 
