@@ -484,6 +484,36 @@ Install the new version from there, then start it again.</translation>
     </message>
 </context>
 <context>
+    <name>CelvarMainToolbar</name>
+    <message>
+        <source>Open projects dialog</source>
+        <translation>Open projects dialog</translation>
+    </message>
+    <message>
+        <source>My projects</source>
+        <translation>My projects</translation>
+    </message>
+    <message>
+        <source>Refresh UI</source>
+        <translation>Refresh UI</translation>
+    </message>
+    <message>
+        <source>Translation API settings</source>
+        <translation>Translation API settings</translation>
+    </message>
+    <message>
+        <source>No lang target to reset !</source>
+        <translation>No lang target to reset !</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenuBar</name>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentation</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManagerDialog</name>
     <message>
         <source>Create new tr config</source>

@@ -383,6 +383,93 @@
     </message>
 </context>
 <context>
+    <name>LangChooserDialog</name>
+    <message>
+        <source>Choose a language</source>
+        <translation>Choisir une langue</translation>
+    </message>
+    <message>
+        <source>See all langs</source>
+        <translation>Voir toutes les langues</translation>
+    </message>
+</context>
+<context>
+    <name>LangListWidget</name>
+    <message>
+        <source>Full Language Name</source>
+        <translation>Nom complet de la langue</translation>
+    </message>
+    <message>
+        <source>ISO code</source>
+        <translation>Code ISO</translation>
+    </message>
+    <message>
+        <source>Language Name</source>
+        <translation>Nom de la langue</translation>
+    </message>
+    <message>
+        <source>Country Name</source>
+        <translation>Nom du pays</translation>
+    </message>
+</context>
+<context>
+    <name>CountryChooserDialog</name>
+    <message>
+        <source>Choose a country</source>
+        <translation>Choisir un pays</translation>
+    </message>
+    <message>
+        <source>See all countries</source>
+        <translation>Voir tous les pays</translation>
+    </message>
+</context>
+<context>
+    <name>CountryListWidget</name>
+    <message>
+        <source>ISO code</source>
+        <translation>Code ISO</translation>
+    </message>
+    <message>
+        <source>Mondial region</source>
+        <translation>Région du monde</translation>
+    </message>
+</context>
+<context>
+    <name>MondialZoneDefinition</name>
+    <message>
+        <source>Africa</source>
+        <translation>Afrique</translation>
+    </message>
+    <message>
+        <source>Asia</source>
+        <translation>Asie</translation>
+    </message>
+    <message>
+        <source>Europa ue</source>
+        <translation>Union européenne</translation>
+    </message>
+    <message>
+        <source>Europa no ue</source>
+        <translation>Europe hors UE</translation>
+    </message>
+    <message>
+        <source>Oceania</source>
+        <translation>Océanie</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Amérique du Nord</translation>
+    </message>
+    <message>
+        <source>Central America</source>
+        <translation>Amérique centrale</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>Amérique du Sud</translation>
+    </message>
+</context>
+<context>
     <name>TrApiSettingsWidget_Deepl</name>
     <message>
         <source>Deepl description</source>
@@ -541,6 +628,36 @@ Installez la nouvelle version depuis celui-ci, puis relancez-la.</translation>
     <message>
         <source>Visit official product website</source>
         <translation>Visiter le site officiel du produit</translation>
+    </message>
+</context>
+<context>
+    <name>CelvarMainToolbar</name>
+    <message>
+        <source>Open projects dialog</source>
+        <translation>Ouvrir la liste des projets</translation>
+    </message>
+    <message>
+        <source>My projects</source>
+        <translation>Mes projets</translation>
+    </message>
+    <message>
+        <source>Refresh UI</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Translation API settings</source>
+        <translation>Réglages du service de traduction</translation>
+    </message>
+    <message>
+        <source>No lang target to reset !</source>
+        <translation>Aucune langue cible à réinitialiser !</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenuBar</name>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentation</translation>
     </message>
 </context>
 <context>

@@ -3,11 +3,13 @@
 #include "DrawUtils.h"
 #include "MainWindow/WidgetVerdanto.h"
 #include "MessageBoxQuorv.h"
+#include "Preferences/MyAppPreferencesDialog.h"
 #include "Project.h"
 #include "ProjectData.h"
 #include "ProjectManager/ProjectManagerDialog.h"
 #include "ProjectProxyGlobal.h"
 #include "ProjectSettings/SettingsProjectDialog.h"
+#include "ResetTranslations/ResetTranslationsDialog.h"
 #include "TrConfigProject.h"
 #include "Widgets/Label/Label.h"
 #include "theme/ThemeApplication.h"
@@ -68,7 +70,7 @@ CelvarMainToolbar::CelvarMainToolbar(QMainWindow* window, WidgetVerdanto* panel)
 
     mReset = addButton(
         QStringLiteral(":/main_toolbar/reset_tr.png"), ButtonDunmark::STYLE_SQUARE_MEDIUM);
-    mReset->setToolTip(tr("Reset translations"));
+    mReset->setToolTip(ResetTranslationsDialog::title_ResetTr());
     connect(mReset, SIGNAL(clicked()), this, SLOT(onResetTranslations()));
 
     mApiSettings
@@ -145,7 +147,8 @@ void CelvarMainToolbar::openApiSettings()
 {
     if (refusedWhileBusy())
         return;
-    // The preferences dialog comes with the application's preference sheets.
+    MyAppPreferencesDialog::openAppSettings(
+        parentDialogWidget(), MyAppPreferencesDialog::SHORTCUT_SHEET_API_SERVICE);
 }
 
 void CelvarMainToolbar::onResetTranslations()
@@ -159,7 +162,9 @@ void CelvarMainToolbar::onResetTranslations()
         MessageBoxQuorv::warning(this, QString(), tr("No lang target to reset !"));
         return;
     }
-    // The reset dialog comes next.
+    ResetTranslationsDialog dialog(this, project);
+    if (dialog.exec() == QDialog::Accepted && mPanel)
+        mPanel->launchCheckup();
 }
 
 void CelvarMainToolbar::onRefreshTranslations()

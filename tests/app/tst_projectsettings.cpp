@@ -290,6 +290,18 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
+    void fileDialogTakesARelativeSourceFromTheProjectFolder()
+    {
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        TestSupport::createFile(path("rel/app_de.ts"));
+        InputFileEntryData entry;
+        entry.setSourceInputFile(QStringLiteral("rel/app_de.ts"));
+        entry.setCustomPatternOutputFile(QStringLiteral("app_{{lang}}.ts"));
+        InputFileItemDialog dialog(nullptr, &data, &entry);
+        QCOMPARE(child<QLineEdit>(&dialog, "edit_source_folder")->text(), path("rel"));
+        QCOMPARE(dialog.refusal(), QString());
+    }
+
     void folderDialogKeepsTheTargetEditForItsOwnFolder()
     {
         ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
