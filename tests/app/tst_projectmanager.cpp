@@ -488,6 +488,40 @@ private slots:
         QCOMPARE(ProjectProxyGlobal::project()->projectAbsoluteFilePath(), outside);
     }
 
+    // A projects folder changed from the preferences closes the open project and refills the
+    // list; preferences left as they were change nothing.
+    void preferencesMayChangeTheProjectsFolder_data()
+    {
+        QTest::addColumn<bool>("changeFolder");
+        QTest::newRow("folder changed") << true;
+        QTest::newRow("nothing changed") << false;
+    }
+
+    void preferencesMayChangeTheProjectsFolder()
+    {
+        QFETCH(bool, changeFolder);
+        writeProject(path("here.rsl"));
+        QTemporaryDir other;
+        writeProject(other.filePath("there.rsl"));
+        QVERIFY(ProjectProxyGlobal::instance()->openProjectFromConsole(path("here.rsl")));
+        ProjectManagerDialog dialog(mWindow);
+        bool preferencesShown = false;
+        ModalDialogs::onNextModal([&](QWidget* modal) {
+            preferencesShown = true;
+            if (changeFolder) {
+                WorkingProjectFolderHelper::setCustomPathInRegistry(other.path());
+            }
+            modal->close();
+        });
+        dialog.preferencesButton()->click();
+        WorkingProjectFolderHelper::setResetDefaultPathInRegistry();
+        QVERIFY(preferencesShown);
+        QCOMPARE(ProjectProxyGlobal::project() == nullptr, changeFolder);
+        QCOMPARE(rowNames(dialog.listProjects()), QStringList { changeFolder ? "there" : "here" });
+        QCOMPARE(dialog.folderLabel()->text(), changeFolder ? other.path() + "/" : folder());
+        WorkingProjectFolderHelper::updatePathProjectAccordingRegistry();
+    }
+
     void removingARowKeepsTheFile_data()
     {
         QTest::addColumn<int>("answer");
