@@ -7,6 +7,7 @@
 #include "Preferences/WorkspaceFolderAppSettingsSheet.h"
 #include "ProjectData.h"
 #include "ProjectProxyGlobal.h"
+#include "ShellFixtures.h"
 #include "SettingsCategorized/SettingsSheetCheckInfos.h"
 #include "SettingsCategorized/SettingsSheetValidationStatus.h"
 #include "WorkingProjectFolderHelper.h"
@@ -80,8 +81,7 @@ private slots:
 
     void cleanup()
     {
-        ProjectProxyGlobal::instance()->closeProject();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeOpenProject();
         QSettings().clear();
     }
 

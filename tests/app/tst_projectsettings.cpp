@@ -4,6 +4,7 @@
 #include "InputFolderEntryData.h"
 #include "Project.h"
 #include "ProjectProxyGlobal.h"
+#include "ShellFixtures.h"
 #include "ProjectSettings/InputFileItemDialog.h"
 #include "ProjectSettings/InputFilesProjectSheet.h"
 #include "ProjectSettings/InputFilesTableWidget.h"
@@ -136,8 +137,7 @@ private slots:
 
     void cleanup()
     {
-        ProjectProxyGlobal::instance()->closeProject();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeOpenProject();
     }
 
     void patternReplacesATrailingLanguageCode_data()
