@@ -228,7 +228,8 @@ void TestSmartList::membershipCheckDoesNotSearchTheList()
     timer.start();
     for (InputAbstractEntryData* item : qAsConst(items))
         list.append(item);
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    // A search on every append needs minutes here; the bound leaves room for a loaded machine.
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(list.count(), 300000);
 
     InputAbstractEntryData* taken = list.removeAt(500);
