@@ -228,7 +228,7 @@ void TestSmartList::membershipCheckDoesNotSearchTheList()
     timer.start();
     for (InputAbstractEntryData* item : qAsConst(items))
         list.append(item);
-    // A search on every append needs minutes here; the bound leaves room for a loaded machine.
+    // Generous for a loaded machine, still far below what a search on every append takes.
     QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(list.count(), 300000);
 
