@@ -7,9 +7,9 @@
 #include "Preferences/WorkspaceFolderAppSettingsSheet.h"
 #include "ProjectData.h"
 #include "ProjectProxyGlobal.h"
-#include "ShellFixtures.h"
 #include "SettingsCategorized/SettingsSheetCheckInfos.h"
 #include "SettingsCategorized/SettingsSheetValidationStatus.h"
+#include "ShellFixtures.h"
 #include "WorkingProjectFolderHelper.h"
 
 #include "ModalDialogs.h"

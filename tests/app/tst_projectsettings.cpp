@@ -4,7 +4,6 @@
 #include "InputFolderEntryData.h"
 #include "Project.h"
 #include "ProjectProxyGlobal.h"
-#include "ShellFixtures.h"
 #include "ProjectSettings/InputFileItemDialog.h"
 #include "ProjectSettings/InputFilesProjectSheet.h"
 #include "ProjectSettings/InputFilesTableWidget.h"
@@ -14,6 +13,7 @@
 #include "ProjectSettings/WidgetInputFilesEdition.h"
 #include "SettingsCategorized/SettingsSheetCheckInfos.h"
 #include "SettingsCategorized/SettingsSheetValidationStatus.h"
+#include "ShellFixtures.h"
 #include "TrInputFileInfos.h"
 
 #include "FileFixtures.h"
@@ -135,10 +135,7 @@ private slots:
         QVERIFY(mDir.isValid());
     }
 
-    void cleanup()
-    {
-        closeOpenProject();
-    }
+    void cleanup() { closeOpenProject(); }
 
     void patternReplacesATrailingLanguageCode_data()
     {
