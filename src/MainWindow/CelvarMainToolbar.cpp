@@ -3,6 +3,7 @@
 #include "DrawUtils.h"
 #include "MainWindow/WidgetVerdanto.h"
 #include "MessageBoxQuorv.h"
+#include "Preferences/MyAppPreferencesDialog.h"
 #include "Project.h"
 #include "ProjectData.h"
 #include "ProjectManager/ProjectManagerDialog.h"
@@ -145,7 +146,8 @@ void CelvarMainToolbar::openApiSettings()
 {
     if (refusedWhileBusy())
         return;
-    // The preferences dialog comes with the application's preference sheets.
+    MyAppPreferencesDialog::openAppSettings(
+        parentDialogWidget(), MyAppPreferencesDialog::SHORTCUT_SHEET_API_SERVICE);
 }
 
 void CelvarMainToolbar::onResetTranslations()
