@@ -483,4 +483,157 @@ Install the new version from there, then start it again.</translation>
         <translation>Visit official product website</translation>
     </message>
 </context>
+<context>
+    <name>CelvarMainToolbar</name>
+    <message>
+        <source>Open projects dialog</source>
+        <translation>Open projects dialog</translation>
+    </message>
+    <message>
+        <source>My projects</source>
+        <translation>My projects</translation>
+    </message>
+    <message>
+        <source>Refresh UI</source>
+        <translation>Refresh UI</translation>
+    </message>
+    <message>
+        <source>Translation API settings</source>
+        <translation>Translation API settings</translation>
+    </message>
+    <message>
+        <source>No lang target to reset !</source>
+        <translation>No lang target to reset !</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenuBar</name>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentation</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectManagerDialog</name>
+    <message>
+        <source>Create new tr config</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>Open tr config</source>
+        <translation>Open a project</translation>
+    </message>
+    <message>
+        <source>tooltip import tr config</source>
+        <translation>Open a project file from any folder</translation>
+    </message>
+    <message>
+        <source>Remove project shortcut</source>
+        <translation>Remove the project from the list</translation>
+    </message>
+    <message>
+        <source>Edit project name</source>
+        <translation>Rename the project</translation>
+    </message>
+    <message>
+        <source>Export translation config</source>
+        <translation>Export a copy of the project file</translation>
+    </message>
+    <message>
+        <source>translation Config </source>
+        <translation>Translation project</translation>
+    </message>
+    <message>
+        <source>Choose a folder to copy config file</source>
+        <translation>Choose the folder to copy the project file to</translation>
+    </message>
+    <message>
+        <source>The last opened project %1 no longer exists.</source>
+        <translation>The last opened project %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>The project file %1 no longer exists.</source>
+        <translation>The project file %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read as a project.</source>
+        <translation>The file %1 cannot be read as a project.</translation>
+    </message>
+    <message>
+        <source>The project %1 could not be loaded.</source>
+        <translation>The project %1 could not be loaded.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists !</source>
+        <translation>The file %1 already exists !</translation>
+    </message>
+    <message>
+        <source>The project could not be copied to %1 : %2</source>
+        <translation>The project could not be copied to %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectDialog</name>
+    <message>
+        <source>Config file name</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Reference language</source>
+        <translation>Reference language</translation>
+    </message>
+    <message>
+        <source>Choose a config tr template to start</source>
+        <translation>Choose the kind of project</translation>
+    </message>
+    <message>
+        <source>New project creation</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>The folder %1 already exists !</source>
+        <translation>The folder %1 already exists !</translation>
+    </message>
+</context>
+<context>
+    <name>EditProjectNameDialog</name>
+    <message>
+        <source>Type new name project</source>
+        <translation>New name of the project</translation>
+    </message>
+    <message>
+        <source>Project name edition</source>
+        <translation>Rename the project</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain &quot;/&quot; or &quot;..&quot; : %1</source>
+        <translation>A project name cannot contain &quot;/&quot; or &quot;..&quot; : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ListWidgetRemovableItem</name>
+    <message>
+        <source>Confirm remove recent tr projet %1 entry ?</source>
+        <translation>Remove the project %1 from the list? Its file stays on disk.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists !</source>
+        <translation>The file %1 already exists !</translation>
+    </message>
+    <message>
+        <source>The project %1 could not be renamed : %2</source>
+        <translation>The project %1 could not be renamed : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ListProjectDelegate</name>
+    <message>
+        <source>%1 (damaged file)</source>
+        <translation>%1 (damaged file)</translation>
+    </message>
+</context>
 </TS>

@@ -383,6 +383,93 @@
     </message>
 </context>
 <context>
+    <name>LangChooserDialog</name>
+    <message>
+        <source>Choose a language</source>
+        <translation>Choisir une langue</translation>
+    </message>
+    <message>
+        <source>See all langs</source>
+        <translation>Voir toutes les langues</translation>
+    </message>
+</context>
+<context>
+    <name>LangListWidget</name>
+    <message>
+        <source>Full Language Name</source>
+        <translation>Nom complet de la langue</translation>
+    </message>
+    <message>
+        <source>ISO code</source>
+        <translation>Code ISO</translation>
+    </message>
+    <message>
+        <source>Language Name</source>
+        <translation>Nom de la langue</translation>
+    </message>
+    <message>
+        <source>Country Name</source>
+        <translation>Nom du pays</translation>
+    </message>
+</context>
+<context>
+    <name>CountryChooserDialog</name>
+    <message>
+        <source>Choose a country</source>
+        <translation>Choisir un pays</translation>
+    </message>
+    <message>
+        <source>See all countries</source>
+        <translation>Voir tous les pays</translation>
+    </message>
+</context>
+<context>
+    <name>CountryListWidget</name>
+    <message>
+        <source>ISO code</source>
+        <translation>Code ISO</translation>
+    </message>
+    <message>
+        <source>Mondial region</source>
+        <translation>Région du monde</translation>
+    </message>
+</context>
+<context>
+    <name>MondialZoneDefinition</name>
+    <message>
+        <source>Africa</source>
+        <translation>Afrique</translation>
+    </message>
+    <message>
+        <source>Asia</source>
+        <translation>Asie</translation>
+    </message>
+    <message>
+        <source>Europa ue</source>
+        <translation>Union européenne</translation>
+    </message>
+    <message>
+        <source>Europa no ue</source>
+        <translation>Europe hors UE</translation>
+    </message>
+    <message>
+        <source>Oceania</source>
+        <translation>Océanie</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Amérique du Nord</translation>
+    </message>
+    <message>
+        <source>Central America</source>
+        <translation>Amérique centrale</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>Amérique du Sud</translation>
+    </message>
+</context>
+<context>
     <name>TrApiSettingsWidget_Deepl</name>
     <message>
         <source>Deepl description</source>
@@ -541,6 +628,159 @@ Installez la nouvelle version depuis celui-ci, puis relancez-la.</translation>
     <message>
         <source>Visit official product website</source>
         <translation>Visiter le site officiel du produit</translation>
+    </message>
+</context>
+<context>
+    <name>CelvarMainToolbar</name>
+    <message>
+        <source>Open projects dialog</source>
+        <translation>Ouvrir la liste des projets</translation>
+    </message>
+    <message>
+        <source>My projects</source>
+        <translation>Mes projets</translation>
+    </message>
+    <message>
+        <source>Refresh UI</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Translation API settings</source>
+        <translation>Réglages du service de traduction</translation>
+    </message>
+    <message>
+        <source>No lang target to reset !</source>
+        <translation>Aucune langue cible à réinitialiser !</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenuBar</name>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentation</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectManagerDialog</name>
+    <message>
+        <source>Create new tr config</source>
+        <translation>Nouveau projet</translation>
+    </message>
+    <message>
+        <source>Open tr config</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <source>tooltip import tr config</source>
+        <translation>Ouvrir un fichier de projet depuis n’importe quel dossier</translation>
+    </message>
+    <message>
+        <source>Remove project shortcut</source>
+        <translation>Retirer le projet de la liste</translation>
+    </message>
+    <message>
+        <source>Edit project name</source>
+        <translation>Renommer le projet</translation>
+    </message>
+    <message>
+        <source>Export translation config</source>
+        <translation>Exporter une copie du fichier de projet</translation>
+    </message>
+    <message>
+        <source>translation Config </source>
+        <translation>Projet de traduction</translation>
+    </message>
+    <message>
+        <source>Choose a folder to copy config file</source>
+        <translation>Choisissez le dossier où copier le fichier de projet</translation>
+    </message>
+    <message>
+        <source>The last opened project %1 no longer exists.</source>
+        <translation>Le dernier projet ouvert %1 n’existe plus.</translation>
+    </message>
+    <message>
+        <source>The project file %1 no longer exists.</source>
+        <translation>Le fichier de projet %1 n’existe plus.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read as a project.</source>
+        <translation>Le fichier %1 ne peut pas être lu comme un projet.</translation>
+    </message>
+    <message>
+        <source>The project %1 could not be loaded.</source>
+        <translation>Le projet %1 n’a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists !</source>
+        <translation>Le fichier %1 existe déjà !</translation>
+    </message>
+    <message>
+        <source>The project could not be copied to %1 : %2</source>
+        <translation>Le projet n’a pas pu être copié dans %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectDialog</name>
+    <message>
+        <source>Config file name</source>
+        <translation>Nom du projet</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Reference language</source>
+        <translation>Langue de référence</translation>
+    </message>
+    <message>
+        <source>Choose a config tr template to start</source>
+        <translation>Choisissez le type de projet</translation>
+    </message>
+    <message>
+        <source>New project creation</source>
+        <translation>Nouveau projet</translation>
+    </message>
+    <message>
+        <source>The folder %1 already exists !</source>
+        <translation>Le projet %1 existe déjà !</translation>
+    </message>
+</context>
+<context>
+    <name>EditProjectNameDialog</name>
+    <message>
+        <source>Type new name project</source>
+        <translation>Nouveau nom du projet</translation>
+    </message>
+    <message>
+        <source>Project name edition</source>
+        <translation>Renommer le projet</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain &quot;/&quot; or &quot;..&quot; : %1</source>
+        <translation>Un nom de projet ne peut contenir ni « / » ni « .. » : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ListWidgetRemovableItem</name>
+    <message>
+        <source>Confirm remove recent tr projet %1 entry ?</source>
+        <translation>Retirer le projet %1 de la liste ? Son fichier reste sur le disque.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists !</source>
+        <translation>Le fichier %1 existe déjà !</translation>
+    </message>
+    <message>
+        <source>The project %1 could not be renamed : %2</source>
+        <translation>Le projet %1 n’a pas pu être renommé : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ListProjectDelegate</name>
+    <message>
+        <source>%1 (damaged file)</source>
+        <translation>%1 (fichier endommagé)</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "ProjectManager/ProjectManagerDialog.h"
 #include "ProjectProxyGlobal.h"
 #include "ProjectSettings/SettingsProjectDialog.h"
+#include "ResetTranslations/ResetTranslationsDialog.h"
 #include "TrConfigProject.h"
 #include "Widgets/Label/Label.h"
 #include "theme/ThemeApplication.h"
@@ -69,7 +70,7 @@ CelvarMainToolbar::CelvarMainToolbar(QMainWindow* window, WidgetVerdanto* panel)
 
     mReset = addButton(
         QStringLiteral(":/main_toolbar/reset_tr.png"), ButtonDunmark::STYLE_SQUARE_MEDIUM);
-    mReset->setToolTip(tr("Reset translations"));
+    mReset->setToolTip(ResetTranslationsDialog::title_ResetTr());
     connect(mReset, SIGNAL(clicked()), this, SLOT(onResetTranslations()));
 
     mApiSettings
@@ -161,7 +162,9 @@ void CelvarMainToolbar::onResetTranslations()
         MessageBoxQuorv::warning(this, QString(), tr("No lang target to reset !"));
         return;
     }
-    // The reset dialog comes next.
+    ResetTranslationsDialog dialog(this, project);
+    if (dialog.exec() == QDialog::Accepted && mPanel)
+        mPanel->launchCheckup();
 }
 
 void CelvarMainToolbar::onRefreshTranslations()

@@ -2,6 +2,8 @@
 
 #include "CoreAppUrlUtils.h"
 #include "MainWindowMenu/MainWindowMenuUtils.h"
+#include "Preferences/ApplicationSettingsDialog.h"
+#include "Preferences/MyAppPreferencesDialog.h"
 #include "Updater/ApplicationVersionChecker.h"
 
 #include <QDesktopServices>
@@ -28,12 +30,12 @@ MainMenuBar::MainMenuBar(QMainWindow* window)
 
 void MainMenuBar::preferences()
 {
-    // The preferences dialog comes with the application's preference sheets.
+    MyAppPreferencesDialog::openAppSettings(this, ApplicationSettingsDialog::SHEET_PREFERENCE);
 }
 
 void MainMenuBar::about()
 {
-    // The preferences dialog comes with the application's preference sheets.
+    MyAppPreferencesDialog::openAppSettings(this, ApplicationSettingsDialog::SHEET_ABOUT);
 }
 
 void MainMenuBar::openDocumentation()

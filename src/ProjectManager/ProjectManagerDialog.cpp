@@ -13,6 +13,7 @@
 #include "LocalisationTools.h"
 #include "MessageBoxQuorv.h"
 #include "Preferences/ApplicationLanguageWidget.h"
+#include "Preferences/MyAppPreferencesDialog.h"
 #include "Project.h"
 #include "ProjectProxyGlobal.h"
 #include "ViewButtonBox/ViewButtonBox.h"
@@ -373,7 +374,7 @@ void ProjectManagerDialog::editCurrentProjectName()
 void ProjectManagerDialog::onPreferences()
 {
     const QString before = WorkingProjectFolderHelper::getCustomFolder(true);
-    runPreferencesDialog();
+    MyAppPreferencesDialog::openAppSettings(this, ApplicationSettingsDialog::SHEET_PREFERENCE);
     WorkingProjectFolderHelper::updatePathProjectAccordingRegistry();
     const QString after = WorkingProjectFolderHelper::getCustomFolder(true);
     if (before == after) {
@@ -382,11 +383,6 @@ void ProjectManagerDialog::onPreferences()
     ProjectProxyGlobal::instance()->closeProject();
     mListProjects->refreshProjects();
     refreshPanelListingProjects();
-}
-
-void ProjectManagerDialog::runPreferencesDialog()
-{
-    // The application preferences dialog is not part of the shell yet.
 }
 
 bool ProjectManagerDialog::eventFilter(QObject* watched, QEvent* event)

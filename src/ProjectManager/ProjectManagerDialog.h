@@ -71,8 +71,6 @@ private:
     void buildMiddleBand(QBoxLayout* mainLayout);
     void buildBottomBand(QBoxLayout* mainLayout);
     Button* newStyledButton(QWidget* parent, const QString& image);
-    // The preferences dialog; it may change the projects folder.
-    void runPreferencesDialog();
 
     QString mLogoPath;
     QDialogButtonBox* mButtonBox = nullptr;

@@ -42,7 +42,8 @@ InputFileItemDialog::InputFileItemDialog(
     setWindowTitle(tr("Input file settings title"));
     *mWorkingCopy = *entry;
 
-    const QFileInfo source(mWorkingCopy->sourceInputFile());
+    // A relative source is taken from the project file's folder, as the runs take it.
+    const QFileInfo source(data->trConfig().absolutePath(mWorkingCopy->sourceInputFile()));
     mUi->edit_source_file->setText(source.fileName());
     mUi->edit_source_folder->setText(source.absolutePath());
 

@@ -163,6 +163,11 @@ void TrFilesTranslatorEngine::onFinishCheckTranslations()
     for (const InputFileProcessorContext& job : mInputPooler->jobs()) {
         items += job.mItems;
         sum += job.mCounters;
+        if (job.mErrorOccured) {
+            // Otherwise a source that does not parse would end the run as if all went well.
+            displayLog(tr("Source %1 cannot be read, its targets are left as they are : %2")
+                           .arg(job.mSourceFile, job.mErrorString));
+        }
         for (const TmpTranslatorFileContext& target : job.mTargets) {
             if (target.mSkipped) {
                 displayLog(target.mSkipReason);

@@ -346,7 +346,8 @@ void PoReader::readFlags(const QByteArray& line)
     }
     if (parts.removeOne(QStringLiteral("fuzzy")))
         mItem.isFuzzy = true;
-    parts.removeOne(QStringLiteral("qt-format"));
+    // Every one: the writer derives the flag again and writes it once.
+    parts.removeAll(QStringLiteral("qt-format"));
     mItem.flags += parts;
 }
 

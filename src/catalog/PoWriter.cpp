@@ -200,6 +200,7 @@ public:
     {
         if (!mOrder.contains(name))
             mOrder.append(name);
+        mPut.append(name);
         mExtras[poHeaderExtraKey(name)] = value;
     }
 
@@ -208,15 +209,25 @@ public:
 
     QString text() const
     {
+        // A field this writer fills itself is written only when it filled it: the stored
+        // order may still name it, and its key may be that of a field spelt another way.
+        static const QStringList ownFields = { QStringLiteral("MIME-Version"),
+            QStringLiteral("Content-Type"), QStringLiteral("Content-Transfer-Encoding"),
+            QStringLiteral("Plural-Forms"), QStringLiteral("X-Language"),
+            QStringLiteral("X-Source-Language"), QStringLiteral("X-Qt-Contexts") };
         QString result;
-        for (const QString& name : mOrder)
+        for (const QString& name : mOrder) {
+            if (ownFields.contains(name) && !mPut.contains(name))
+                continue;
             result += name + QLatin1String(": ") + value(name) + QLatin1Char('\n');
+        }
         return result;
     }
 
 private:
     Translator::ExtraData mExtras;
     QStringList mOrder;
+    QStringList mPut;
 };
 
 bool catalogueHasContexts(const Translator& translator)

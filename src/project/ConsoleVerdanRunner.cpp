@@ -3,6 +3,7 @@
 #include "Apis/Factory/FactoryModuleApiTranslate.h"
 #include "AppSettings.h"
 #include "ConsoleArgumentsAnalyzer.h"
+#include "LogUtils.h"
 #include "Project.h"
 #include "ProjectProxyGlobal.h"
 #include "TrFilesTranslatorEngine.h"
@@ -39,6 +40,10 @@ void ConsoleVerdanRunner::run()
     connect(mEngine, SIGNAL(checkup(TrCheckupInformation)), this,
         SLOT(onRetrieveCheckupInfos(TrCheckupInformation)));
     connect(mEngine, SIGNAL(finished()), this, SLOT(onTerminate()));
+    // Without a window the engine's own reports (a target left alone, a project type that
+    // no longer exists) would be lost.
+    connect(mEngine, &TrFilesTranslatorEngine::log, this,
+        [](const QString& text) { LOG_DEFAULT << text; });
 
     // The outcome is not consulted: the check-up runs whether the service answered or not.
     const QString key = project->projectData()->trConfig().pluginApiKey();
@@ -49,6 +54,7 @@ void ConsoleVerdanRunner::run()
 
 void ConsoleVerdanRunner::onRetrieveCheckupInfos(const TrCheckupInformation& info)
 {
+    mCheckupDone = true;
     qDebug() << "mCharacterInSource=" << info.mCharacterInSource;
     qDebug() << "mCharacterToTranslate=" << info.mCharacterToTranslate;
     qDebug() << "mCharacterToTranslate_ToPaid=" << info.mCharacterToTranslate_ToPaid;
@@ -56,5 +62,9 @@ void ConsoleVerdanRunner::onRetrieveCheckupInfos(const TrCheckupInformation& inf
 
 void ConsoleVerdanRunner::onTerminate()
 {
+    // A run that ends without counts (a project of an unknown type) is no success.
+    if (mEngine && !mCheckupDone) {
+        mExitCode = 1;
+    }
     emit finished();
 }

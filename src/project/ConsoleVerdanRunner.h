@@ -15,7 +15,8 @@ class ConsoleVerdanRunner : public QObject {
 public:
     ConsoleVerdanRunner(QObject* parent, const QStringList& arguments);
 
-    // For the process: 0 after a check-up that ran, 1 when the project could not be opened.
+    // For the process: 0 after a check-up that ran, 1 when the project could not be opened or
+    // the check-up could not run.
     int exitCode() const;
 
 signals:
@@ -30,4 +31,5 @@ private:
     QStringList mArguments;
     TrFilesTranslatorEngine* mEngine = nullptr;
     int mExitCode = 0;
+    bool mCheckupDone = false;
 };

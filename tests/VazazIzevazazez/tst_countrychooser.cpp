@@ -1,10 +1,13 @@
 #include "LocaleChoosers/CountryChooserDialog.h"
 #include "LocaleChoosers/CountryListWidget.h"
+#include "LocaleChoosers/LangChooserDialog.h"
 #include "LocaleChoosers/MondialZoneDefinition.h"
+#include "LocalisationTools.h"
 #include "StringUtils.h"
 #include "Widgets/LineEdit/SearchLineEdit.h"
 
 #include "TableWidgetTexts.h"
+#include "VerdantoIdentity.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +17,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
 
 using TestSupport::columnTexts;
 using TestSupport::isSortedIgnoringCase;
@@ -44,6 +48,8 @@ private slots:
     void disabledCodeCannotBeSelected();
     void selectedCodeAndDoubleClick();
     void comboBoxIsOrderedByName();
+    void choosersSpeakTheInterfaceLanguage_data();
+    void choosersSpeakTheInterfaceLanguage();
 };
 
 void TestCountryChooser::codeTablesAreBuiltOnce()
@@ -257,6 +263,54 @@ void TestCountryChooser::comboBoxIsOrderedByName()
     }
     QVERIFY(std::is_sorted(names.begin(), names.end()));
     QCOMPARE(combo.itemData(combo.findText("France")).toString(), QStringLiteral("fr"));
+}
+
+void TestCountryChooser::choosersSpeakTheInterfaceLanguage_data()
+{
+    QTest::addColumn<bool>("languages");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("seeAll");
+    QTest::addColumn<QStringList>("headers");
+    QTest::newRow("language chooser") << true << "Choisir une langue"
+                                      << "Voir toutes les langues"
+                                      << QStringList({ "Nom complet de la langue", "Code ISO",
+                                             "Nom de la langue", "Nom du pays" });
+    // The country table shares its name column's text with the language table.
+    QTest::newRow("country chooser")
+        << false << "Choisir un pays"
+        << "Voir tous les pays"
+        << QStringList({ "Nom du pays", "Code ISO", QString::fromUtf8("Région du monde") });
+}
+
+void TestCountryChooser::choosersSpeakTheInterfaceLanguage()
+{
+    QFETCH(bool, languages);
+    QFETCH(QString, title);
+    QFETCH(QString, seeAll);
+    QFETCH(QStringList, headers);
+    TestSupport::setVerdantoIdentity();
+    QVERIFY(LocalisationTools::changeApplicationLanguage(QStringLiteral("fr")));
+    std::unique_ptr<Dialog> dialog;
+    if (languages) {
+        dialog = std::make_unique<LangChooserDialog>(nullptr);
+    } else {
+        dialog = std::make_unique<CountryChooserDialog>(nullptr);
+    }
+    LocalisationTools::changeApplicationLanguage(QString());
+
+    QCOMPARE(dialog->windowTitle(), title);
+    QCOMPARE(dialog->findChild<QCheckBox*>()->text(), seeAll);
+    auto* table = dialog->findChild<QTableWidget*>();
+    QStringList shown;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        shown << table->horizontalHeaderItem(column)->text();
+    }
+    QCOMPARE(shown, headers);
+    if (!languages) {
+        const int france = TestSupport::rowWithText(table, 1, "fr");
+        QVERIFY(france >= 0);
+        QCOMPARE(table->item(france, 2)->text(), QString::fromUtf8("Union européenne"));
+    }
 }
 
 QTEST_MAIN(TestCountryChooser)

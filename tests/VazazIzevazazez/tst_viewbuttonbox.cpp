@@ -88,6 +88,8 @@ private slots:
     void doubleClickRequestsAnEditWithoutAnEditButton();
     void singleCellsOfAMultiColumnTableDoNotCount();
     void listWidgetsAndSelectionModelsAreFollowed();
+    void aNewBindingReplacesTheEarlierView_data();
+    void aNewBindingReplacesTheEarlierView();
     void moveableIconViewIsRecognisedByName();
     void orientationSetsTheLayoutDirection();
     void paletteChangeRestylesStyledButtonsOnly();
@@ -308,6 +310,37 @@ void TestViewButtonBox::listWidgetsAndSelectionModelsAreFollowed()
     modelBox.connectWidgetSelection(&selection);
     selection.select(model.index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QVERIFY(modelBox.butSaveElement()->isEnabled());
+}
+
+void TestViewButtonBox::aNewBindingReplacesTheEarlierView_data()
+{
+    QTest::addColumn<bool>("toAnotherTable");
+    QTest::newRow("another table") << true;
+    QTest::newRow("nothing") << false;
+}
+
+void TestViewButtonBox::aNewBindingReplacesTheEarlierView()
+{
+    QFETCH(bool, toAnotherTable);
+    QTableWidget first;
+    fill(first, 3, 1);
+    QTableWidget second;
+    fill(second, 3, 1);
+    ViewButtonBox box;
+    box.addButton(ViewButtonBox::Remove);
+    box.connectWidgetSelection(&first);
+    first.selectRow(0);
+    QVERIFY(box.butRemoveElements()->isEnabled());
+
+    box.connectWidgetSelection(toAnotherTable ? &second : nullptr);
+    QVERIFY(!box.butRemoveElements()->isEnabled());
+    // The earlier table stays connected but no longer counts.
+    first.selectRow(1);
+    QVERIFY(!box.butRemoveElements()->isEnabled());
+    if (toAnotherTable) {
+        second.selectRow(2);
+        QVERIFY(box.butRemoveElements()->isEnabled());
+    }
 }
 
 void TestViewButtonBox::moveableIconViewIsRecognisedByName()

@@ -138,6 +138,52 @@ private slots:
         QVERIFY(!QFileInfo::exists(sampleProject() + ".locked"));
     }
 
+    // What the engine reports reaches the console too, and a check-up that cannot run is no
+    // success.
+    void consoleReportsOfTheEngine_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<bool>("brokenTarget");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("counts");
+        QTest::newRow("unknown project type") << QByteArray("no_such_type") << false << 1
+                                              << "Unknown project type 'no_such_type' !" << false;
+        QTest::newRow("unreadable target")
+            << QByteArray("qt_ts") << true << 0 << "cannot be read, it is left as it is" << true;
+    }
+
+    void consoleReportsOfTheEngine()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(bool, brokenTarget);
+        QFETCH(int, exitCode);
+        QFETCH(QString, expected);
+        QFETCH(bool, counts);
+        QTemporaryDir dir;
+        QByteArray project = TestSupport::contentOf(sampleProject());
+        project.replace("\"qt_ts\"", "\"" + type + "\"");
+        const QString projectPath = dir.filePath("notes.rsl");
+        TestSupport::createFile(projectPath, project);
+        for (const char* name : { "notes_en.ts", "notes_fr.ts" }) {
+            QVERIFY(QDir().mkpath(dir.filePath("translations")));
+            QVERIFY(QFile::copy(sampleFolder() + "/translations/" + name,
+                dir.filePath(QStringLiteral("translations/") + name)));
+        }
+        if (brokenTarget) {
+            QFile::remove(dir.filePath("translations/notes_fr.ts"));
+            TestSupport::createFile(dir.filePath("translations/notes_fr.ts"), "<TS><context>");
+        }
+        QProcess process;
+        process.start(QStringLiteral(VERDANTO_EXECUTABLE), { "-conf", projectPath });
+        QVERIFY(process.waitForFinished(30000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(process.exitCode() == exitCode, qPrintable(err));
+        QVERIFY2(err.contains(expected), qPrintable(err));
+        QCOMPARE(err.contains("mCharacterInSource= 88"), counts);
+    }
+
     void consoleOpenFailures_data()
     {
         QTest::addColumn<bool>("holdLock");

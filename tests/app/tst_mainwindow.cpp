@@ -3,16 +3,21 @@
 #include "AppSettings.h"
 #include "CoreApplicationUtils.h"
 #include "FakeDeepLServer.h"
+#include "GuiEditorSignalConnector.h"
 #include "MainWindow/AppStartup.h"
 #include "MainWindow/CelvarMainToolbar.h"
 #include "MainWindow/MainMenuBar.h"
 #include "MainWindow/MainWindow.h"
 #include "MainWindow/WidgetVerdanto.h"
 #include "ModalDialogs.h"
+#include "Preferences/MyAppPreferencesDialog.h"
 #include "Project.h"
 #include "ProjectData.h"
 #include "ProjectManager/ProjectManagerDialog.h"
 #include "ProjectProxyGlobal.h"
+#include "ProjectSettings/SettingsProjectDialog.h"
+#include "ResetTranslations/ResetTranslationsDialog.h"
+#include "ShownSheet.h"
 #include "VerdantoIdentity.h"
 #include "Widgets/Label/Label.h"
 #include "WorkingProjectFolderHelper.h"
@@ -26,6 +31,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -126,12 +132,12 @@ bool whileBusy(FakeDeepLServer& deepl, WidgetVerdanto* panel, const std::functio
     if (!QTest::qWaitFor([panel]() { return !panel->isBusy(); }, 5000))
         return false;
     setApiKey("refused-key");
-    deepl.setLatencyMs(600);
-    QTimer::singleShot(100, panel, during);
+    deepl.setLatencyMs(450);
+    QTimer::singleShot(50, panel, during);
     QElapsedTimer clock;
     clock.start();
     panel->launchCheckup();
-    const bool waited = clock.elapsed() >= 400;
+    const bool waited = clock.elapsed() >= 350;
     deepl.setLatencyMs(0);
     setApiKey(QString());
     return waited;
@@ -153,7 +159,7 @@ struct BusyBoxWatch {
                     somethingElse = true;
                     other->close();
                 },
-                300);
+                250);
         });
     }
 };
@@ -224,6 +230,24 @@ private slots:
         QVERIFY(reread.load());
         QCOMPARE(reread.lastOpenedProject(), project);
         QVERIFY(!reread.firstAppLaunch());
+    }
+
+    void settingsNoticesAreShownOnceTheWindowIsUp()
+    {
+        presetSettings(false, false, writeProject("notes", true));
+        const QString notice("Your settings file could not be read.");
+        UserApplicationSettings::addUserNotice(notice);
+        // Armed once the window is up: the project loads behind a modal dialog before.
+        std::shared_ptr<QString> shown;
+        bool beforeClose = false;
+        onVisible<MainWindow>([&](MainWindow* window) {
+            shown = ModalDialogs::captureNextMessageBox();
+            beforeClose = QTest::qWaitFor([&shown]() { return !shown->isEmpty(); }, 3000);
+            window->close();
+        });
+        QCOMPARE(AppStartup::runWindowRoad(), 0);
+        QVERIFY(beforeClose);
+        QCOMPARE(*shown, notice);
     }
 
     void cancelledFirstLaunchEndsBeforeAnyWindow()
@@ -314,9 +338,105 @@ private slots:
         BusyBoxWatch watch;
         watch.arm();
         QVERIFY(whileBusy(deepl, window.centralPanel(), [&]() { action(window.mainToolbar()); }));
-        QTest::qWait(400);
+        QTest::qWait(150);
         QCOMPARE(watch.shown, QString(BUSY_TEXT));
         QVERIFY(!watch.somethingElse);
+    }
+
+    void projectSettingsOpenOnTheFirstSheetAndOnlyOkAsksForACheckup_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<int>("checkups");
+        QTest::newRow("ok") << true << 1;
+        QTest::newRow("cancel") << false << 0;
+    }
+
+    void projectSettingsOpenOnTheFirstSheetAndOnlyOkAsksForACheckup()
+    {
+        QFETCH(bool, accept);
+        QFETCH(int, checkups);
+        presetSettings(false, false, writeProject("notes", true));
+        MainWindow window;
+        window.show();
+        QTRY_VERIFY(!window.centralPanel()->isBusy());
+        QSignalSpy requests(GuiEditorSignalConnector::instance(), SIGNAL(requestCheckup()));
+        bool onFirstSheet = false;
+        ModalDialogs::onNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<SettingsProjectDialog*>(modal);
+            if (dialog) {
+                onFirstSheet = !dialog->sheets().isEmpty()
+                    && shownSheet(*dialog) == dialog->sheets().first();
+                accept ? dialog->accept() : dialog->reject();
+            } else {
+                modal->close();
+            }
+        });
+        window.mainToolbar()->projectSettingsButton()->click();
+        QVERIFY(onFirstSheet);
+        QCOMPARE(requests.count(), checkups);
+    }
+
+    void refreshRunsACheckupOfTheOpenProject()
+    {
+        presetSettings(false, false, writeProject("notes", true));
+        MainWindow window;
+        QTRY_VERIFY(!window.centralPanel()->checkupEngine());
+        window.mainToolbar()->refreshButton()->click();
+        QVERIFY(window.centralPanel()->checkupEngine());
+    }
+
+    // The menu entries do not wait for a run; the toolbar's way to the service does.
+    void preferencesOpenOnTheSheetOfTheirEntry_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<QString>("sheetClass");
+        QTest::newRow("preferences") << "Preferences..." << false << "PreferenceAppSettingSheet";
+        QTest::newRow("about") << "About Verdanto" << false << "AboutTarvelloSheet";
+        QTest::newRow("preferences while busy")
+            << "Preferences..." << true << "PreferenceAppSettingSheet";
+        QTest::newRow("about while busy") << "About Verdanto" << true << "AboutTarvelloSheet";
+        QTest::newRow("toolbar service") << QString() << false << "AutoTranslationSettingsSheet";
+    }
+
+    void preferencesOpenOnTheSheetOfTheirEntry()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, busy);
+        QFETCH(QString, sheetClass);
+        FakeDeepLServer deepl;
+        QVERIFY(deepl.start());
+        deepl.exportBaseUrls();
+        presetSettings(false, false, writeProject("notes", true));
+        MainWindow window;
+        window.show();
+        QTRY_VERIFY(!window.centralPanel()->isBusy());
+        QAction* action = nullptr;
+        for (QAction* menu : window.mainMenuBar()->actions()) {
+            for (QAction* item : menu->menu()->actions()) {
+                if (!entry.isEmpty() && item->text() == entry)
+                    action = item;
+            }
+        }
+        QString shown;
+        ModalDialogs::onNextModal([&shown](QWidget* modal) {
+            if (auto* dialog = qobject_cast<MyAppPreferencesDialog*>(modal)) {
+                if (BaseSettingsSheet* sheet = shownSheet(*dialog))
+                    shown = sheet->metaObject()->className();
+            }
+            modal->close();
+        });
+        const std::function<void()> open = [&]() {
+            if (action)
+                action->trigger();
+            else
+                window.mainToolbar()->apiSettingsButton()->click();
+        };
+        if (busy)
+            QVERIFY(whileBusy(deepl, window.centralPanel(), open));
+        else
+            open();
+        QTRY_COMPARE(shown, sheetClass);
     }
 
     void resetWarnsOnlyWithAProjectWithoutEnabledLanguage_data()
@@ -335,17 +455,38 @@ private slots:
             QVERIFY(openProject(writeProject("disabled", false)));
         QMainWindow window;
         CelvarMainToolbar toolbar(&window, new WidgetVerdanto(&window));
-        QString shown;
-        ModalDialogs::onNextModal(
-            [&shown](QWidget* modal) {
-                if (auto* box = qobject_cast<QMessageBox*>(modal))
-                    shown = box->text();
-                modal->close();
-            },
-            300);
+        const auto shown = ModalDialogs::captureNextMessageBox(QMessageBox::Ok, 300);
         toolbar.resetButton()->click();
         QTest::qWait(400);
-        QCOMPARE(shown, warning);
+        QCOMPARE(*shown, warning);
+    }
+
+    void resetDialogRunsACheckupOnlyWhenAccepted_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("ok") << true;
+        QTest::newRow("cancel") << false;
+    }
+
+    void resetDialogRunsACheckupOnlyWhenAccepted()
+    {
+        QFETCH(bool, accept);
+        presetSettings(false, false, writeProject("notes", true));
+        MainWindow window;
+        QTRY_VERIFY(!window.centralPanel()->checkupEngine());
+        bool dialogShown = false;
+        ModalDialogs::onNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<ResetTranslationsDialog*>(modal);
+            dialogShown = dialog != nullptr;
+            // What the dialog ends with once the chosen targets are removed.
+            if (dialog && accept)
+                dialog->done(QDialog::Accepted);
+            else
+                modal->close();
+        });
+        window.mainToolbar()->resetButton()->click();
+        QVERIFY(dialogShown);
+        QCOMPARE(window.centralPanel()->checkupEngine() != nullptr, accept);
     }
 
     void logoAndLabelOpenTheProjectManager_data()

@@ -237,6 +237,32 @@ private slots:
             sheet.findChild<QLabel*>(QStringLiteral("label_ref_lang"))->text().endsWith(" (en)"));
     }
 
+    void referenceChooserSetsTheCodeAndAlwaysSignals()
+    {
+        ProjectData data = projectWith({ "fr" });
+        LangReferenceData ref = data.trConfig().langRefItem();
+        ref.mLangFilePatternCode = QStringLiteral("en_GB");
+        data.trConfig().setLangRefItem(ref);
+        OutputLanguagesProjectSheet sheet(QStringLiteral("Languages"), &data);
+        QSignalSpy modified(&sheet, &BaseSettingsSheet::modified);
+
+        ModalDialogs::onNextModal(
+            [](QWidget* chooser) { qobject_cast<QDialog*>(chooser)->reject(); });
+        sheet.onChooseRefLang();
+        QCOMPARE(data.trConfig().langRefItem().langIsoCode(), QStringLiteral("en"));
+        QCOMPARE(modified.count(), 1);
+
+        QString unused;
+        chooseInNextChooser({ QStringLiteral("de") }, &unused);
+        sheet.onChooseRefLang();
+        QTest::qWait(600);
+        QCOMPARE(data.trConfig().langRefItem().langIsoCode(), QStringLiteral("de"));
+        QCOMPARE(data.trConfig().langRefItem().mLangFilePatternCode, QStringLiteral("en_GB"));
+        QCOMPARE(modified.count(), 2);
+        QVERIFY(
+            sheet.findChild<QLabel*>(QStringLiteral("label_ref_lang"))->text().endsWith(" (de)"));
+    }
+
     void referencePropertiesStoreThePattern()
     {
         ProjectData data = projectWith({ "fr" });

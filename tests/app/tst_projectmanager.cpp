@@ -453,27 +453,73 @@ private slots:
         writeProject(path("listed.rsl"));
         ProjectManagerDialog dialog(mWindow);
         dialog.listProjects()->setCurrentRow(0);
-        ModalDialogs::onNextModal([&elsewhere](QWidget* modal) {
+        // Answered whatever they show, so that a wrong dialog fails the test instead of hanging.
+        bool choseFolder = false;
+        ModalDialogs::onNextModal([&elsewhere, &choseFolder](QWidget* modal) {
             auto* chooser = qobject_cast<QFileDialog*>(modal);
-            QVERIFY(chooser);
-            QCOMPARE(chooser->windowTitle(), QString("Choose a folder to copy config file"));
+            if (!chooser) {
+                modal->close();
+                return;
+            }
+            choseFolder = chooser->fileMode() == QFileDialog::Directory
+                || chooser->fileMode() == QFileDialog::DirectoryOnly;
             chooser->setDirectory(elsewhere.path());
             chooser->selectFile(elsewhere.path());
             QMetaObject::invokeMethod(chooser, "accept");
         });
         dialog.exportButton()->click();
+        QVERIFY(choseFolder);
         QVERIFY(QFileInfo::exists(elsewhere.filePath("listed.rsl")));
         QCOMPARE(QDir(settings()->lastExportPath()), QDir(elsewhere.path()));
 
-        ModalDialogs::onNextModal([outside](QWidget* modal) {
+        QString filters;
+        ModalDialogs::onNextModal([outside, &filters](QWidget* modal) {
             auto* chooser = qobject_cast<QFileDialog*>(modal);
-            QVERIFY(chooser);
-            QVERIFY(chooser->nameFilters().join(";").contains("*.rsl"));
+            if (!chooser) {
+                modal->close();
+                return;
+            }
+            filters = chooser->nameFilters().join(";");
             chooser->selectFile(outside);
             QMetaObject::invokeMethod(chooser, "accept");
         });
         QCOMPARE(runManager(dialog, [&dialog]() { dialog.openProjectButton()->click(); }), 1);
+        QVERIFY2(filters.contains("(*.rsl)"), qPrintable(filters));
         QCOMPARE(ProjectProxyGlobal::project()->projectAbsoluteFilePath(), outside);
+    }
+
+    // A projects folder changed from the preferences closes the open project and refills the
+    // list; preferences left as they were change nothing.
+    void preferencesMayChangeTheProjectsFolder_data()
+    {
+        QTest::addColumn<bool>("changeFolder");
+        QTest::newRow("folder changed") << true;
+        QTest::newRow("nothing changed") << false;
+    }
+
+    void preferencesMayChangeTheProjectsFolder()
+    {
+        QFETCH(bool, changeFolder);
+        writeProject(path("here.rsl"));
+        QTemporaryDir other;
+        writeProject(other.filePath("there.rsl"));
+        QVERIFY(ProjectProxyGlobal::instance()->openProjectFromConsole(path("here.rsl")));
+        ProjectManagerDialog dialog(mWindow);
+        bool preferencesShown = false;
+        ModalDialogs::onNextModal([&](QWidget* modal) {
+            preferencesShown = true;
+            if (changeFolder) {
+                WorkingProjectFolderHelper::setCustomPathInRegistry(other.path());
+            }
+            modal->close();
+        });
+        dialog.preferencesButton()->click();
+        WorkingProjectFolderHelper::setResetDefaultPathInRegistry();
+        QVERIFY(preferencesShown);
+        QCOMPARE(ProjectProxyGlobal::project() == nullptr, changeFolder);
+        QCOMPARE(rowNames(dialog.listProjects()), QStringList { changeFolder ? "there" : "here" });
+        QCOMPARE(dialog.folderLabel()->text(), changeFolder ? other.path() + "/" : folder());
+        WorkingProjectFolderHelper::updatePathProjectAccordingRegistry();
     }
 
     void removingARowKeepsTheFile_data()

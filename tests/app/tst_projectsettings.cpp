@@ -1,3 +1,4 @@
+#include "AppSettings.h"
 #include "GuiEditorSignalConnector.h"
 #include "InputFileEntryData.h"
 #include "InputFolderEntryData.h"
@@ -23,8 +24,10 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -265,6 +268,18 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
+    void fileDialogTakesARelativeSourceFromTheProjectFolder()
+    {
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        TestSupport::createFile(path("rel/app_de.ts"));
+        InputFileEntryData entry;
+        entry.setSourceInputFile(QStringLiteral("rel/app_de.ts"));
+        entry.setCustomPatternOutputFile(QStringLiteral("app_{{lang}}.ts"));
+        InputFileItemDialog dialog(nullptr, &data, &entry);
+        QCOMPARE(child<QLineEdit>(&dialog, "edit_source_folder")->text(), path("rel"));
+        QCOMPARE(dialog.refusal(), QString());
+    }
+
     void folderDialogKeepsTheTargetEditForItsOwnFolder()
     {
         ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
@@ -289,6 +304,71 @@ private slots:
         dialog.accept();
         QCOMPARE(entry.sourceFolder(), path("my tree") + "/");
         QCOMPARE(entry.outputFolder(), QStringLiteral("my  out/{{lang}}"));
+    }
+
+    void addMenuNamesTheAcceptedSuffixes()
+    {
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("web_generic_po"));
+        WidgetInputFilesEdition editor(nullptr, &data);
+        editor.addItem();
+        QStringList texts;
+        for (const QAction* action : editor.addMenu()->actions()) {
+            texts << action->text();
+        }
+        editor.addMenu()->close();
+        const QString suffixes = QStringLiteral(" (*.pot, *.po)");
+        QCOMPARE(texts,
+            QStringList({ QCoreApplication::translate(
+                              "WidgetInputFilesEdition", "Add translations files")
+                    + suffixes,
+                QCoreApplication::translate("WidgetInputFilesEdition", "Add translations folder")
+                    + suffixes }));
+    }
+
+    void chosenFilesOpenTheDialogOnTheFirstOneAdded()
+    {
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        TestSupport::createFile(path("pick/one_de.ts"));
+        TestSupport::createFile(path("pick/two.ts"));
+        WidgetInputFilesEdition editor(nullptr, &data);
+        QString editedSource;
+        ModalDialogs::onNextModal([this, &editedSource](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(chooser);
+            chooser->setDirectory(path("pick"));
+            chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QStringLiteral("\"one_de.ts\" \"two.ts\""));
+            ModalDialogs::onNextModal([&editedSource](QWidget* dialog) {
+                editedSource = child<QLineEdit>(dialog, "edit_source_file")->text();
+                qobject_cast<QDialog*>(dialog)->reject();
+            });
+            QMetaObject::invokeMethod(chooser, "accept");
+        });
+        editor.addFileItem();
+        QCOMPARE(sources(data), QStringList({ path("pick/one_de.ts"), path("pick/two.ts") }));
+        QCOMPARE(editedSource, QStringLiteral("one_de.ts"));
+        QCOMPARE(AppSettings::instance()->mLastFolderAddFiles, path("pick"));
+    }
+
+    void aChosenFolderIsAddedEachTime()
+    {
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        QVERIFY(QDir(mDir.path()).mkpath(QStringLiteral("empty tree")));
+        WidgetInputFilesEdition editor(nullptr, &data);
+        for (int time = 0; time < 2; ++time) {
+            ModalDialogs::onNextModal([this](QWidget* modal) {
+                auto* chooser = qobject_cast<QFileDialog*>(modal);
+                QVERIFY(chooser);
+                chooser->setDirectory(path("empty tree"));
+                QMetaObject::invokeMethod(chooser, "accept");
+            });
+            editor.addFolderItem();
+        }
+        QCOMPARE(sources(data), QStringList({ path("empty tree"), path("empty tree") }));
+        QCOMPARE(AppSettings::instance()->mLastFolderAddFolder, path("empty tree"));
+        auto* folder = dynamic_cast<InputFolderEntryData*>(data.inputFilesData().entries().last());
+        QCOMPARE(folder->typeOutput(), int(InputFolderEntryData::OUTPUT_CUSTOM_GLOBAL_FOLDER));
+        QCOMPARE(editor.table()->currentRow(), 1);
     }
 
     void removeAsksFirst()

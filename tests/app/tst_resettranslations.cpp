@@ -7,9 +7,11 @@
 #include "ModalDialogs.h"
 #include "VerdantoIdentity.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -124,6 +126,39 @@ private slots:
         QVERIFY(dialog.applyReset({ QStringLiteral("fr") }));
         QVERIFY(!exists("out/fr"));
         QVERIFY(exists("out"));
+    }
+
+    void aFileThatCannotBeRemovedIsReported()
+    {
+        makeProject();
+        // A file no process may remove, even as root, stands where a French target would be.
+        ProjectData& data = *mProject->projectData();
+        data.inputFilesData().setCustomOutputPath(QStringLiteral("/proc/"));
+        LangOutputEntryData fr = data.langRefSettings().item(QStringLiteral("fr"));
+        fr.mLangFilePatternCode = QStringLiteral("n");
+        data.langRefSettings().insertItem(fr);
+        InputFileEntryData stuck;
+        stuck.setSourceInputFile(QStringLiteral("src/b.ts"));
+        stuck.setCustomPatternOutputFile(QStringLiteral("versio{{lang}}"));
+        stuck.setTypeOutput(InputFileEntryData::OUTPUT_CUSTOM_GLOBAL_FOLDER);
+        data.inputFilesData().insertItem(&stuck);
+        QVERIFY(QFileInfo(QStringLiteral("/proc/version")).isFile());
+        TestSupport::createFile(path("src/b_n.ts"));
+
+        ResetTranslationsDialog dialog(nullptr, mProject.get());
+        dialog.languageBoxes().first()->setChecked(true);
+        QString shown;
+        ModalDialogs::onNextModal([&shown](QWidget* question) {
+            ModalDialogs::onNextModal([&shown](QWidget* box) {
+                shown = qobject_cast<QMessageBox*>(box)->text();
+                box->close();
+            });
+            qobject_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click();
+        });
+        dialog.accept();
+        QVERIFY(shown.endsWith(QStringLiteral("\n/proc/version")));
+        QVERIFY(!exists("src/b_n.ts"));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
     void listsTheEnabledLanguages()

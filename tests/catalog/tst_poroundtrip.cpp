@@ -101,6 +101,7 @@ void TestPoRoundTrip::savedFileIsAFixedPointThatGettextCompilesAlike_data()
     QTest::newRow("Latin-1 flags and header") << "latin1_flags_header_language.po" << 1;
     QTest::newRow("marker-like comments, tab after flags, empty plural")
         << "marker_like_comments_tab_flags_empty_plural.po" << 1;
+    QTest::newRow("repeated qt-format flag") << "repeated_qt_format_flag.po" << 2;
 }
 
 void TestPoRoundTrip::savedFileIsAFixedPointThatGettextCompilesAlike()
@@ -218,6 +219,9 @@ void TestPoRoundTrip::savedFileReadsBackWithTheSameContent_data()
     QTest::newRow("marker-like comments, tab after flags, empty plural")
         << "marker_like_comments_tab_flags_empty_plural.po";
     QTest::newRow("msgmerge, previous and obsolete") << "msgmerge_previous_obsolete_de.po";
+    QTest::newRow("repeated qt-format flag") << "repeated_qt_format_flag.po";
+    QTest::newRow("language field emptied, then spelt another way")
+        << "language_field_spelt_twice.po";
 }
 
 void TestPoRoundTrip::savedFileReadsBackWithTheSameContent()
@@ -291,7 +295,7 @@ void TestPoRoundTrip::manyFlagLinesLoadInLinearTime()
 {
     // Joining the flags again on every line took seconds for a file this size.
     QByteArray content = "msgid \"a\"\nmsgstr \"b\"\n";
-    content.prepend(QByteArray("#, f\n").repeated(100000));
+    content.prepend(QByteArray("#, f\n").repeated(200000));
     QBuffer buffer(&content);
     buffer.open(QIODevice::ReadOnly);
     Translator tor;
@@ -300,7 +304,7 @@ void TestPoRoundTrip::manyFlagLinesLoadInLinearTime()
     timer.start();
     QVERIFY(loadPO(tor, buffer, cd));
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
-    QCOMPARE(tor.message(0).extra("po-flags").size(), 100000 * 3 - 2);
+    QCOMPARE(tor.message(0).extra("po-flags").size(), 200000 * 3 - 2);
 }
 
 QTEST_GUILESS_MAIN(TestPoRoundTrip)

@@ -143,6 +143,8 @@ private slots:
     void secondRunSendsNothing();
     void checkupCountsAndWritesNothing();
     void changedSourceResendsOnlyThatMessage();
+    void translatedSourceSendsItsTranslations();
+    void oneJobPerEntryAndSourceAndSummedCounts();
     void excludedMessageKeepsItsOldTranslation();
     void failedRequestKeepsTheOldTranslation();
     void everyRequestFailing();
@@ -290,6 +292,84 @@ void TestEngine::changedSourceResendsOnlyThatMessage()
     QCOMPARE(findMessage(fr, "Open")->translation(), QStringLiteral("[fr] Open"));
 }
 
+void TestEngine::translatedSourceSendsItsTranslations()
+{
+    // One translated message makes the source a translated input: its translations are what
+    // is counted, sent and hashed, and its untranslated messages are left out.
+    TestSupport::createFile(path("src/app.ts"),
+        tsFile("en",
+            { { "menu.open", "Open the file", "" }, { "menu.quit", "Quit", "" },
+                { "menu.later", "", "" } }));
+    const TestSupport::EngineRun run = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    const int characters = QString("Open the fileQuit").length();
+    const TrCheckupInformation info = run.checkups.first();
+    QCOMPARE(info.mMessagesInSource, 2);
+    QCOMPARE(info.mCharacterInSource, characters);
+    QCOMPARE(info.mCharacterToTranslate, 2 * characters);
+    QCOMPARE(info.mCharacterToTranslate_ToPaid, 2 * characters);
+    QCOMPARE(info.mSynchronizedTranslations, 0);
+    QStringList sent = mService->sentTexts();
+    sent.sort();
+    QCOMPARE(sent, QStringList({ "Open the file", "Open the file", "Quit", "Quit" }));
+
+    const Translator fr = loadCatalogue(path("src/app_fr.ts"));
+    QCOMPARE(fr.messageCount(), 3);
+    const TranslatorMessage* open = findMessage(fr, "menu.open");
+    QVERIFY(open);
+    QCOMPARE(open->translation(), QStringLiteral("[fr] Open the file"));
+    QCOMPARE(open->translatorComment(),
+        "#AUTO_TR_@" + TrMessageModelHelper::digestOf("Open the file") + "@");
+    QVERIFY(findMessage(fr, "menu.later")->translation().isEmpty());
+
+    mService->reset();
+    const TestSupport::EngineRun second = runEngine(tsProject(), TrApiProcessor::MODE_CHECKUP);
+    QCOMPARE(second.checkups.first().mCharacterToTranslate, 0);
+    QCOMPARE(second.checkups.first().mSynchronizedTranslations, 4);
+}
+
+void TestEngine::oneJobPerEntryAndSourceAndSummedCounts()
+{
+    // A folder entry over b.ts and a.ts, with the reference language among its outputs, and a
+    // file entry naming a.ts again: three jobs, each source counted in each of its jobs.
+    TestSupport::createFile(path("src/a.ts"), tsFile("en", { { "Open", "", "" } }));
+    TestSupport::createFile(
+        path("src/b.ts"), tsFile("en", { { "Save", "", "" }, { "Close", "", "" } }));
+    TrConfigProject config = TestSupport::oneFileProject(mDir->path(), QStringLiteral("qt_ts"),
+        QStringLiteral("src/a.ts"), QStringLiteral("a_{{lang}}.ts"), { "fr", "en" });
+    QFile::remove(path("src/app.ts"));
+    InputFolderEntryData folder;
+    folder.setSourceFolder(path("src"));
+    folder.setTypeOutput(InputFolderEntryData::OUTPUT_CUSTOM_FOLDER);
+    folder.setCustomOutPutFolder(path("out/{{lang}}"));
+    config.inputFilesData().insertItem(&folder);
+    config.inputFilesData().upItem(folder.key());
+
+    QList<InputFileProcessorContext> jobs;
+    TrInputFilesProcessor::prepareMemory(config, jobs);
+    QCOMPARE(jobs.size(), 3);
+    const QStringList sources { path("src/a.ts"), path("src/b.ts"), path("src/a.ts") };
+    for (int i = 0; i < jobs.size(); ++i) {
+        QCOMPARE(QDir::cleanPath(jobs.at(i).sourceFile()), sources.at(i));
+    }
+    QCOMPARE(jobs.at(0).mTargets.size(), 2);
+    QCOMPARE(jobs.at(0).mTargets.at(0).mFileInf.targetFile(), path("out/fr/a.ts"));
+    QVERIFY(!jobs.at(0).mTargets.at(0).mIsReference);
+    QCOMPARE(jobs.at(0).mTargets.at(1).mFileInf.targetFile(), path("out/en/a.ts"));
+    QVERIFY(jobs.at(0).mTargets.at(1).mIsReference);
+    // The file entry writes beside its source and leaves the reference language out.
+    QCOMPARE(jobs.at(2).mTargets.size(), 1);
+    QCOMPARE(QDir::cleanPath(jobs.at(2).mTargets.at(0).mFileInf.targetFile()), path("src/a_fr.ts"));
+
+    const TestSupport::EngineRun run = runEngine(config, TrApiProcessor::MODE_CHECKUP);
+    QCOMPARE(run.checkups.size(), 1);
+    const TrCheckupInformation info = run.checkups.first();
+    QCOMPARE(info.mMessagesInSource, 1 + 2 + 1);
+    QCOMPARE(info.mCharacterInSource, 2 * QString("Open").length() + QString("SaveClose").length());
+    QCOMPARE(info.mCharacterToTranslate, info.mCharacterInSource);
+    QCOMPARE(info.mCharacterToTranslate_ToPaid, info.mCharacterInSource);
+    QCOMPARE(info.mSynchronizedTranslations, 0);
+}
+
 void TestEngine::excludedMessageKeepsItsOldTranslation()
 {
     TestSupport::createFile(path("src/app.ts"),
@@ -372,8 +452,16 @@ void TestEngine::missingSourceWritesNoTarget()
 
     // A source that does not load is no better.
     TestSupport::createFile(path("src/app.ts"), "not a catalogue");
-    runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
-    QCOMPARE(TestSupport::contentOf(path("src/app_fr.ts")), old);
+    for (const TrApiProcessor::ModeProcess mode :
+        { TrApiProcessor::MODE_TRANSLATE, TrApiProcessor::MODE_CHECKUP }) {
+        const TestSupport::EngineRun broken = runEngine(tsProject(), mode);
+        QCOMPARE(broken.finished, 1);
+        QVERIFY2(!broken.logs.isEmpty()
+                && broken.logs.first().startsWith(
+                    QStringLiteral("Source %1 cannot be read").arg(path("src/app.ts"))),
+            qPrintable(broken.logs.join(QLatin1Char('\n'))));
+        QCOMPARE(TestSupport::contentOf(path("src/app_fr.ts")), old);
+    }
 }
 
 void TestEngine::unwritableTargetIsCountedAfterTheFiles()

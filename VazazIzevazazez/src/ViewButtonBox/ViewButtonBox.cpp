@@ -240,14 +240,16 @@ void ViewButtonBox::connectDoubleClicForEdition(QWidget* view)
 
 void ViewButtonBox::connectWidgetSelection(QObject* source)
 {
-    if (!source) {
-        return;
-    }
+    // A null source unbinds: the earlier view no longer drives the buttons.
     mSelectionModel = qobject_cast<QItemSelectionModel*>(source);
     mTableWidget = qobject_cast<QTableWidget*>(source);
     mTableView = qobject_cast<QTableView*>(source);
     mListWidget = qobject_cast<QListWidget*>(source);
-    mMoveableIconView = source->inherits(kMoveableIconView) ? source : nullptr;
+    mMoveableIconView = source && source->inherits(kMoveableIconView) ? source : nullptr;
+    if (!source) {
+        refreshStateButtons(0);
+        return;
+    }
 
     if (mMoveableIconView) {
         QAbstractButton* central = nullptr;
