@@ -20,6 +20,7 @@
 #include "Apis/Deepl/TrApiSettings_Deepl.h"
 #include "Apis/Deepl/TrApi_Deepl.h"
 #include "AppSettings.h"
+#include "AppTestMain.h"
 #include "CoreApplicationUtils.h"
 #include "CredentialStore.h"
 #include "FakeDeepLServer.h"
@@ -411,15 +412,6 @@ void TestEndToEnd::abortStopsEachPhase()
     QCOMPARE(TestSupport::contentOf(target).count("[FR] Message"), messages);
 }
 
-int main(int argc, char** argv)
-{
-    TestSupport::setVerdantoIdentity();
-    AppStartup::registerResources();
-    AppStartup::initWebAddresses();
-    qAddPreRoutine([]() { CoreApplicationUtils::initStartupVars(); });
-    QApplication app(argc, argv);
-    TestEndToEnd test;
-    return QTest::qExec(&test, argc, argv);
-}
+VERDANTO_APP_TEST_MAIN(TestEndToEnd)
 
 #include "tst_endtoend.moc"
