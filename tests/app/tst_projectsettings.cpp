@@ -13,6 +13,7 @@
 #include "ProjectSettings/WidgetInputFilesEdition.h"
 #include "SettingsCategorized/SettingsSheetCheckInfos.h"
 #include "SettingsCategorized/SettingsSheetValidationStatus.h"
+#include "ShellFixtures.h"
 #include "TrInputFileInfos.h"
 
 #include "FileDrops.h"
@@ -112,11 +113,7 @@ private slots:
         QVERIFY(mDir.isValid());
     }
 
-    void cleanup()
-    {
-        ProjectProxyGlobal::instance()->closeProject();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { closeOpenProject(); }
 
     void patternReplacesATrailingLanguageCode_data()
     {
