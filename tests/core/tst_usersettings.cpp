@@ -1,5 +1,6 @@
 #include "FileFixtures.h"
 #include "ModalDialogs.h"
+#include "SettingsFixtures.h"
 #include "UserApplicationSettings.h"
 #include "VerdantoIdentity.h"
 #include "WorkingProjectFolderHelper.h"
@@ -10,11 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using SettingsFixtures::settingsFile;
+
 class TestUserSettings : public QObject {
     Q_OBJECT
-
-private:
-    static QString settingsFile() { return UserApplicationSettings::filePathSettings(); }
 
 private slots:
     void init()
