@@ -212,13 +212,10 @@ private slots:
         dialog.hide();
     }
 
-    // OK, the open button of the row and a double click all open the current row.
     // The product name is painted only while the folder holds no project; the version always.
     void welcomeBandShowsTheNameWithoutProjects_data()
     {
-        QTest::addColumn<bool>("withProject");
-        QTest::newRow("empty folder") << false;
-        QTest::newRow("one project") << true;
+        panelFollowsWhetherThereAreProjects_data();
     }
 
     void welcomeBandShowsTheNameWithoutProjects()
@@ -245,6 +242,7 @@ private slots:
         QCOMPARE(WidgetWelcomeMiddle::versionText(), QString("Verdanto : v1.0.8"));
     }
 
+    // OK, the open button of the row and a double click all open the current row.
     void openingFromTheListEndsTheRun_data()
     {
         QTest::addColumn<QString>("way");
