@@ -1,6 +1,7 @@
 #include "FileDrops.h"
 #include "LangChooserAnswer.h"
 #include "ProjectFixture.h"
+#include "ShellFixtures.h"
 
 #include "MainWindow/AppStartup.h"
 #include "MainWindow/CelvarMainToolbar.h"
@@ -27,8 +28,8 @@
 #include "FileUtils.h"
 #include "GettextTools.h"
 #include "ModalDialogs.h"
+#include "Screenshots.h"
 #include "VerdantoIdentity.h"
-#include "WorkingProjectFolderHelper.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -100,7 +101,7 @@ private:
     void addSourceAndLanguages(const QString& source, const QStringList& languages);
 
     FakeDeepLServer mServer;
-    std::unique_ptr<QTemporaryDir> mProjects;
+    std::unique_ptr<TempProjectsFolder> mProjects;
     std::unique_ptr<QTemporaryDir> mSources;
     std::unique_ptr<MainWindow> mWindow;
 };
@@ -119,10 +120,8 @@ void TestEndToEnd::init()
     mServer.setLatencyMs(0);
     // Each test starts before the service was ever asked for its languages.
     TrApi_Deepl::LIST_AVAILABLE_ISO_CODES.clear();
-    mProjects.reset(new QTemporaryDir);
+    mProjects.reset(new TempProjectsFolder);
     mSources.reset(new QTemporaryDir);
-    WorkingProjectFolderHelper::setCustomPathInRegistry(mProjects->path());
-    WorkingProjectFolderHelper::updatePathProjectAccordingRegistry();
     AppSettings::instance()->mOpenProjectsDialog = true;
 }
 
@@ -134,8 +133,7 @@ void TestEndToEnd::cleanup()
         mWindow->close();
     }
     mWindow.reset();
-    ProjectProxyGlobal::instance()->closeProject();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeOpenProject();
 }
 
 bool TestEndToEnd::waitIdle(int timeoutMs)
@@ -186,6 +184,7 @@ void TestEndToEnd::storeKeyInPreferences(const QString& key)
         shown = edit && edit->isVisible();
         if (edit)
             edit->setText(key);
+        TestSupport::saveScreenshot(*preferences, "preferences_api_service");
         clickOk(preferences);
     });
     mWindow->mainToolbar()->apiSettingsButton()->click();
@@ -248,7 +247,7 @@ void TestEndToEnd::translatesANewProjectThroughTheWindow()
     Project* project = ProjectProxyGlobal::project();
     QVERIFY(project);
     QCOMPARE(QFileInfo(project->projectAbsoluteFilePath()).absolutePath(),
-        QFileInfo(mProjects->path()).absoluteFilePath());
+        QDir(mProjects->path()).absolutePath());
     QCOMPARE(project->projectData()->trConfig().typeProject(), type);
     QVERIFY(waitIdle());
 
@@ -288,6 +287,7 @@ void TestEndToEnd::translatesANewProjectThroughTheWindow()
     QVERIFY(sent > 0);
     QVERIFY(shownTexts(summary).contains("100%"));
     QVERIFY(!shownTexts(summary).contains("Pending : 26 characters"));
+    TestSupport::saveScreenshot(*mWindow, "window_after_run_" + type);
 
     // One target per language beside the source, each accepted by the real tools.
     const QStringList written = filesUnder(mSources->path()).filter(QRegularExpression("fr|de"));
