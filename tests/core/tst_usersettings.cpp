@@ -107,15 +107,9 @@ private slots:
         UserApplicationSettings::addUserNotice("first");
         UserApplicationSettings::addUserNotice("second");
         UserApplicationSettings::addUserNotice("first");
-        QString shown;
-        ModalDialogs::onNextModal([&shown](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box);
-            shown = box->text();
-            box->accept();
-        });
+        const auto shown = ModalDialogs::captureNextMessageBox(QMessageBox::Ok);
         UserApplicationSettings::showUserNotices(nullptr);
-        QCOMPARE(shown, QString("first\n\nsecond"));
+        QCOMPARE(*shown, QString("first\n\nsecond"));
         QVERIFY(UserApplicationSettings::takeUserNotices().isEmpty());
         // Nothing gathered: no box.
         bool unexpected = false;
