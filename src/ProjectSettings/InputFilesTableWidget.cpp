@@ -128,17 +128,17 @@ void InputFilesTableWidget::downItem()
 void InputFilesTableWidget::moveSelection(bool up)
 {
     InputDatas& inputs = mProjectData->inputFilesData();
-    for (int row : rowsToMove(selectionModel(), rowCount(), up)) {
-        std::unique_ptr<InputAbstractEntryData> entry(entryAt(row));
-        if (!entry) {
-            continue;
-        }
-        const QString key = entry->key();
-        if (up ? inputs.upItem(key) : inputs.downItem(key)) {
+    moveSelectedRows(
+        this, rowCount(), up,
+        [this](int row) {
+            const std::unique_ptr<InputAbstractEntryData> entry(entryAt(row));
+            return entry ? entry->key() : QString();
+        },
+        [&inputs, up](
+            const QString& key) { return up ? inputs.upItem(key) : inputs.downItem(key); },
+        [this](const QString& key) {
             refresh();
             selectKey(key);
             emit modified();
-        }
-    }
-    setFocus();
+        });
 }

@@ -22,5 +22,7 @@ ViewButtonBox* layOutListEdition(QWidget* editor, QWidget* list)
     }
     row->addWidget(buttons);
     row->addWidget(list);
+    buttons->connectDoubleClicForEdition(list);
+    buttons->connectWidgetSelection(list);
     return buttons;
 }

@@ -168,13 +168,13 @@ void MultiLangTableWidget::downLang()
 void MultiLangTableWidget::moveSelection(bool up)
 {
     LangOutputDatas& langs = mProjectData->langRefSettings();
-    for (int row : rowsToMove(selectionModel(), rowCount(), up)) {
-        const QString code = codeAt(row);
-        if (up ? langs.upItem(code) : langs.downItem(code)) {
+    moveSelectedRows(
+        this, rowCount(), up, [this](int row) { return codeAt(row); },
+        [&langs, up](
+            const QString& code) { return up ? langs.upItem(code) : langs.downItem(code); },
+        [this](const QString& code) {
             refresh();
             selectlang(code);
             emit modified();
-        }
-    }
-    setFocus();
+        });
 }

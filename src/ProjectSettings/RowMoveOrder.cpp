@@ -1,5 +1,6 @@
 #include "ProjectSettings/RowMoveOrder.h"
 
+#include <QAbstractItemView>
 #include <QItemSelectionModel>
 
 #include <algorithm>
@@ -18,4 +19,18 @@ QList<int> rowsToMove(const QItemSelectionModel* selection, int rowCount, bool u
         return {};
     }
     return rows;
+}
+
+void moveSelectedRows(QAbstractItemView* view, int rowCount, bool up,
+    const std::function<QString(int row)>& keyAt,
+    const std::function<bool(const QString& key)>& move,
+    const std::function<void(const QString& key)>& moved)
+{
+    for (int row : rowsToMove(view->selectionModel(), rowCount, up)) {
+        const QString key = keyAt(row);
+        if (!key.isEmpty() && move(key)) {
+            moved(key);
+        }
+    }
+    view->setFocus();
 }

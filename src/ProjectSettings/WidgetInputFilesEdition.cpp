@@ -51,8 +51,6 @@ WidgetInputFilesEdition::WidgetInputFilesEdition(QWidget* parent, ProjectData* d
     connect(mButtonBox, &ViewButtonBox::requestUpSelection, mTable, &InputFilesTableWidget::upItem);
     connect(
         mButtonBox, &ViewButtonBox::requestDownSelection, mTable, &InputFilesTableWidget::downItem);
-    mButtonBox->connectDoubleClicForEdition(mTable);
-    mButtonBox->connectWidgetSelection(mTable);
     updateGui();
     setAcceptDrops(true);
 }

@@ -28,8 +28,6 @@ WidgetMultilangEdition::WidgetMultilangEdition(QWidget* parent, ProjectData* dat
     connect(mButtonBox, &ViewButtonBox::requestUpSelection, mTable, &MultiLangTableWidget::upLang);
     connect(
         mButtonBox, &ViewButtonBox::requestDownSelection, mTable, &MultiLangTableWidget::downLang);
-    mButtonBox->connectDoubleClicForEdition(mTable);
-    mButtonBox->connectWidgetSelection(mTable);
 }
 
 void WidgetMultilangEdition::refresh()

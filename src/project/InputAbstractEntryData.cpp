@@ -12,6 +12,20 @@ InputAbstractEntryData::InputAbstractEntryData()
     setEnabledUID(true);
 }
 
+QList<LangOutputEntryData> InputAbstractEntryData::filterLangsEntries(
+    const TrConfigProject& config) const
+{
+    return config.langTargetEntries();
+}
+
+QString InputAbstractEntryData::withSlash(const QString& folder)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))) {
+        return folder;
+    }
+    return folder + QLatin1Char('/');
+}
+
 void InputAbstractEntryData::appendTarget(
     QList<FileTranslationInf>& records, const FileTranslationInf& record, QStringList* problems)
 {

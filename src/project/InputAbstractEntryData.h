@@ -25,7 +25,12 @@ public:
         const TrConfigProject* config, QStringList* problems = nullptr) const = 0;
     virtual QStringList filesToTranslate(const TrConfigProject* config) const = 0;
 
+    // The target languages the entry is generated for: all of the project's.
+    QList<LangOutputEntryData> filterLangsEntries(const TrConfigProject& config) const;
+
 protected:
+    // The folder with one "/" at its end; an empty folder stays empty.
+    static QString withSlash(const QString& folder);
     // False, with the reason in problems, when the project names no registered type.
     static bool acceptProjectType(const TrConfigProject* config, QStringList* problems);
     // A language code is never a path: one holding a separator or ".." is refused.

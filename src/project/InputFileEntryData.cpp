@@ -92,16 +92,7 @@ QString InputFileEntryData::outputCurrentFolderPattern(const TrConfigProject* co
     } else if (mTypeOutput == OUTPUT_CUSTOM_GLOBAL_FOLDER && config) {
         folder = config->inputFilesData().customOutputPath();
     }
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) {
-        folder += QLatin1Char('/');
-    }
-    return folder;
-}
-
-QList<LangOutputEntryData> InputFileEntryData::filterLangsEntries(
-    const TrConfigProject& config) const
-{
-    return config.langTargetEntries();
+    return withSlash(folder);
 }
 
 QList<FileTranslationInf> InputFileEntryData::filesToGenerate(

@@ -38,7 +38,6 @@ public:
     void setTypeOutput(int type) { mTypeOutput = type; }
     QString customFolder() const;
     QString outputCurrentFolderPattern(const TrConfigProject* config) const;
-    QList<LangOutputEntryData> filterLangsEntries(const TrConfigProject& config) const;
 
 private:
     QString mSourceInputFile;

@@ -9,14 +9,6 @@
 namespace {
 [[maybe_unused]] const bool registered
     = Serializable::initClassId("InputFolderEntryData", &InputFolderEntryData::newInstance);
-
-QString withSlash(const QString& folder)
-{
-    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))) {
-        return folder;
-    }
-    return folder + QLatin1Char('/');
-}
 } // namespace
 
 InputFolderEntryData::InputFolderEntryData() = default;
@@ -98,12 +90,6 @@ QString InputFolderEntryData::outPutFolder(const TrConfigProject* config) const
         folder = config ? config->inputFilesData().customOutputPath() : QString();
     }
     return withSlash(folder);
-}
-
-QList<LangOutputEntryData> InputFolderEntryData::filterLangsEntries(
-    const TrConfigProject& config) const
-{
-    return config.langTargetEntries();
 }
 
 QStringList InputFolderEntryData::filesToTranslate(const TrConfigProject* config) const

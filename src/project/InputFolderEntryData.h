@@ -38,7 +38,6 @@ public:
     int typeOutput() const { return mTypeOutput; }
     void setTypeOutput(int type) { mTypeOutput = type; }
     QString outPutFolder(const TrConfigProject* config) const;
-    QList<LangOutputEntryData> filterLangsEntries(const TrConfigProject& config) const;
 
 private:
     QString mSourceFolder;

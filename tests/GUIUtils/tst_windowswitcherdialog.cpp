@@ -23,6 +23,15 @@ int runWith(WindowSwitcherDialog* dialog, bool startUp, const std::function<void
     return startUp ? dialog->execFromContructor() : dialog->exec();
 }
 
+// The main window shown at a known place, as the parking tests start from.
+bool showOnScreen(QMainWindow& window)
+{
+    window.resize(300, 200);
+    window.move(100, 120);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
 class HookedFrame : public FrameDialogBaseCommon {
 public:
     explicit HookedFrame(QWidget* parent)
@@ -105,10 +114,7 @@ private slots:
     void runOverAVisibleWindowParksItAndBringsItBack()
     {
         QMainWindow window;
-        window.resize(300, 200);
-        window.move(100, 120);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showOnScreen(window));
         const QPoint before = window.pos();
         auto* dialog = new WindowSwitcherDialog(&window);
         QPoint parkedAt;
@@ -130,10 +136,7 @@ private slots:
     void windowMovedOrMaximisedWhileParked()
     {
         QMainWindow window;
-        window.resize(300, 200);
-        window.move(100, 120);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showOnScreen(window));
         auto* dialog = new WindowSwitcherDialog(&window);
         QPoint parkedAgain;
         bool maximisedDuringRun = true;

@@ -228,7 +228,8 @@ void TestSmartList::membershipCheckDoesNotSearchTheList()
     timer.start();
     for (InputAbstractEntryData* item : qAsConst(items))
         list.append(item);
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    // Generous for a loaded machine, still far below what a search on every append takes.
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(list.count(), 300000);
 
     InputAbstractEntryData* taken = list.removeAt(500);

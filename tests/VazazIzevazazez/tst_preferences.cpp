@@ -288,16 +288,10 @@ void TestPreferences::aRefusingSheetChangesNothing()
     dialog.preferenceSheet()->updateWidget()->checkBox()->setChecked(false);
     dialog.show();
 
-    QString warning;
-    ModalDialogs::onNextModal([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box);
-        warning = box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
+    const auto warning = ModalDialogs::captureNextMessageBox(QMessageBox::Ok);
     dialog.accept();
 
-    QCOMPARE(warning, QString("Cant write in the folder"));
+    QCOMPARE(*warning, QString("Cant write in the folder"));
     QVERIFY(dialog.isVisible());
     QCOMPARE(shownSheet(dialog), refusing);
     QCOMPARE(after->mValidated, 0);

@@ -33,17 +33,10 @@ QByteArray installerBytes()
 
 } // namespace
 
-class TestUpdateChecker : public QObject {
+class TestUpdateChecker : public QObject, private UpdaterTesting::CheckerFixture {
     Q_OBJECT
 
 private:
-    FakeUpdateFeed* mFeed = nullptr;
-    ApplicationVersionChecker* mChecker = nullptr;
-    QString mCurrent;
-    QString mNext;
-
-    QString installer() const { return ApplicationVersionChecker::applicationPackName(); }
-
     bool runCheck(bool autoDownload, bool preview)
     {
         return UpdaterTesting::runCheck(mChecker, autoDownload, preview);
@@ -57,30 +50,18 @@ private:
 private slots:
     void initTestCase()
     {
-        TestSupport::setVerdantoIdentity();
-        mChecker = ApplicationVersionChecker::instance();
-        mChecker->setup(false, false);
-        mCurrent = mChecker->currentVersion();
+        setUpChecker();
         QVERIFY2(ApplicationVersionChecker::isWellFormedVersion(mCurrent), qPrintable(mCurrent));
-        mNext = UpdaterTesting::nextVersion(mCurrent);
     }
 
     void init()
     {
-        mFeed = new FakeUpdateFeed;
         QString error;
-        QVERIFY2(UpdaterTesting::startFeed(*mFeed, &error), qPrintable(error));
+        QVERIFY2(startFreshFeed(&error), qPrintable(error));
         mChecker->setTransferTimeout(0);
-        mChecker->setup(false, false);
     }
 
-    void cleanup()
-    {
-        QVERIFY(UpdaterTesting::waitForCheckEnd(mChecker));
-        delete mFeed;
-        mFeed = nullptr;
-        QDir(UpdaterTesting::downloadArea(false)).removeRecursively();
-    }
+    void cleanup() { QVERIFY(stopFeed()); }
 
     void theLocalCopyNamesTheRunningVersion()
     {

@@ -83,20 +83,14 @@ View viewOf(UpdaterDialog& dialog)
 
 } // namespace
 
-class TestUpdaterDialog : public QObject {
+class TestUpdaterDialog : public QObject, private UpdaterTesting::CheckerFixture {
     Q_OBJECT
 
 private:
-    FakeUpdateFeed* mFeed = nullptr;
-    ApplicationVersionChecker* mChecker = nullptr;
     FakeFileManager mFileManager;
-    QString mCurrent;
-    QString mNext;
     QStringList mOpenedUrls;
     // Off unless a test says otherwise.
     std::unique_ptr<UpdaterTesting::ScopedAutoDownloadSetting> mAutoDownload;
-
-    QString installer() const { return ApplicationVersionChecker::applicationPackName(); }
 
     // An update found by an earlier check, with or without its installer on disk.
     void prepareUpdate(bool withInstaller)
@@ -114,11 +108,7 @@ public slots:
 private slots:
     void initTestCase()
     {
-        TestSupport::setVerdantoIdentity();
-        mChecker = ApplicationVersionChecker::instance();
-        mChecker->setup(false, false);
-        mCurrent = mChecker->currentVersion();
-        mNext = UpdaterTesting::nextVersion(mCurrent);
+        setUpChecker();
         // Pictures show the wording of the translation files; the checks use the source texts.
         if (qEnvironmentVariableIsSet("VERDANTO_SCREENSHOT_DIR"))
             LocalisationTools::changeApplicationLanguage(
@@ -137,10 +127,8 @@ private slots:
 
     void init()
     {
-        mFeed = new FakeUpdateFeed;
         QString error;
-        QVERIFY2(UpdaterTesting::startFeed(*mFeed, &error), qPrintable(error));
-        mChecker->setup(false, false);
+        QVERIFY2(startFreshFeed(&error), qPrintable(error));
         mFileManager.shown.clear();
         mOpenedUrls.clear();
         mAutoDownload = std::make_unique<UpdaterTesting::ScopedAutoDownloadSetting>(false);
@@ -149,11 +137,8 @@ private slots:
 
     void cleanup()
     {
-        QVERIFY(UpdaterTesting::waitForCheckEnd(mChecker));
-        delete mFeed;
-        mFeed = nullptr;
+        QVERIFY(stopFeed());
         mAutoDownload.reset();
-        QDir(UpdaterTesting::downloadArea()).removeRecursively();
     }
 
     void newestChangeLogEntry_data()

@@ -9,6 +9,7 @@
 #include "ProjectProxyGlobal.h"
 #include "SettingsCategorized/SettingsSheetCheckInfos.h"
 #include "SettingsCategorized/SettingsSheetValidationStatus.h"
+#include "ShellFixtures.h"
 #include "WorkingProjectFolderHelper.h"
 
 #include "ModalDialogs.h"
@@ -80,8 +81,7 @@ private slots:
 
     void cleanup()
     {
-        ProjectProxyGlobal::instance()->closeProject();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeOpenProject();
         QSettings().clear();
     }
 

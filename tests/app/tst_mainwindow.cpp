@@ -1,6 +1,7 @@
 #include "Apis/Deepl/TrApiSettings_Deepl.h"
 #include "AppLanguageInitializer/AppLanguageInitializerDialog.h"
 #include "AppSettings.h"
+#include "AppTestMain.h"
 #include "CoreApplicationUtils.h"
 #include "FakeDeepLServer.h"
 #include "GuiEditorSignalConnector.h"
@@ -50,26 +51,6 @@ template <class T> T* visibleTopLevel()
         }
     }
     return nullptr;
-}
-
-// Runs `action` on the first visible top-level T, polled from the event loop.
-template <class T> void onVisible(const std::function<void(T*)>& action, int timeoutMs = 5000)
-{
-    auto* timer = new QTimer(qApp);
-    auto* clock = new QElapsedTimer;
-    clock->start();
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [=]() {
-        T* found = visibleTopLevel<T>();
-        if (!found && clock->elapsed() < timeoutMs)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        delete clock;
-        if (found)
-            action(found);
-    });
-    timer->start();
 }
 
 QString settingsFile()
@@ -205,7 +186,7 @@ private slots:
         presetSettings(false, false, project);
 
         bool checked = false;
-        onVisible<MainWindow>([&](MainWindow* window) {
+        ModalDialogs::onVisible<MainWindow>([&](MainWindow* window) {
             const bool lockedWhileShown = QFileInfo::exists(lockFileOf(project));
             const QString title = window->windowTitle();
             const QSize size = window->size();
@@ -242,7 +223,7 @@ private slots:
         // Armed once the window is up: the project loads behind a modal dialog before.
         std::shared_ptr<QString> shown;
         bool beforeClose = false;
-        onVisible<MainWindow>([&](MainWindow* window) {
+        ModalDialogs::onVisible<MainWindow>([&](MainWindow* window) {
             shown = ModalDialogs::captureNextMessageBox();
             beforeClose = QTest::qWaitFor([&shown]() { return !shown->isEmpty(); }, 3000);
             window->close();
@@ -278,10 +259,11 @@ private slots:
         connect(&watch, &QTimer::timeout, this,
             [&windowShown]() { windowShown = windowShown || visibleTopLevel<MainWindow>(); });
         watch.start(5);
-        onVisible<ProjectManagerDialog>([&managerShown](ProjectManagerDialog* manager) {
-            managerShown = true;
-            manager->close();
-        });
+        ModalDialogs::onVisible<ProjectManagerDialog>(
+            [&managerShown](ProjectManagerDialog* manager) {
+                managerShown = true;
+                manager->close();
+            });
         QCOMPARE(AppStartup::runWindowRoad(), int(AppStartup::EXIT_NO_PROJECT_CHOSEN));
         QVERIFY(managerShown);
         QVERIFY(!windowShown);
@@ -506,10 +488,11 @@ private slots:
         window.addToolBar(&toolbar);
         window.show();
         bool managerShown = false;
-        onVisible<ProjectManagerDialog>([&managerShown](ProjectManagerDialog* manager) {
-            managerShown = true;
-            manager->close();
-        });
+        ModalDialogs::onVisible<ProjectManagerDialog>(
+            [&managerShown](ProjectManagerDialog* manager) {
+                managerShown = true;
+                manager->close();
+            });
         if (label)
             QTest::mouseClick(toolbar.projectsLabel(), Qt::LeftButton);
         else
@@ -580,7 +563,7 @@ private slots:
         window.addToolBar(toolbar);
         window.show();
         bool menuShown = false;
-        onVisible<QMenu>(
+        ModalDialogs::onVisible<QMenu>(
             [&menuShown](QMenu* menu) {
                 menuShown = true;
                 menu->close();
@@ -624,15 +607,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    TestSupport::setVerdantoIdentity();
-    AppStartup::registerResources();
-    AppStartup::initWebAddresses();
-    qAddPreRoutine([]() { CoreApplicationUtils::initStartupVars(); });
-    QApplication app(argc, argv);
-    TestMainWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+VERDANTO_APP_TEST_MAIN(TestMainWindow)
 
 #include "tst_mainwindow.moc"

@@ -6,6 +6,7 @@
 #include "FileFixtures.h"
 #include "ModalDialogs.h"
 #include "ProjectData.h"
+#include "ShellFixtures.h"
 #include "VerdantoIdentity.h"
 #include "WorkingProjectFolderHelper.h"
 
@@ -47,26 +48,24 @@ class TestNewProjectDialog : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir* mDir = nullptr;
-    QString folder() const { return mDir->path() + "/"; }
+    TempProjectsFolder* mFolder = nullptr;
+    QString folder() const { return mFolder->path(); }
 
 private slots:
     void initTestCase() { TestSupport::setVerdantoIdentity(); }
 
     void init()
     {
-        mDir = new QTemporaryDir;
-        QVERIFY(mDir->isValid());
-        WorkingProjectFolderHelper::setPathDefaultProjects(folder());
-        WorkingProjectFolderHelper::updatePathProjectAccordingRegistry();
+        mFolder = new TempProjectsFolder;
+        QVERIFY(mFolder->isValid());
         TrApi_Deepl::LIST_AVAILABLE_ISO_CODES.clear();
         AppSettings::instance()->mTrSettings.mKeyLangReference.clear();
     }
 
     void cleanup()
     {
-        delete mDir;
-        mDir = nullptr;
+        delete mFolder;
+        mFolder = nullptr;
     }
 
     void defaultNameIsMadeUnique_data()

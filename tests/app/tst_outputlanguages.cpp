@@ -8,6 +8,7 @@
 #include "SettingsCategorized/SettingsSheetCheckInfos.h"
 #include "ViewButtonBox/ViewButtonBox.h"
 
+#include "LangChooserAnswer.h"
 #include "ModalDialogs.h"
 #include "TableWidgetTexts.h"
 #include "VerdantoIdentity.h"
@@ -44,39 +45,6 @@ ProjectData projectWith(const QStringList& langs)
 QStringList codesOf(const ProjectData& data)
 {
     return data.trConfig().langRefSettings().langIsoCodes();
-}
-
-// Picks the codes in the next language chooser and presses OK; the text of a message box
-// that follows within half a second goes to warning.
-void chooseInNextChooser(const QStringList& codes, QString* warning)
-{
-    ModalDialogs::onNextModal([codes, warning](QWidget* chooser) {
-        auto* table = chooser->findChild<QTableWidget*>();
-        const auto select = [table, &codes]() {
-            table->clearSelection();
-            for (int row = 0; row < table->rowCount(); ++row) {
-                if (codes.contains(table->item(row, 0)->data(Qt::UserRole).toString())) {
-                    table->setCurrentCell(
-                        row, 0, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-                }
-            }
-            return !table->selectedItems().isEmpty();
-        };
-        if (!select()) {
-            // Not among the common codes: look in every code of the platform.
-            chooser->findChild<QCheckBox*>()->setChecked(true);
-            select();
-        }
-        ModalDialogs::onNextModal(
-            [warning](QWidget* box) {
-                if (auto* message = qobject_cast<QMessageBox*>(box)) {
-                    *warning = message->text();
-                }
-                box->close();
-            },
-            500);
-        qobject_cast<QDialog*>(chooser)->accept();
-    });
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "Project.h"
 #include "ProjectData.h"
 #include "ProjectProxyGlobal.h"
+#include "ShellFixtures.h"
 #include "VerdantoIdentity.h"
 #include "Widgets/Button/Button.h"
 #include "WorkingProjectFolderHelper.h"
@@ -103,9 +104,9 @@ class TestProjectManager : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir* mDir = nullptr;
+    TempProjectsFolder* mFolder = nullptr;
     QMainWindow* mWindow = nullptr;
-    QString folder() const { return mDir->path() + "/"; }
+    QString folder() const { return mFolder->path(); }
     QString path(const QString& name) const { return folder() + name; }
     AppSettings* settings() const { return AppSettings::instance(); }
 
@@ -114,10 +115,8 @@ private slots:
 
     void init()
     {
-        mDir = new QTemporaryDir;
-        QVERIFY(mDir->isValid());
-        WorkingProjectFolderHelper::setPathDefaultProjects(folder());
-        WorkingProjectFolderHelper::updatePathProjectAccordingRegistry();
+        mFolder = new TempProjectsFolder;
+        QVERIFY(mFolder->isValid());
         settings()->removeFromOpenedProjects(settings()->lastOpenedProject());
         settings()->mOpenProjectsDialog = true;
         mWindow = new QMainWindow;
@@ -126,10 +125,9 @@ private slots:
 
     void cleanup()
     {
-        ProjectProxyGlobal::instance()->closeProject();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeOpenProject();
         delete mWindow;
-        delete mDir;
+        delete mFolder;
     }
 
     void listsProjectFilesInNameOrder()
@@ -214,13 +212,10 @@ private slots:
         dialog.hide();
     }
 
-    // OK, the open button of the row and a double click all open the current row.
     // The product name is painted only while the folder holds no project; the version always.
     void welcomeBandShowsTheNameWithoutProjects_data()
     {
-        QTest::addColumn<bool>("withProject");
-        QTest::newRow("empty folder") << false;
-        QTest::newRow("one project") << true;
+        panelFollowsWhetherThereAreProjects_data();
     }
 
     void welcomeBandShowsTheNameWithoutProjects()
@@ -247,6 +242,7 @@ private slots:
         QCOMPARE(WidgetWelcomeMiddle::versionText(), QString("Verdanto : v1.0.8"));
     }
 
+    // OK, the open button of the row and a double click all open the current row.
     void openingFromTheListEndsTheRun_data()
     {
         QTest::addColumn<QString>("way");

@@ -13,8 +13,10 @@
 #include "ProjectSettings/WidgetInputFilesEdition.h"
 #include "SettingsCategorized/SettingsSheetCheckInfos.h"
 #include "SettingsCategorized/SettingsSheetValidationStatus.h"
+#include "ShellFixtures.h"
 #include "TrInputFileInfos.h"
 
+#include "FileDrops.h"
 #include "FileFixtures.h"
 #include "ModalDialogs.h"
 #include "ShownSheet.h"
@@ -51,29 +53,6 @@ ProjectData projectIn(const QString& folder, const QString& type)
     data.langRefSettings().insertItem(fr);
     data.trConfig().setProjectFolder(folder);
     return data;
-}
-
-QList<QUrl> localUrls(const QStringList& paths)
-{
-    QList<QUrl> urls;
-    for (const QString& path : paths) {
-        urls << QUrl::fromLocalFile(path);
-    }
-    return urls;
-}
-
-// Drags the addresses over the widget and drops them as the file manager does; returns
-// whether the drop was taken.
-bool drop(QWidget* target, const QList<QUrl>& urls)
-{
-    QMimeData mime;
-    mime.setUrls(urls);
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent event(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    event.setAccepted(false);
-    QApplication::sendEvent(target, &event);
-    return event.isAccepted();
 }
 
 QStringList sources(const ProjectData& data)
@@ -134,11 +113,7 @@ private slots:
         QVERIFY(mDir.isValid());
     }
 
-    void cleanup()
-    {
-        ProjectProxyGlobal::instance()->closeProject();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { closeOpenProject(); }
 
     void patternReplacesATrailingLanguageCode_data()
     {

@@ -3,13 +3,30 @@
 #include "Apis/Deepl/TrApiSettings_Deepl.h"
 #include "AppSettings.h"
 #include "CredentialStore.h"
+#include "UserApplicationSettings.h"
+#include "VerdantoIdentity.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 
 // Shared by the tests of the settings file and the credential store.
 namespace SettingsFixtures {
+
+inline QString settingsFile()
+{
+    return UserApplicationSettings::filePathSettings();
+}
+
+// Each test starts as a first start: the application's identity, no settings file and no
+// notice left by an earlier test.
+inline void startWithoutSettingsFile()
+{
+    TestSupport::setVerdantoIdentity();
+    QFile::remove(settingsFile());
+    UserApplicationSettings::takeUserNotices();
+}
 
 inline TrApiSettings_Deepl* deeplRecord(AppSettings& settings, bool create)
 {

@@ -3,7 +3,6 @@
 #include "CredentialStore.h"
 #include "FileFixtures.h"
 #include "SettingsFixtures.h"
-#include "VerdantoIdentity.h"
 
 #include <QDir>
 #include <QtTest>
@@ -16,16 +15,13 @@ class TestAppSettings : public QObject {
     Q_OBJECT
 
 private:
-    static QString settingsFile() { return UserApplicationSettings::filePathSettings(); }
     static QByteArray fileText() { return TestSupport::contentOf(settingsFile()); }
 
 private slots:
     void init()
     {
-        TestSupport::setVerdantoIdentity();
-        QFile::remove(settingsFile());
+        startWithoutSettingsFile();
         QVERIFY(CredentialStore::removeSecret("deepl"));
-        UserApplicationSettings::takeUserNotices();
     }
 
     void firstStartHasTheDefaultsAndOneSharedObject()

@@ -2,7 +2,6 @@
 #include "AppSettings.h"
 #include "FileFixtures.h"
 #include "SettingsFixtures.h"
-#include "VerdantoIdentity.h"
 
 #include <QtTest>
 
@@ -13,16 +12,8 @@ using namespace SettingsFixtures;
 class TestAppSettingsNoStore : public QObject {
     Q_OBJECT
 
-private:
-    static QString settingsFile() { return UserApplicationSettings::filePathSettings(); }
-
 private slots:
-    void init()
-    {
-        TestSupport::setVerdantoIdentity();
-        QFile::remove(settingsFile());
-        UserApplicationSettings::takeUserNotices();
-    }
+    void init() { startWithoutSettingsFile(); }
 
     void keyIsKeptForTheSessionAndNeverWritten()
     {

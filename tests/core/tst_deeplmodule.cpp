@@ -326,6 +326,18 @@ private slots:
         QVERIFY(request.mOutputItem.errorOccured());
     }
 
+    void cancelledRunSendsNoFurtherRequest()
+    {
+        // A request that starts after its run was cancelled, as in a phase 2 that follows a
+        // cancelled count.
+        TrApiProcessorContext request = context("Hello");
+        request.mCancellation.cancel();
+        module()->run(&request);
+        QVERIFY(request.mOutputItem.errorOccured());
+        QVERIFY(!request.mOutputItem.success());
+        QCOMPARE(mServer->requestCount(), 0);
+    }
+
     void languageCodesMapToTheServiceCodes_data()
     {
         QTest::addColumn<QString>("code");

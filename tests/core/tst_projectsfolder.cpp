@@ -21,17 +21,9 @@ private:
     // showed, or an empty text when it showed none.
     static QString warningOfTheWriteCheck()
     {
-        QString shown;
-        ModalDialogs::onNextModal(
-            [&shown](QWidget* modal) {
-                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                    shown = box->text();
-                    box->accept();
-                }
-            },
-            250);
+        const auto shown = ModalDialogs::captureNextMessageBox(QMessageBox::Ok, 250);
         QTest::qWait(300);
-        return shown;
+        return *shown;
     }
 
     // A folder nobody can write, root included: its parent is a file.

@@ -1,5 +1,6 @@
 #include "FileFixtures.h"
 #include "ModalDialogs.h"
+#include "SettingsFixtures.h"
 #include "UserApplicationSettings.h"
 #include "VerdantoIdentity.h"
 #include "WorkingProjectFolderHelper.h"
@@ -10,11 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using SettingsFixtures::settingsFile;
+
 class TestUserSettings : public QObject {
     Q_OBJECT
-
-private:
-    static QString settingsFile() { return UserApplicationSettings::filePathSettings(); }
 
 private slots:
     void init()
@@ -107,15 +107,9 @@ private slots:
         UserApplicationSettings::addUserNotice("first");
         UserApplicationSettings::addUserNotice("second");
         UserApplicationSettings::addUserNotice("first");
-        QString shown;
-        ModalDialogs::onNextModal([&shown](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box);
-            shown = box->text();
-            box->accept();
-        });
+        const auto shown = ModalDialogs::captureNextMessageBox(QMessageBox::Ok);
         UserApplicationSettings::showUserNotices(nullptr);
-        QCOMPARE(shown, QString("first\n\nsecond"));
+        QCOMPARE(*shown, QString("first\n\nsecond"));
         QVERIFY(UserApplicationSettings::takeUserNotices().isEmpty());
         // Nothing gathered: no box.
         bool unexpected = false;

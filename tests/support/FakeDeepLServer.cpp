@@ -87,44 +87,37 @@ void FakeDeepLServer::exportBaseUrls() const
 
 QString FakeDeepLServer::authKey() const
 {
-    QMutexLocker locker(&mMutex);
-    return mAuthKey;
+    return locked(mAuthKey);
 }
 
 void FakeDeepLServer::setAuthKey(const QString& key)
 {
-    QMutexLocker locker(&mMutex);
-    mAuthKey = key;
+    setLocked(mAuthKey, key);
 }
 
 QStringList FakeDeepLServer::targetLanguages() const
 {
-    QMutexLocker locker(&mMutex);
-    return mTargetLanguages;
+    return locked(mTargetLanguages);
 }
 
 void FakeDeepLServer::setTargetLanguages(const QStringList& codes)
 {
-    QMutexLocker locker(&mMutex);
-    mTargetLanguages = codes;
+    setLocked(mTargetLanguages, codes);
 }
 
 void FakeDeepLServer::setTranslationRule(const TranslationRule& rule)
 {
-    QMutexLocker locker(&mMutex);
-    mRule = rule;
+    setLocked(mRule, rule);
 }
 
 void FakeDeepLServer::setLatencyMs(int milliseconds)
 {
-    QMutexLocker locker(&mMutex);
-    mLatencyMs = milliseconds;
+    setLocked(mLatencyMs, milliseconds);
 }
 
 void FakeDeepLServer::setLanguagesBody(const QByteArray& body)
 {
-    QMutexLocker locker(&mMutex);
-    mLanguagesBody = body;
+    setLocked(mLanguagesBody, body);
 }
 
 void FakeDeepLServer::queue(Fault fault, int count)
@@ -162,26 +155,22 @@ int FakeDeepLServer::requestCount() const
 
 int FakeDeepLServer::languagesRequestCount() const
 {
-    QMutexLocker locker(&mMutex);
-    return mLanguagesCount;
+    return locked(mLanguagesCount);
 }
 
 int FakeDeepLServer::translateRequestCount() const
 {
-    QMutexLocker locker(&mMutex);
-    return mTranslateCount;
+    return locked(mTranslateCount);
 }
 
 int FakeDeepLServer::rejectedRequestCount() const
 {
-    QMutexLocker locker(&mMutex);
-    return mRejectedCount;
+    return locked(mRejectedCount);
 }
 
 int FakeDeepLServer::translatedCharacterCount() const
 {
-    QMutexLocker locker(&mMutex);
-    return mCharacterCount;
+    return locked(mCharacterCount);
 }
 
 void FakeDeepLServer::resetCounters()

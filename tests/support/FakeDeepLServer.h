@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMutex>
+#include <QMutexLocker>
 #include <QString>
 #include <QStringList>
 
@@ -89,6 +90,18 @@ private:
     LoopbackHttpServer::Response answerLanguages(const LoopbackHttpServer::Request& request);
     LoopbackHttpServer::Response answerTranslate(const LoopbackHttpServer::Request& request);
     void queue(Fault fault, int count);
+    // Every setting and counter is read and written under the mutex: the server answers on
+    // its own thread.
+    template <typename T> T locked(const T& member) const
+    {
+        QMutexLocker locker(&mMutex);
+        return member;
+    }
+    template <typename T> void setLocked(T& member, const T& value)
+    {
+        QMutexLocker locker(&mMutex);
+        member = value;
+    }
 
     LoopbackHttpServer mHttp;
     mutable QMutex mMutex;

@@ -8,26 +8,56 @@
 
 namespace ModalDialogs {
 
-void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs)
+namespace {
+
+// Polls `find` from the event loop and runs `action` once on what it finds.
+void onFound(const std::function<QWidget*()>& find, const std::function<void(QWidget*)>& action,
+    int timeoutMs)
 {
     auto* timer = new QTimer(qApp);
     auto* clock = new QElapsedTimer;
     clock->start();
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, action, timeoutMs]() {
-        QWidget* modal = QApplication::activeModalWidget();
-        const bool ready = modal && modal->isVisible();
-        if (!ready && clock->elapsed() < timeoutMs) {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, find, action, timeoutMs]() {
+        QWidget* found = find();
+        if (!found && clock->elapsed() < timeoutMs) {
             return;
         }
         timer->stop();
         timer->deleteLater();
         delete clock;
-        if (ready) {
-            action(modal);
+        if (found) {
+            action(found);
         }
     });
     timer->start();
+}
+
+} // namespace
+
+void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs)
+{
+    onFound(
+        []() -> QWidget* {
+            QWidget* modal = QApplication::activeModalWidget();
+            return modal && modal->isVisible() ? modal : nullptr;
+        },
+        action, timeoutMs);
+}
+
+void onVisibleTopLevel(
+    const QMetaObject& type, const std::function<void(QWidget*)>& action, int timeoutMs)
+{
+    onFound(
+        [&type]() -> QWidget* {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->isVisible() && widget->metaObject()->inherits(&type)) {
+                    return widget;
+                }
+            }
+            return nullptr;
+        },
+        action, timeoutMs);
 }
 
 void clickInNextMessageBox(QMessageBox::StandardButton button, int timeoutMs)

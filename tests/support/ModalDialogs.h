@@ -22,4 +22,16 @@ void clickInNextMessageBox(QMessageBox::StandardButton button, int timeoutMs = 5
 std::shared_ptr<QString> captureNextMessageBox(
     QMessageBox::StandardButton button = QMessageBox::Ok, int timeoutMs = 5000);
 
+// Runs `action` once on the first visible top-level widget that inherits `type`, for windows
+// that run their own event loop without being modal. Gives up after `timeoutMs`.
+void onVisibleTopLevel(
+    const QMetaObject& type, const std::function<void(QWidget*)>& action, int timeoutMs = 5000);
+
+template <class T> void onVisible(const std::function<void(T*)>& action, int timeoutMs = 5000)
+{
+    onVisibleTopLevel(
+        T::staticMetaObject, [action](QWidget* widget) { action(static_cast<T*>(widget)); },
+        timeoutMs);
+}
+
 } // namespace ModalDialogs

@@ -3,10 +3,13 @@
 // For tests linked with the framework components (the update checker and its dialog).
 
 #include "FakeUpdateFeed.h"
+#include "Screenshots.h"
 #include "Updater/ApplicationVersionChecker.h"
 #include "UserSettings/UserApplicationSettings.h"
+#include "VerdantoIdentity.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTest>
@@ -53,6 +56,49 @@ inline bool runCheck(ApplicationVersionChecker* checker, bool autoDownload, bool
     return waitForCheckEnd(checker);
 }
 
+// What the checker's and the dialog's tests set up alike: the shared checker, a fresh feed
+// for each test, the running version and the one after it.
+class CheckerFixture {
+protected:
+    FakeUpdateFeed* mFeed = nullptr;
+    ApplicationVersionChecker* mChecker = nullptr;
+    QString mCurrent;
+    QString mNext;
+
+    QString installer() const { return ApplicationVersionChecker::applicationPackName(); }
+
+    // Once per test case.
+    void setUpChecker()
+    {
+        TestSupport::setVerdantoIdentity();
+        mChecker = ApplicationVersionChecker::instance();
+        mChecker->setup(false, false);
+        mCurrent = mChecker->currentVersion();
+        mNext = nextVersion(mCurrent);
+    }
+
+    // Before each test: a new feed over HTTPS and the checker back to its defaults.
+    bool startFreshFeed(QString* error)
+    {
+        mFeed = new FakeUpdateFeed;
+        if (!startFeed(*mFeed, error))
+            return false;
+        mChecker->setup(false, false);
+        return true;
+    }
+
+    // After each test; false, leaving the feed in place, when the check thread did not end.
+    bool stopFeed()
+    {
+        if (!waitForCheckEnd(mChecker))
+            return false;
+        delete mFeed;
+        mFeed = nullptr;
+        QDir(downloadArea()).removeRecursively();
+        return true;
+    }
+};
+
 // The user's "download updates automatically" setting for the time of a test, on the settings
 // object that the start-up routines created.
 class ScopedAutoDownloadSetting {
@@ -84,11 +130,7 @@ private:
 // looked at; otherwise does nothing.
 inline void shot(QWidget& widget, const QString& name)
 {
-    const QString folder = qEnvironmentVariable("VERDANTO_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QTest::qWait(100);
-    widget.grab().save(folder + "/" + name + ".png");
+    TestSupport::saveScreenshot(widget, name);
 }
 
 } // namespace UpdaterTesting

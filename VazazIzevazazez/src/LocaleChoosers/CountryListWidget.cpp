@@ -46,12 +46,8 @@ void CountryListWidget::refreshLine(int row, const QString& code)
     }
     nameItem->setData(Qt::UserRole, code);
 
-    QPixmap flag = mMapCacheFlags.value(code);
-    if (flag.isNull()) {
-        flag = QPixmap(CountryChooserDialog::pixmapFlag(code));
-        mMapCacheFlags.insert(code, flag);
-    }
-    nameItem->setIcon(QIcon(flag));
+    nameItem->setIcon(QIcon(LocaleChooserHelper::cachedFlag(
+        mMapCacheFlags, code, [&code] { return CountryChooserDialog::pixmapFlag(code); })));
     nameItem->setText(StringUtils::capitalize(CountryChooserDialog::countryName(code)));
     codeItem->setText(code);
     regionItem->setText(MondialZoneDefinition::mondialRegionName(

@@ -52,13 +52,11 @@ void LangListWidget::refreshLine(int row, const QString& code)
         ownName = englishName;
     }
 
-    QPixmap flag = mMapCacheFlags.value(code);
-    if (flag.isNull()) {
+    const QPixmap flag = LocaleChooserHelper::cachedFlag(mMapCacheFlags, code, [&] {
         const QStringList candidates = LangChooserDialog::searchBestFlagForLanguage(code, locale);
-        flag = QPixmap(QStringLiteral(":/vazazizevazazez/flags-mini/") + candidates.value(0)
-            + QStringLiteral(".png"));
-        mMapCacheFlags.insert(code, flag);
-    }
+        return QStringLiteral(":/vazazizevazazez/flags-mini/") + candidates.value(0)
+            + QStringLiteral(".png");
+    });
 
     ownNameItem->setIcon(QIcon(flag));
     ownNameItem->setText(ownName);

@@ -79,6 +79,17 @@ QString LocaleChooserHelper::currentCode(const QTableWidget* table)
     return item->data(Qt::UserRole).toString();
 }
 
+QPixmap LocaleChooserHelper::cachedFlag(
+    QMap<QString, QPixmap>& cache, const QString& code, const std::function<QString()>& flagFile)
+{
+    QPixmap flag = cache.value(code);
+    if (flag.isNull()) {
+        flag = QPixmap(flagFile());
+        cache.insert(code, flag);
+    }
+    return flag;
+}
+
 void LocaleChooserHelper::buildChooserLayout(
     Dialog* dialog, SearchLineEdit* search, QCheckBox* showAll, QTableWidget* table)
 {

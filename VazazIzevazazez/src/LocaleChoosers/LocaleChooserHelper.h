@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QLocale>
+#include <QMap>
+#include <QPixmap>
 #include <QStringList>
 
 #include <functional>
@@ -32,6 +34,11 @@ public:
     // The code of the current row; empty without one, and for a disabled row, which a click
     // still makes current although it cannot be selected.
     static QString currentCode(const QTableWidget* table);
+
+    // The flag of the code from the table's cache; a picture not loaded yet (or not found) is
+    // loaded from the file that `flagFile` names and kept.
+    static QPixmap cachedFlag(QMap<QString, QPixmap>& cache, const QString& code,
+        const std::function<QString()>& flagFile);
 
     // The chooser's layout: the search field, the show-all box, the table and OK/Cancel, each
     // wired by signature to the dialog's slots of the same names.

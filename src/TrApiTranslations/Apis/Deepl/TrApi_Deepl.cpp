@@ -209,6 +209,11 @@ TrApi_Deepl::Reply TrApi_Deepl::post(const QString& url, const HttpQueryParamete
         = "DeepL-Auth-Key " + settings.apiDeeplAuthKey().simplified().toUtf8();
     Reply reply;
     for (int attempt = 0;; ++attempt) {
+        // A run cancelled before this request started sends nothing more to the service.
+        if (cancellation.isCancelled()) {
+            reply.cancelled = true;
+            return reply;
+        }
         QtHttp http;
         setUserAgent(&http);
         http.setTransferTimeout(policy.transferTimeoutMs);
