@@ -206,6 +206,8 @@ public:
 
     QString value(const QString& name) const { return mExtras.value(poHeaderExtraKey(name)); }
     bool has(const QString& name) const { return mExtras.contains(poHeaderExtraKey(name)); }
+    // Whether the stored field order names the field.
+    bool names(const QString& name) const { return mOrder.contains(name); }
 
     QString text() const
     {
@@ -258,6 +260,9 @@ QString headerText(const Translator& translator, bool hasContexts)
         // A target copied from another language's file must not keep that file's code.
         if (header.has(QStringLiteral("Language")))
             header.put(QStringLiteral("Language"), languageCode);
+    } else if (header.names(QStringLiteral("X-Language"))) {
+        // The file said it has no code; without the empty field its "Language" would give one.
+        header.put(QStringLiteral("X-Language"), QString());
     }
     if (!translator.sourceLanguageCode().isEmpty())
         header.put(QStringLiteral("X-Source-Language"), translator.sourceLanguageCode());

@@ -32,12 +32,17 @@ bool loadAndSave(const QString& from, const QString& to, int messages)
     return true;
 }
 
-// What a PO file holds of a catalogue, in one comparable text.
+// What a PO file holds of a catalogue, in one comparable text. The header fields the writer
+// fills in itself come back as it wrote them.
 QStringList poContent(const Translator& tor)
 {
+    QStringList writerFields { "po-headers" };
+    for (const char* name : { "MIME-Version", "Content-Type", "Content-Transfer-Encoding",
+             "Plural-Forms", "X-Language", "X-Source-Language", "X-Qt-Contexts" })
+        writerFields << poHeaderExtraKey(name);
     QStringList lines { tor.languageCode(), tor.sourceLanguageCode() };
     for (auto it = tor.extras().constBegin(); it != tor.extras().constEnd(); ++it) {
-        if (it.key() != QLatin1String("po-headers"))
+        if (!writerFields.contains(it.key()))
             lines << it.key() + '=' + it.value();
     }
     for (int i = 0; i < tor.messageCount(); ++i) {
@@ -222,6 +227,7 @@ void TestPoRoundTrip::savedFileReadsBackWithTheSameContent_data()
     QTest::newRow("repeated qt-format flag") << "repeated_qt_format_flag.po";
     QTest::newRow("language field emptied, then spelt another way")
         << "language_field_spelt_twice.po";
+    QTest::newRow("empty X-Language beside Language") << "empty_x_language_beside_language.po";
 }
 
 void TestPoRoundTrip::savedFileReadsBackWithTheSameContent()
