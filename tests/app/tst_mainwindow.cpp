@@ -22,6 +22,7 @@
 #include "VerdantoIdentity.h"
 #include "Widgets/Label/Label.h"
 #include "WorkingProjectFolderHelper.h"
+#include "theme/ButtonDunmark.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -496,6 +498,62 @@ private slots:
         else
             toolbar.logoButton()->click();
         QVERIFY(managerShown);
+    }
+
+    // The toolbar from left to right: what a user sees and hovers, in its order and looks.
+    void toolbarItemsInOrder()
+    {
+        QMainWindow window;
+        auto* toolbar = new CelvarMainToolbar(&window, new WidgetVerdanto(&window));
+        window.addToolBar(toolbar);
+        window.show();
+
+        QStringList items;
+        for (QAction* action : toolbar->actions()) {
+            QWidget* widget = toolbar->widgetForAction(action);
+            if (!widget) {
+                items << QStringLiteral("action");
+            } else if (widget == toolbar->logoButton()->parentWidget()) {
+                items << QStringLiteral("projects");
+            } else if (auto* button = dynamic_cast<ButtonDunmark*>(widget)) {
+                items << QStringLiteral("%1 (look %2, %3x%4)")
+                             .arg(button->toolTip())
+                             .arg(int(button->styleButton()))
+                             .arg(button->width())
+                             .arg(button->height());
+            } else if (widget->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding) {
+                items << QStringLiteral("stretch");
+            } else if (widget->layout()) {
+                QWidget* line = widget->findChild<QWidget*>();
+                items << QStringLiteral("separator %1x%2").arg(line->width()).arg(line->height());
+            } else {
+                items << QStringLiteral("spacer %1x%2").arg(widget->width()).arg(widget->height());
+            }
+        }
+        // The two borrowed texts come from their dialogs (and their English wording).
+        const QString look1 = QStringLiteral(" (look 1, 40x40)");
+        const QStringList expected { "projects", "separator 1x30", "stretch",
+            SettingsProjectDialog::label_ProjectSettings() + look1, "Refresh UI" + look1,
+            ResetTranslationsDialog::title_ResetTr() + look1, "Translation API settings" + look1,
+            "spacer 6x20" };
+        QCOMPARE(items, expected);
+
+        ButtonDunmark* logo = toolbar->logoButton();
+        QCOMPARE(logo->styleButton(), ButtonDunmark::STYLE_LOGO);
+        QCOMPARE(logo->iconSize(), QSize(40, 40));
+        QCOMPARE(logo->toolTip(), QString("Open projects dialog"));
+        Label* label = toolbar->projectsLabel();
+        QCOMPARE(label->text(), QString("My projects ..."));
+        QCOMPARE(label->toolTip(), QString("Open projects dialog"));
+        QCOMPARE(label->font().family(), QString("Open Sans"));
+        QCOMPARE(label->font().pixelSize(), 13);
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+
+        QCOMPARE(toolbar->objectName(), QString("main_toolbar"));
+        QCOMPARE(toolbar->height(), 62);
+        QVERIFY(!toolbar->isMovable());
+        QVERIFY(!toolbar->isFloatable());
+        QCOMPARE(toolbar->layout()->spacing(), 10);
     }
 
     void toolbarOffersNoContextMenu()

@@ -4,6 +4,8 @@
 #include "ProjectSettings/SettingsProjectDialog.h"
 #include "panels/IconUIEntryInputFilesWidget.h"
 #include "panels/IconUIEntryLanguagesWidget.h"
+#include "panels/PanelTranslationsInfosWidget.h"
+#include "theme/ThemeApplication.h"
 
 #include "Apis/Deepl/TrApiSettings_Deepl.h"
 #include "Apis/Deepl/TrApi_Deepl.h"
@@ -134,6 +136,17 @@ void TestWidgetVerdanto::translationWritesTargetsAndASecondRunSendsNothing()
     openDemo();
     QVERIFY(waitIdle(panel));
     TestSupport::saveScreenshot(panel, "run_panel_idle");
+    auto* summary = panel.findChild<PanelTranslationsInfosWidget*>("widget_infos_translations");
+    const auto messageTexts = [summary] {
+        QStringList out;
+        for (const BlocHtmlItem& item : summary->messages().items)
+            out << item.text;
+        return out;
+    };
+    // Nothing translated yet, and nothing wrong with the project or the service.
+    QCOMPARE(messageTexts(), QStringList { "New translation no existing synchronized one !" });
+    QCOMPARE(summary->messages().items.first().textColor,
+        ThemeApplication::color(ThemeApplication::COLOR_WARNING_TEXT));
 
     ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
     QTest::mouseClick(button(panel, QDialogButtonBox::Ok), Qt::LeftButton);
@@ -142,6 +155,9 @@ void TestWidgetVerdanto::translationWritesTargetsAndASecondRunSendsNothing()
     QVERIFY(progressBar(panel)->isHidden());
     QCOMPARE(mServer.translateRequestCount(), 4);
     TestSupport::saveScreenshot(panel, "run_panel_after_run");
+    // The check-up after the run finds the translations: no warning, all done.
+    QVERIFY(messageTexts().isEmpty());
+    QCOMPARE(summary->summary().items.at(1).text, QString("100%"));
 
     for (const char* lang : { "fr", "de" }) {
         const QString target = mFixture->path(QString("app_%1.ts").arg(lang));
