@@ -33,10 +33,28 @@ QString describeExtras(const QMap<QString, QString>& extras)
     return parts.join(QLatin1Char(' '));
 }
 
+// Attribute values cannot hold what XML cannot hold; the TS writer leaves it out.
+QString attributeText(const QString& text)
+{
+    QString result;
+    for (int i = 0; i < text.size(); ++i) {
+        const ushort c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            result += text.mid(i++, 2);
+            continue;
+        }
+        if ((c >= 0x20 && !QChar::isSurrogate(c) && c < 0xfffe) || c == '\t' || c == '\n'
+            || c == '\r')
+            result += QChar(c);
+    }
+    return result;
+}
+
 // The TS writer makes location names relative to the target folder (here the current one),
 // with "/" for "\\".
 QString locationName(QString fileName)
 {
+    fileName = attributeText(fileName);
     fileName.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return QDir::cleanPath(QDir::current().absoluteFilePath(fileName));
 }
@@ -51,7 +69,8 @@ QMap<QString, QString> writtenExtras(QMap<QString, QString> extras)
 QString describeCodes(const Translator& tor)
 {
     return QStringLiteral("language %1 source %2")
-        .arg(quoted(tor.languageCode()), quoted(tor.sourceLanguageCode()));
+        .arg(quoted(attributeText(tor.languageCode())),
+            quoted(attributeText(tor.sourceLanguageCode())));
 }
 
 // One line per message, with every field a file format carries. A missing translation and
@@ -92,10 +111,11 @@ QStringList describeMessages(const Translator& tor, MessageOrder order = Message
             t = quoted(t);
         lines << QStringLiteral("id %1 ctx %2 src %3 cmt %4 old %5 oldcmt %6 extra %7 tr %8 "
                                 "user %9")
-                     .arg(quoted(msg.id()), quoted(msg.context()), quoted(msg.sourceText()),
-                         quoted(msg.comment()), quoted(msg.oldSourceText()),
-                         quoted(msg.oldComment()), quoted(msg.extraComment()),
-                         quoted(msg.translatorComment()), quoted(msg.userData()))
+                     .arg(quoted(attributeText(msg.id())), quoted(msg.context()),
+                         quoted(msg.sourceText()), quoted(msg.comment()),
+                         quoted(msg.oldSourceText()), quoted(msg.oldComment()),
+                         quoted(msg.extraComment()), quoted(msg.translatorComment()),
+                         quoted(msg.userData()))
                 + QStringLiteral(" type %1 plural %2 translations [%3] refs [%4] extras %5")
                       .arg(int(msg.type()))
                       .arg(msg.isPlural())

@@ -54,7 +54,10 @@ private:
     bool mOk = true;
 };
 
-void appendEscaped(QString& out, const QString& text)
+// In an attribute value a byte element would be markup, and a reader turns a tab or a line
+// break into a blank: these two go as character references, and what XML cannot hold at all
+// is left out, as the serialisation's writer does.
+void appendEscaped(QString& out, const QString& text, bool attribute = false)
 {
     const QChar* run = text.constData();
     const QChar* const end = run + text.size();
@@ -92,7 +95,9 @@ void appendEscaped(QString& out, const QString& text)
         case '\t':
         case '\n':
         case '\r':
-            continue;
+            if (!attribute)
+                continue;
+            break;
         default:
             if (c >= 32 && c < 0xD800)
                 continue;
@@ -102,6 +107,12 @@ void appendEscaped(QString& out, const QString& text)
         run = p + 1;
         if (replacement.size()) {
             out.append(replacement);
+        } else if (attribute) {
+            if (c == '\t' || c == '\n' || c == '\r') {
+                out.append(QLatin1String("&#x"));
+                out.append(QString::number(c, 16));
+                out.append(QLatin1Char(';'));
+            }
         } else {
             out.append(QLatin1String("<byte value=\"x"));
             out.append(QString::number(c, 16));
@@ -128,7 +139,7 @@ void appendElement(QString& out, int indent, QLatin1String tag, const QString& t
 void appendAttribute(QString& out, QLatin1String name, const QString& value)
 {
     out.append(QLatin1Char(' ')).append(name).append(QLatin1String("=\""));
-    appendEscaped(out, value);
+    appendEscaped(out, value, true);
     out.append(QLatin1Char('"'));
 }
 

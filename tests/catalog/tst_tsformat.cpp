@@ -431,6 +431,23 @@ private slots:
         QCOMPARE(back.message(0).translation(), QString(QChar(0xdbff)));
     }
 
+    void attributeValuesKeepLineBreaksAndDropWhatXmlCannotHold()
+    {
+        Translator tor;
+        TranslatorMessage msg = finished("C", QStringLiteral("s"), QStringLiteral("t"));
+        msg.setId(QStringLiteral("a\tb\nc") + QChar(0xd800) + QChar(0x1) + QStringLiteral("d"));
+        tor.append(msg);
+        ConversionData cd;
+        const QByteArray written = saveToBuffer(tor, cd);
+        QVERIFY2(written.contains("<message id=\"a&#x9;b&#xa;cd\">"), written.constData());
+        QBuffer buffer;
+        buffer.setData(written);
+        buffer.open(QIODevice::ReadOnly);
+        Translator back;
+        QVERIFY2(loadTS(back, buffer, cd), qPrintable(cd.error()));
+        QCOMPARE(back.message(0).id(), QStringLiteral("a\tb\ncd"));
+    }
+
     void locationNameStartingWithAColonIsKept()
     {
         // QDir would take it for an absolute resource path and write it as "../../:src/...".
