@@ -37,6 +37,7 @@ private slots:
     void abortStopsATranslation();
     void busyPanelRefusesOtherActions();
     void probeCountsAsBusy();
+    void abortDuringTheProbeStartsNoCheckup();
     void invalidProjectIsRefusedBeforeAnyRun();
     void signalHubAsksForACheckup();
     void tilesOpenTheProjectSettings();
@@ -266,6 +267,29 @@ void TestWidgetVerdanto::probeCountsAsBusy()
     QCOMPARE(after, during);
     QVERIFY(!panel.translationEngine());
     QVERIFY(waitIdle(panel));
+}
+
+void TestWidgetVerdanto::abortDuringTheProbeStartsNoCheckup()
+{
+    WidgetVerdanto panel;
+    mFixture.reset(new ProjectFixture(mTemp->path()));
+    mFixture->addTsFile("app.ts", { "Open" });
+    mFixture->addLanguage("fr");
+    mFixture->save();
+
+    mServer.setLatencyMs(400);
+    bool abortEnabled = false;
+    QTimer::singleShot(150, [&] {
+        abortEnabled = button(panel, QDialogButtonBox::Abort)->isEnabled();
+        QTest::mouseClick(button(panel, QDialogButtonBox::Abort), Qt::LeftButton);
+    });
+    QVERIFY(ProjectProxyGlobal::instance()->openProjectFromConsole(mFixture->path("demo.rsl")));
+    QVERIFY(abortEnabled);
+    QVERIFY(!panel.checkupEngine());
+    QVERIFY(!panel.isBusy());
+    QVERIFY(panel.inputFilesTile()->container().isEmpty());
+    QVERIFY(button(panel, QDialogButtonBox::Ok)->isEnabled());
+    QVERIFY(!button(panel, QDialogButtonBox::Abort)->isEnabled());
 }
 
 void TestWidgetVerdanto::invalidProjectIsRefusedBeforeAnyRun()
