@@ -41,6 +41,13 @@ QString locationName(QString fileName)
     return QDir::cleanPath(QDir::current().absoluteFilePath(fileName));
 }
 
+// An extras entry with an empty key is never written.
+QMap<QString, QString> writtenExtras(QMap<QString, QString> extras)
+{
+    extras.remove(QString());
+    return extras;
+}
+
 QString describeCodes(const Translator& tor)
 {
     return QStringLiteral("language %1 source %2")
@@ -93,7 +100,7 @@ QStringList describeMessages(const Translator& tor, MessageOrder order = Message
                       .arg(int(msg.type()))
                       .arg(msg.isPlural())
                       .arg(translations.join(QLatin1Char(' ')), refs.join(QLatin1Char(' ')),
-                          describeExtras(msg.extras()));
+                          describeExtras(writtenExtras(msg.extras())));
     }
     return lines;
 }

@@ -306,12 +306,15 @@ QString messageText(const TranslatorMessage& msg, bool hasContexts)
     const bool obsolete
         = type == TranslatorMessage::Obsolete || type == TranslatorMessage::Vanished;
     QStringList flags;
-    if ((type == TranslatorMessage::Unfinished || type == TranslatorMessage::Obsolete)
-        && msg.isTranslated())
+    const QString poFlags = msg.extra(QStringLiteral("po-flags"));
+    // The reader takes the first "fuzzy" as the state: one kept among the stored flags needs
+    // another in front of it, or it would become the state when read back.
+    if (((type == TranslatorMessage::Unfinished || type == TranslatorMessage::Obsolete)
+            && msg.isTranslated())
+        || poFlags.split(QLatin1String(", ")).contains(QLatin1String("fuzzy")))
         flags.append(QStringLiteral("fuzzy"));
     bool storedFormat = false;
     bool noWrap = false;
-    const QString poFlags = msg.extra(QStringLiteral("po-flags"));
     if (!poFlags.isEmpty()) {
         const QStringList parts = poFlags.split(QLatin1String(", "));
         for (const QString& part : parts) {

@@ -237,7 +237,11 @@ private:
         auto it = mRelativeNames.constFind(fileName);
         if (it != mRelativeNames.constEnd())
             return it.value();
-        QString relative = mCd.mTargetFolder.relativeFilePath(fileName);
+        // QDir takes a name starting with ":" for a resource path, always absolute; it is
+        // kept as it is.
+        QString relative = fileName.startsWith(QLatin1Char(':'))
+            ? fileName
+            : mCd.mTargetFolder.relativeFilePath(fileName);
         relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
         mRelativeNames.insert(fileName, relative);
         return relative;

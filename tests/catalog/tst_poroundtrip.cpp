@@ -228,6 +228,7 @@ void TestPoRoundTrip::savedFileReadsBackWithTheSameContent_data()
     QTest::newRow("language field emptied, then spelt another way")
         << "language_field_spelt_twice.po";
     QTest::newRow("empty X-Language beside Language") << "empty_x_language_beside_language.po";
+    QTest::newRow("fuzzy flag twice, untranslated") << "fuzzy_flag_twice_untranslated.po";
 }
 
 void TestPoRoundTrip::savedFileReadsBackWithTheSameContent()

@@ -431,6 +431,18 @@ private slots:
         QCOMPARE(back.message(0).translation(), QString(QChar(0xdbff)));
     }
 
+    void locationNameStartingWithAColonIsKept()
+    {
+        // QDir would take it for an absolute resource path and write it as "../../:src/...".
+        Translator tor;
+        TranslatorMessage msg = finished("C", QStringLiteral("s"), QStringLiteral("t"));
+        msg.addReference(QStringLiteral(":src/main.cpp"), 3);
+        tor.append(msg);
+        ConversionData cd;
+        QVERIFY(
+            saveToBuffer(tor, cd).contains("<location filename=\":src/main.cpp\" line=\"3\"/>"));
+    }
+
     void sortedContextsAndSharedRelativeState()
     {
         Translator tor;
