@@ -50,6 +50,7 @@ private:
         return panel.findChild<QProgressBar*>("progressBar");
     }
     void openDemo(const QStringList& languages = { "fr", "de" });
+    QString saveWithSlowProbe();
 
     FakeDeepLServer mServer;
     QScopedPointer<QTemporaryDir> mTemp;
@@ -105,6 +106,17 @@ void TestWidgetVerdanto::openDemo(const QStringList& languages)
         mFixture->addLanguage(code);
     QString error;
     QVERIFY2(mFixture->open(&error), qPrintable(error));
+}
+
+// A one-message project, saved but not opened, and a slow "languages" answer: opening it makes
+// the probe wait in a local event loop.
+QString TestWidgetVerdanto::saveWithSlowProbe()
+{
+    mFixture.reset(new ProjectFixture(mTemp->path()));
+    mFixture->addTsFile("app.ts", { "Open" });
+    mFixture->addLanguage("fr");
+    mServer.setLatencyMs(400);
+    return mFixture->save();
 }
 
 void TestWidgetVerdanto::loadingAProjectRunsACheckup()
@@ -244,13 +256,7 @@ void TestWidgetVerdanto::busyPanelRefusesOtherActions()
 void TestWidgetVerdanto::probeCountsAsBusy()
 {
     WidgetVerdanto panel;
-    mFixture.reset(new ProjectFixture(mTemp->path()));
-    mFixture->addTsFile("app.ts", { "Open" });
-    mFixture->addLanguage("fr");
-    mFixture->save();
-
-    // The languages request is slow: the probe waits in a local event loop.
-    mServer.setLatencyMs(400);
+    const QString project = saveWithSlowProbe();
     bool busyDuringProbe = false;
     TrFilesTranslatorEngine* during = nullptr;
     TrFilesTranslatorEngine* after = nullptr;
@@ -261,7 +267,7 @@ void TestWidgetVerdanto::probeCountsAsBusy()
         panel.doOperation();
         after = panel.checkupEngine();
     });
-    QVERIFY(ProjectProxyGlobal::instance()->openProjectFromConsole(mFixture->path("demo.rsl")));
+    QVERIFY(ProjectProxyGlobal::instance()->openProjectFromConsole(project));
     QVERIFY(busyDuringProbe);
     QVERIFY(during);
     QCOMPARE(after, during);
@@ -272,18 +278,13 @@ void TestWidgetVerdanto::probeCountsAsBusy()
 void TestWidgetVerdanto::abortDuringTheProbeStartsNoCheckup()
 {
     WidgetVerdanto panel;
-    mFixture.reset(new ProjectFixture(mTemp->path()));
-    mFixture->addTsFile("app.ts", { "Open" });
-    mFixture->addLanguage("fr");
-    mFixture->save();
-
-    mServer.setLatencyMs(400);
+    const QString project = saveWithSlowProbe();
     bool abortEnabled = false;
     QTimer::singleShot(150, [&] {
         abortEnabled = button(panel, QDialogButtonBox::Abort)->isEnabled();
         QTest::mouseClick(button(panel, QDialogButtonBox::Abort), Qt::LeftButton);
     });
-    QVERIFY(ProjectProxyGlobal::instance()->openProjectFromConsole(mFixture->path("demo.rsl")));
+    QVERIFY(ProjectProxyGlobal::instance()->openProjectFromConsole(project));
     QVERIFY(abortEnabled);
     QVERIFY(!panel.checkupEngine());
     QVERIFY(!panel.isBusy());
