@@ -131,14 +131,21 @@ void WidgetVerdanto::launchCheckup()
     const TrApiAppSettingsEntry* record = AppSettings::instance()
         ? AppSettings::instance()->mTrSettings.mTrApiSettings.getDatasPlugin(key, false)
         : nullptr;
+    mAbortedDuringProbe = false;
     {
         QScopedValueRollback<bool> probing(mProbing, true);
         updateGui();
         FactoryModuleApiTranslate::checkCurrentService(key, record);
     }
-    // The project may have been closed while the probe waited.
-    if (!mCheckupEngine)
+    // The project may have been closed, or Abort pressed, while the probe waited.
+    if (mCheckupEngine && mAbortedDuringProbe) {
+        mCheckupEngine->deleteLater();
+        mCheckupEngine = nullptr;
+    }
+    if (!mCheckupEngine) {
+        updateGui();
         return;
+    }
     engine->run();
     updateGui();
 }
@@ -202,6 +209,8 @@ void WidgetVerdanto::onFinishV2Translations()
 
 void WidgetVerdanto::cancelTask()
 {
+    if (mProbing)
+        mAbortedDuringProbe = true;
     if (mCheckupEngine)
         mCheckupEngine->cancel();
     if (mTranslationEngine)

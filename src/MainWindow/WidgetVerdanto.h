@@ -63,4 +63,5 @@ private:
     // The service probe waits in a local event loop before a check-up starts; no other run may
     // start meanwhile.
     bool mProbing = false;
+    bool mAbortedDuringProbe = false;
 };

@@ -37,6 +37,7 @@ private slots:
     void abortStopsATranslation();
     void busyPanelRefusesOtherActions();
     void probeCountsAsBusy();
+    void abortDuringTheProbeStartsNoCheckup();
     void invalidProjectIsRefusedBeforeAnyRun();
     void signalHubAsksForACheckup();
     void tilesOpenTheProjectSettings();
@@ -49,6 +50,7 @@ private:
         return panel.findChild<QProgressBar*>("progressBar");
     }
     void openDemo(const QStringList& languages = { "fr", "de" });
+    QString saveWithSlowProbe();
 
     FakeDeepLServer mServer;
     QScopedPointer<QTemporaryDir> mTemp;
@@ -104,6 +106,17 @@ void TestWidgetVerdanto::openDemo(const QStringList& languages)
         mFixture->addLanguage(code);
     QString error;
     QVERIFY2(mFixture->open(&error), qPrintable(error));
+}
+
+// A one-message project, saved but not opened, and a slow "languages" answer: opening it makes
+// the probe wait in a local event loop.
+QString TestWidgetVerdanto::saveWithSlowProbe()
+{
+    mFixture.reset(new ProjectFixture(mTemp->path()));
+    mFixture->addTsFile("app.ts", { "Open" });
+    mFixture->addLanguage("fr");
+    mServer.setLatencyMs(400);
+    return mFixture->save();
 }
 
 void TestWidgetVerdanto::loadingAProjectRunsACheckup()
@@ -243,13 +256,7 @@ void TestWidgetVerdanto::busyPanelRefusesOtherActions()
 void TestWidgetVerdanto::probeCountsAsBusy()
 {
     WidgetVerdanto panel;
-    mFixture.reset(new ProjectFixture(mTemp->path()));
-    mFixture->addTsFile("app.ts", { "Open" });
-    mFixture->addLanguage("fr");
-    mFixture->save();
-
-    // The languages request is slow: the probe waits in a local event loop.
-    mServer.setLatencyMs(400);
+    const QString project = saveWithSlowProbe();
     bool busyDuringProbe = false;
     TrFilesTranslatorEngine* during = nullptr;
     TrFilesTranslatorEngine* after = nullptr;
@@ -260,12 +267,30 @@ void TestWidgetVerdanto::probeCountsAsBusy()
         panel.doOperation();
         after = panel.checkupEngine();
     });
-    QVERIFY(ProjectProxyGlobal::instance()->openProjectFromConsole(mFixture->path("demo.rsl")));
+    QVERIFY(ProjectProxyGlobal::instance()->openProjectFromConsole(project));
     QVERIFY(busyDuringProbe);
     QVERIFY(during);
     QCOMPARE(after, during);
     QVERIFY(!panel.translationEngine());
     QVERIFY(waitIdle(panel));
+}
+
+void TestWidgetVerdanto::abortDuringTheProbeStartsNoCheckup()
+{
+    WidgetVerdanto panel;
+    const QString project = saveWithSlowProbe();
+    bool abortEnabled = false;
+    QTimer::singleShot(150, [&] {
+        abortEnabled = button(panel, QDialogButtonBox::Abort)->isEnabled();
+        QTest::mouseClick(button(panel, QDialogButtonBox::Abort), Qt::LeftButton);
+    });
+    QVERIFY(ProjectProxyGlobal::instance()->openProjectFromConsole(project));
+    QVERIFY(abortEnabled);
+    QVERIFY(!panel.checkupEngine());
+    QVERIFY(!panel.isBusy());
+    QVERIFY(panel.inputFilesTile()->container().isEmpty());
+    QVERIFY(button(panel, QDialogButtonBox::Ok)->isEnabled());
+    QVERIFY(!button(panel, QDialogButtonBox::Abort)->isEnabled());
 }
 
 void TestWidgetVerdanto::invalidProjectIsRefusedBeforeAnyRun()
