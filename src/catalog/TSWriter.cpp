@@ -122,6 +122,25 @@ void appendEscaped(QString& out, const QString& text, bool attribute = false)
     out.append(run, int(end - run));
 }
 
+// The text without what no XML attribute can hold (control characters other than tab and
+// line breaks, lone surrogates, U+FFFE and U+FFFF).
+QString xmlHoldableText(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const ushort c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            result.append(text.constData() + i, 2);
+            ++i;
+        } else if ((c >= 0x20 && !QChar::isSurrogate(c) && c < 0xfffe) || c == '\t' || c == '\n'
+            || c == '\r') {
+            result.append(QChar(c));
+        }
+    }
+    return result;
+}
+
 void appendIndent(QString& out, int indent)
 {
     static const char blanks[] = "                ";
@@ -248,11 +267,13 @@ private:
         auto it = mRelativeNames.constFind(fileName);
         if (it != mRelativeNames.constEnd())
             return it.value();
-        // QDir takes a name starting with ":" for a resource path, always absolute; it is
-        // kept as it is.
-        QString relative = fileName.startsWith(QLatin1Char(':'))
-            ? fileName
-            : mCd.mTargetFolder.relativeFilePath(fileName);
+        // The name as it will stand in the attribute, so that the relative line state is kept
+        // per written name. QDir takes a name starting with ":" for a resource path, always
+        // absolute; it is kept as it is.
+        const QString holdable = xmlHoldableText(fileName);
+        QString relative = holdable.startsWith(QLatin1Char(':'))
+            ? holdable
+            : mCd.mTargetFolder.relativeFilePath(holdable);
         relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
         mRelativeNames.insert(fileName, relative);
         return relative;

@@ -446,6 +446,25 @@ private slots:
         Translator back;
         QVERIFY2(loadTS(back, buffer, cd), qPrintable(cd.error()));
         QCOMPARE(back.message(0).id(), QStringLiteral("a\tb\ncd"));
+
+        // Two names that differ only in what is left out are one file, also for the line
+        // numbers written relative to the previous one of that file.
+        Translator relative;
+        relative.setLocationsType(Translator::LocationsRelative);
+        TranslatorMessage located = finished("C", QStringLiteral("s"), QStringLiteral("t"));
+        located.addReference(QStringLiteral("f.cpp"), 36);
+        located.addReference(QStringLiteral("f.cpp") + QChar(0xdc00), 10);
+        relative.append(located);
+        QBuffer again;
+        again.setData(saveToBuffer(relative, cd));
+        again.open(QIODevice::ReadOnly);
+        Translator relativeBack;
+        QVERIFY2(loadTS(relativeBack, again, cd), qPrintable(cd.error()));
+        const TranslatorMessage::References refs = relativeBack.message(0).allReferences();
+        QCOMPARE(refs.size(), 2);
+        QCOMPARE(refs.at(0).lineNumber(), 36);
+        QCOMPARE(refs.at(1).lineNumber(), 10);
+        QCOMPARE(refs.at(1).fileName(), QStringLiteral("f.cpp"));
     }
 
     void locationNameStartingWithAColonIsKept()
