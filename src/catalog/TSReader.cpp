@@ -212,7 +212,8 @@ void TSReader::readContext(Translator& translator)
     QString context;
     while (nextChild()) {
         if (elementStarts(QLatin1String("name")))
-            context = readElementText();
+            // Byte elements too: the writer uses them in the name as in every text.
+            context = readContents();
         else if (elementStarts(QLatin1String("message")))
             readMessage(translator, context);
         else

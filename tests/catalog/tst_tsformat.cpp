@@ -467,6 +467,20 @@ private slots:
         QCOMPARE(refs.at(1).fileName(), QStringLiteral("f.cpp"));
     }
 
+    void contextNameWithByteElementsReadsBack()
+    {
+        Translator tor;
+        tor.append(finished(QStringLiteral("Ctx") + QChar(0x1) + QChar(0xd800), QStringLiteral("s"),
+            QStringLiteral("t")));
+        ConversionData cd;
+        QBuffer buffer;
+        buffer.setData(saveToBuffer(tor, cd));
+        buffer.open(QIODevice::ReadOnly);
+        Translator back;
+        QVERIFY2(loadTS(back, buffer, cd), qPrintable(cd.error()));
+        QCOMPARE(back.message(0).context(), tor.message(0).context());
+    }
+
     void locationNameStartingWithAColonIsKept()
     {
         // QDir would take it for an absolute resource path and write it as "../../:src/...".
@@ -704,7 +718,7 @@ private slots:
             << "Byte value '65536' above U+FFFF at %1:4:38" << 0;
         QTest::newRow("markup inside name")
             << head.left(head.size() - 24) + "<context><name>C<b/></name></context></TS>"
-            << "Expected character data." << 0;
+            << "Unexpected tag <b> at %1:3:20" << 0;
     }
     void readerErrors()
     {
