@@ -1,16 +1,39 @@
 #include "TrApiCancellation.h"
 
+#include <QMutexLocker>
+
 TrApiCancellation::TrApiCancellation()
-    : mCancelled(new QAtomicInt(0))
+    : mState(new State)
 {
 }
 
 void TrApiCancellation::cancel() const
 {
-    mCancelled->storeRelease(1);
+    mState->cancelled.storeRelease(1);
 }
 
 bool TrApiCancellation::isCancelled() const
 {
-    return mCancelled->loadAcquire() != 0;
+    return mState->cancelled.loadAcquire() != 0;
+}
+
+void TrApiCancellation::halt(const QString& reason) const
+{
+    QMutexLocker locker(&mState->mutex);
+    if (mState->halted.loadAcquire() != 0) {
+        return;
+    }
+    mState->reason = reason;
+    mState->halted.storeRelease(1);
+}
+
+bool TrApiCancellation::isHalted() const
+{
+    return mState->halted.loadAcquire() != 0;
+}
+
+QString TrApiCancellation::haltReason() const
+{
+    QMutexLocker locker(&mState->mutex);
+    return mState->reason;
 }

@@ -11,3 +11,9 @@ void TrOutputItem::setTranslation(const QString& text)
     mText = text;
     mSuccess = true;
 }
+
+void TrOutputItem::setNotSent(const QString& reason)
+{
+    setError(reason);
+    mNotSent = true;
+}

@@ -28,6 +28,17 @@ void keepOwnPluralRule(const Translator& old, Translator& target)
     }
 }
 
+QStringList formatFlags(const TranslatorMessage& msg)
+{
+    QStringList flags;
+    for (const QString& flag : msg.extra(QStringLiteral("po-flags")).split(QLatin1Char(','))) {
+        if (!flag.trimmed().isEmpty()) {
+            flags.append(flag.trimmed());
+        }
+    }
+    return flags;
+}
+
 void buildReferenceTarget(const Translator& source, TmpTranslatorFileContext& target,
     const ExtractTrMessageContext& rules)
 {
@@ -109,6 +120,7 @@ void buildTarget(InputFileProcessorContext& job, const Translator& source,
             if (TrMessageModelHelper::isValidToTranslate(msg, rules)) {
                 TrInputItem item = request;
                 item.mText = text;
+                item.mFormatFlags = formatFlags(msg);
                 if (!usesPo || TrInputFilesProcessor::protectSphinxReferences(item.mText)) {
                     TrMessageModelHelper::insertNewHashTranslation(msg, digest);
                     item.mMessage = &msg;
