@@ -21,6 +21,8 @@ public:
     QString mSourceFile;
     QList<TmpTranslatorFileContext> mTargets;
     bool mIsTemplate = false;
+    // Messages of a translated input left out because their translation is empty.
+    int mLeftOutUntranslated = 0;
     QList<TrInputItem> mItems;
     TrCheckupInformation mCounters;
     QString mErrorString;

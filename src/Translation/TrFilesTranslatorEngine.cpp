@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -42,25 +43,51 @@ void completePluralForms(Translator& catalogue)
     }
 }
 
-// The service translates the first form only: the other forms of a plural message keep
-// what they hold, and only empty ones take the new text.
-void storeTranslation(TranslatorMessage& msg, const QString& text)
+// A message's first form takes the text, and so do its empty forms (one text with %n serves
+// them all); the plural text of a gettext message then fills every form after the first.
+void storeTranslation(const Translator& catalogue, TranslatorMessage& msg, const QString& text,
+    int forms)
 {
     if (!msg.isPlural()) {
         msg.setTranslation(text);
         return;
     }
-    QStringList forms = msg.translations();
-    if (forms.isEmpty()) {
-        forms.append(text);
-    }
-    forms[0] = text;
-    for (QString& form : forms) {
-        if (form.isEmpty()) {
-            form = text;
+    QStringList translations = msg.translations();
+    if (forms == TrInputItem::FORMS_PLURAL) {
+        const int count = qMax(qMax(pluralFormCount(catalogue), translations.size()), 2);
+        while (translations.size() < count) {
+            translations.append(QString());
+        }
+        for (int i = 1; i < count; ++i) {
+            translations[i] = text;
+        }
+    } else {
+        if (translations.isEmpty()) {
+            translations.append(text);
+        }
+        translations[0] = text;
+        for (QString& form : translations) {
+            if (form.isEmpty()) {
+                form = text;
+            }
         }
     }
-    msg.setTranslations(forms);
+    msg.setTranslations(translations);
+}
+
+// An editor must not show an empty translation as done.
+void markEmptyUnfinished(Translator& catalogue)
+{
+    for (int i = 0; i < catalogue.messageCount(); ++i) {
+        TranslatorMessage& msg = catalogue.message(i);
+        if (TrMessageModelHelper::isObsolete(msg)) {
+            continue;
+        }
+        const QStringList forms = msg.translations();
+        if (forms.isEmpty() || forms.contains(QString())) {
+            msg.setType(TranslatorMessage::Unfinished);
+        }
+    }
 }
 
 // The formats register once: a second registration would grow the table that running jobs
@@ -160,18 +187,34 @@ void TrFilesTranslatorEngine::onFinishCheckTranslations()
 {
     QList<TrInputItem> items;
     TrCheckupInformation sum;
-    for (const InputFileProcessorContext& job : mInputPooler->jobs()) {
-        items += job.mItems;
+    mOutcome.mTranslationRun = mMode != TrApiProcessor::MODE_CHECKUP;
+    const QList<InputFileProcessorContext>& jobs = mInputPooler->jobs();
+    for (int j = 0; j < jobs.size(); ++j) {
+        const InputFileProcessorContext& job = jobs.at(j);
+        for (TrInputItem item : job.mItems) {
+            item.mJobIndex = j;
+            items.append(item);
+        }
         sum += job.mCounters;
         if (job.mErrorOccured) {
             // Otherwise a source that does not parse would end the run as if all went well.
             displayLog(tr("Source %1 cannot be read, its targets are left as they are : %2")
                            .arg(job.mSourceFile, job.mErrorString));
+            mOutcome.addUnreadable(job.mSourceFile, job.mErrorString);
+        } else if (!job.isProcessed() && !QFileInfo::exists(job.mSourceFile)) {
+            mOutcome.addUnreadable(job.mSourceFile, tr("%1 does not exist").arg(job.mSourceFile));
         }
         for (const TmpTranslatorFileContext& target : job.mTargets) {
             if (target.mSkipped) {
                 displayLog(target.mSkipReason);
+                mOutcome.addUnreadable(target.mFileInf.targetFile(), target.mSkipReason);
             }
+        }
+        if (job.mLeftOutUntranslated > 0) {
+            displayLog(tr("%1 holds translations, so they are what is translated: %2 message(s) "
+                          "without a translation are left out")
+                           .arg(job.mSourceFile)
+                           .arg(job.mLeftOutUntranslated));
         }
     }
     emit checkup(sum);
@@ -205,28 +248,56 @@ void TrFilesTranslatorEngine::onFinishCheckTranslations()
     mTrApiPooler->start();
 }
 
+TranslatorMessage* TrFilesTranslatorEngine::targetMessage(const TrInputItem& item) const
+{
+    QList<InputFileProcessorContext>& jobs = mInputPooler->jobs();
+    if (item.mJobIndex < 0 || item.mJobIndex >= jobs.size()) {
+        return nullptr;
+    }
+    QList<TmpTranslatorFileContext>& targets = jobs[item.mJobIndex].mTargets;
+    if (item.mTargetIndex < 0 || item.mTargetIndex >= targets.size()) {
+        return nullptr;
+    }
+    Translator& catalogue = targets[item.mTargetIndex].mTranslator;
+    if (item.mMessageIndex < 0 || item.mMessageIndex >= catalogue.messageCount()) {
+        return nullptr;
+    }
+    return &catalogue.message(item.mMessageIndex);
+}
+
 void TrFilesTranslatorEngine::onFinishV2Translations()
 {
     const ProjectConfigBase* type = mConfig.projectType();
     QStringList errors;
-    int successes = 0;
+    QList<InputFileProcessorContext>& jobs = mInputPooler->jobs();
     const QList<TrApiProcessorContext>& contexts = mTrApiPooler->contexts();
+    QSet<const TranslatorMessage*> sent;
+    QSet<const TranslatorMessage*> failed;
+    QSet<const TranslatorMessage*> translated;
+    QList<const TrApiProcessorContext*> failures;
     for (const TrApiProcessorContext& context : contexts) {
-        TranslatorMessage* msg = context.mInputItem.mMessage;
+        TranslatorMessage* msg = targetMessage(context.mInputItem);
         if (!msg) {
             continue;
         }
+        sent.insert(msg);
         const TrOutputItem& output = context.mOutputItem;
         if (output.errorOccured() || !output.success()) {
-            // The translation that was there stays; without its marker it is sent again.
-            TrMessageModelHelper::insertNewHashTranslation(*msg, QString());
-            msg->setType(TranslatorMessage::Type(0));
-            if (!output.errorString().isEmpty()) {
-                errors.append(output.errorString());
+            QString reason = output.errorString();
+            if (!reason.isEmpty()) {
+                errors.append(reason);
             } else if (mCancelled) {
                 // A request the cancel kept from running is no success either.
-                errors.append(tr("Cancelled"));
+                reason = tr("Cancelled");
+                errors.append(reason);
+            } else {
+                reason = tr("The service answered without a translation.");
             }
+            if (!failed.contains(msg)) {
+                failed.insert(msg);
+                mOutcome.addFailure(reason, !output.notSent() && !reason.isEmpty() && !mCancelled);
+            }
+            failures.append(&context);
             continue;
         }
         QString text = output.mText;
@@ -239,15 +310,30 @@ void TrFilesTranslatorEngine::onFinishV2Translations()
         if (type) {
             text = type->cleanResultTranslation(text);
         }
-        storeTranslation(*msg, text);
-        msg->setType(TranslatorMessage::Type(1));
-        ++successes;
+        const Translator& catalogue = jobs.at(context.mInputItem.mJobIndex)
+                                          .mTargets.at(context.mInputItem.mTargetIndex)
+                                          .mTranslator;
+        storeTranslation(catalogue, *msg, text, context.mInputItem.mForms);
+        msg->setType(TranslatorMessage::Finished);
+        translated.insert(msg);
     }
+    // A message one of whose texts failed gets back what it held, marker included: its old
+    // marker no longer matches, so the next run sends it again.
+    for (const TrApiProcessorContext* context : qAsConst(failures)) {
+        TranslatorMessage* msg = targetMessage(context->mInputItem);
+        msg->setTranslations(context->mInputItem.mPreviousTranslations);
+        msg->setTranslatorComment(context->mInputItem.mPreviousComment);
+        msg->setType(TranslatorMessage::Unfinished);
+    }
+    // Counted in messages: a gettext plural sends two texts for one message.
+    mOutcome.mTranslated = (translated - failed).size();
+    const int successes = mOutcome.mTranslated;
+    mOutcome.mCancelled = mCancelled;
 
     const int writeErrors = writeTargets();
     const int errorCount = errors.size() + writeErrors;
     if (errorCount == 0) {
-        displayLog(QStringLiteral("%1 messages ont été traduits !").arg(contexts.size()));
+        displayLog(QStringLiteral("%1 messages ont été traduits !").arg(sent.size()));
     } else {
         displayLog(
             QStringLiteral("%1 error(s) , %2 messages traduits !").arg(errorCount).arg(successes));
@@ -271,13 +357,22 @@ int TrFilesTranslatorEngine::writeTargets()
                 continue;
             }
             completePluralForms(target.mTranslator);
+            markEmptyUnfinished(target.mTranslator);
             QString error;
             ConversionData data;
-            if (!FileUtils::fileMkPath(path, &error)) {
+            QByteArray content;
+            if (!target.mTranslator.saveToBytes(path, content, data, QStringLiteral("auto"))) {
+                error = tr("Cannot write %1 : %2").arg(path, data.error().trimmed());
+            } else if (QFileInfo(path).isFile()
+                && FileUtils::readFileContent(path, false) == content) {
+                // Unchanged: its time stamp stays, so no build is triggered for nothing.
+                continue;
+            } else if (!FileUtils::writeFileContent(path, content, &error)) {
+                error = tr("Cannot write %1 : %2").arg(path, error.trimmed());
+            }
+            if (!error.isEmpty()) {
                 displayLog(error);
-                ++failures;
-            } else if (!target.mTranslator.save(path, data, QStringLiteral("auto"))) {
-                displayLog(tr("Cannot write %1 : %2").arg(path, data.error().trimmed()));
+                mOutcome.addUnwritable(path, error);
                 ++failures;
             }
         }

@@ -4,6 +4,7 @@
 #include "TrApiProcessor.h"
 #include "TrCheckupInformation.h"
 #include "TrConfigProject.h"
+#include "TrRunOutcome.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,6 +12,8 @@
 class InputFileProcessThreadPooler;
 class TrApiAppSettingsEntry;
 class TrApiThreadPooler;
+class TrInputItem;
+class TranslatorMessage;
 
 // One check-up or translation of a project, on its own copy of the configuration. Phase 1
 // analyses every source on the global pool; phase 2 sends the queued texts to the service
@@ -28,6 +31,8 @@ public:
     bool isBusy() const;
     void cancel();
     void displayLog(const QString& text);
+    // What the run achieved and what failed; complete when finished() is emitted.
+    const TrRunOutcome& outcome() const { return mOutcome; }
 
 signals:
     void checkup(TrCheckupInformation information);
@@ -43,6 +48,7 @@ public slots:
 
 private:
     int writeTargets();
+    TranslatorMessage* targetMessage(const TrInputItem& item) const;
 
     QPointer<TrApiThreadPooler> mTrApiPooler;
     QPointer<InputFileProcessThreadPooler> mInputPooler;
@@ -55,4 +61,5 @@ private:
     bool mCancelled = false;
     bool mStarted = false;
     bool mFinished = false;
+    TrRunOutcome mOutcome;
 };

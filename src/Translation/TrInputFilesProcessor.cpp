@@ -46,19 +46,57 @@ void buildReferenceTarget(const Translator& source, TmpTranslatorFileContext& ta
     target.mTranslator.setLanguageCode(target.mFileInf.targetLang().langIsoCode());
     for (int i = 0; i < target.mTranslator.messageCount(); ++i) {
         TranslatorMessage& msg = target.mTranslator.message(i);
+        if (TrMessageModelHelper::isObsolete(msg)) {
+            continue;
+        }
         if (msg.translation().isEmpty()) {
             msg.setTranslation(msg.sourceText());
-            msg.setType(TranslatorMessage::Type(1));
+            msg.setType(TranslatorMessage::Finished);
         }
         TrMessageModelHelper::insertNewHashTranslation(
             msg, TrMessageModelHelper::computeTrHash(msg, rules));
     }
 }
 
-void buildTarget(InputFileProcessorContext& job, const Translator& source,
-    TmpTranslatorFileContext& target, const QSet<QString>& excluded,
-    const ExtractTrMessageContext& rules, bool usesPo)
+// A finished, non-empty translation that no machine translation marked is the translator's.
+bool isHumanTranslation(const TranslatorMessage& old)
 {
+    return old.type() == TranslatorMessage::Finished && !old.translation().isEmpty()
+        && !old.translatorComment().contains(TrMessageModelHelper::BEGIN_TAG_AUTO_TR);
+}
+
+// The texts sent for one message: its text, and for a gettext plural its plural text.
+// Characters are counted on the texts as they stand, before any protection tag.
+QList<TrInputItem> requestsFor(const TranslatorMessage& msg, const TrInputItem& request,
+    const ExtractTrMessageContext& rules, bool usesPo, bool* refused, int* characters)
+{
+    *characters = 0;
+    QList<TrInputItem> items;
+    const QString texts[] = { TrMessageModelHelper::extractTranslation(msg, rules),
+        TrMessageModelHelper::extractPluralTranslation(msg, rules) };
+    for (int forms = TrInputItem::FORMS_FIRST; forms <= TrInputItem::FORMS_PLURAL; ++forms) {
+        if (texts[forms].isEmpty()) {
+            continue;
+        }
+        TrInputItem item = request;
+        item.mText = texts[forms];
+        *characters += texts[forms].length();
+        item.mForms = forms;
+        item.mFormatFlags = formatFlags(msg);
+        if (usesPo && !TrInputFilesProcessor::protectSphinxReferences(item.mText)) {
+            *refused = true;
+            return {};
+        }
+        items.append(item);
+    }
+    *refused = false;
+    return items;
+}
+
+void buildTarget(InputFileProcessorContext& job, const Translator& source, int targetIndex,
+    const QSet<QString>& excluded, const ExtractTrMessageContext& rules, bool usesPo)
+{
+    TmpTranslatorFileContext& target = job.mTargets[targetIndex];
     const QString path = target.mFileInf.targetFile();
     Translator old;
     ConversionData oldData;
@@ -73,23 +111,19 @@ void buildTarget(InputFileProcessorContext& job, const Translator& source,
     }
 
     QHash<QString, MapTrTempContext> oldMessages;
-    QHash<QString, const TranslatorMessage*> excludedMessages;
     for (int i = 0; i < old.messageCount(); ++i) {
         const TranslatorMessage& msg = old.message(i);
-        const QString key = TrMessageModelHelper::keySource(msg);
         MapTrTempContext entry;
         entry.mMessage = &msg;
         entry.mDigest = TrMessageModelHelper::extractTrHash(msg);
-        oldMessages.insert(key, entry);
-        if (excluded.contains(key)) {
-            excludedMessages.insert(key, &msg);
-        }
+        oldMessages.insert(TrMessageModelHelper::keySource(msg), entry);
     }
 
     TrInputItem request;
     request.mTypeText = TrDatasContext::TYPE_TEXT_MESSAGE;
     request.mIsoLangSource = job.mConfig.langIsoCodeReference();
     request.mIsoLangTarget = target.mFileInf.targetLang().langIsoCode();
+    request.mTargetIndex = targetIndex;
 
     target.mTranslator = source;
     target.mTranslator.setLanguageCode(request.mIsoLangTarget);
@@ -98,47 +132,70 @@ void buildTarget(InputFileProcessorContext& job, const Translator& source,
     }
 
     for (int i = 0; i < target.mTranslator.messageCount(); ++i) {
+        // The texts, validity and digest come from the source; the target copy only receives.
+        const TranslatorMessage& input = source.message(i);
         TranslatorMessage& msg = target.mTranslator.message(i);
-        msg.setType(TranslatorMessage::Type(1));
-        const QString key = TrMessageModelHelper::keySource(msg);
-        const QString digest = TrMessageModelHelper::computeTrHash(msg, rules);
+        const QString key = TrMessageModelHelper::keySource(input);
+        const auto found = oldMessages.constFind(key);
+        const TranslatorMessage* oldMsg
+            = found != oldMessages.constEnd() ? found->mMessage : nullptr;
+        // The copy holds the input's own translations, never a target's: a target message
+        // holds what the old target had for it, or nothing.
+        const QStringList previous = oldMsg ? oldMsg->translations() : QStringList();
+        msg.setTranslations(previous);
+
+        if (TrMessageModelHelper::isObsolete(input)) {
+            // Stays out of the run as the source has it; the translator's old work stays.
+            if (oldMsg) {
+                msg.setTranslatorComment(oldMsg->translatorComment());
+            }
+            continue;
+        }
+        msg.setType(TranslatorMessage::Finished);
         if (excluded.contains(key)) {
-            const TranslatorMessage* kept = excludedMessages.value(key, nullptr);
-            msg.setTranslations(kept ? kept->translations() : QStringList());
             msg.setTranslatorComment(QString());
             continue;
         }
-        const QString text = TrMessageModelHelper::extractTranslation(msg, rules);
-        const auto found = oldMessages.constFind(key);
-        const bool inOld = found != oldMessages.constEnd();
-        QString storedDigest;
-        if (inOld) {
-            storedDigest = found->mDigest;
-            msg.setTranslatorComment(found->mMessage->translatorComment());
+        if (oldMsg && TrMessageModelHelper::isExcluded(*oldMsg)) {
+            // Excluded in the target itself: the message is the translator's, as it stands.
+            msg.setTranslatorComment(oldMsg->translatorComment());
+            msg.setType(oldMsg->type());
+            continue;
         }
-        if (storedDigest != digest) {
-            if (TrMessageModelHelper::isValidToTranslate(msg, rules)) {
-                TrInputItem item = request;
-                item.mText = text;
-                item.mFormatFlags = formatFlags(msg);
-                if (!usesPo || TrInputFilesProcessor::protectSphinxReferences(item.mText)) {
-                    TrMessageModelHelper::insertNewHashTranslation(msg, digest);
-                    item.mMessage = &msg;
-                    job.mItems.append(item);
-                    job.mCounters.mCharacterToTranslate += text.length();
-                    job.mCounters.mCharacterToTranslate_ToPaid += text.length();
-                    if (!inOld) {
-                        // The copy holds the input's own translation: never a target's.
-                        msg.setTranslations(QStringList());
-                    }
-                }
+        if (oldMsg) {
+            msg.setTranslatorComment(oldMsg->translatorComment());
+            if (isHumanTranslation(*oldMsg)) {
+                ++job.mCounters.mSynchronizedTranslations;
+                continue;
             }
-        } else {
+        }
+        const QString digest = TrMessageModelHelper::computeTrHash(input, rules);
+        const QString storedDigest = oldMsg ? found->mDigest : QString();
+        if (storedDigest == digest) {
             ++job.mCounters.mSynchronizedTranslations;
+            continue;
         }
-        if (inOld) {
-            msg.setTranslations(found->mMessage->translations());
+        if (!TrMessageModelHelper::isValidToTranslate(input, rules)) {
+            continue;
         }
+        bool refused = false;
+        int characters = 0;
+        QList<TrInputItem> items
+            = requestsFor(input, request, rules, usesPo, &refused, &characters);
+        if (refused) {
+            continue;
+        }
+        const QString previousComment = msg.translatorComment();
+        TrMessageModelHelper::insertNewHashTranslation(msg, digest);
+        for (TrInputItem& item : items) {
+            item.mMessage = &msg;
+            item.mMessageIndex = i;
+            item.mPreviousTranslations = previous;
+            item.mPreviousComment = previousComment;
+            job.mItems.append(item);
+        }
+        job.mCounters.mCharacterToTranslate += characters;
+        job.mCounters.mCharacterToTranslate_ToPaid += characters;
     }
 }
 
@@ -198,20 +255,28 @@ void TrInputFilesProcessor::processInputTranslationFile(InputFileProcessorContex
     QSet<QString> excluded;
     for (int i = 0; i < source.messageCount(); ++i) {
         const TranslatorMessage& msg = source.message(i);
+        if (TrMessageModelHelper::isObsolete(msg)) {
+            continue;
+        }
         if (TrMessageModelHelper::isExcluded(msg)) {
             excluded.insert(TrMessageModelHelper::keySource(msg));
         } else if (TrMessageModelHelper::isValidToTranslate(msg, rules)) {
             ++job.mCounters.mMessagesInSource;
             job.mCounters.mCharacterInSource
-                += TrMessageModelHelper::extractTranslation(msg, rules).length();
+                += TrMessageModelHelper::extractTranslation(msg, rules).length()
+                + TrMessageModelHelper::extractPluralTranslation(msg, rules).length();
+        } else if (!job.mIsTemplate && !msg.sourceText().isEmpty()) {
+            // A translated input sends its translations: one without a translation is left out.
+            ++job.mLeftOutUntranslated;
         }
     }
 
-    for (TmpTranslatorFileContext& target : job.mTargets) {
+    for (int t = 0; t < job.mTargets.size(); ++t) {
+        TmpTranslatorFileContext& target = job.mTargets[t];
         if (target.mIsReference) {
             buildReferenceTarget(source, target, rules);
         } else {
-            buildTarget(job, source, target, excluded, rules, type->usePO_Files());
+            buildTarget(job, source, t, excluded, rules, type->usePO_Files());
         }
         if (!job.mKeepCatalogues) {
             target.mTranslator = Translator();

@@ -9,10 +9,23 @@ const QString TrMessageModelHelper::END_TAG_AUTO_TR = QStringLiteral("@");
 const QString TrMessageModelHelper::TAG_NO_AUTO_TR = QStringLiteral("#no_auto_tr");
 const QString TrMessageModelHelper::PATTERN_ENCAPSULED_TRANSLATION
     = QStringLiteral("{{translation}}");
+const QString TrMessageModelHelper::PO_MSGID_PLURAL = QStringLiteral("po-msgid_plural");
 
 QString TrMessageModelHelper::keySource(const TranslatorMessage& message)
 {
-    return message.context() + QLatin1Char(':') + message.sourceText();
+    QString key = message.context() + QLatin1Char(':') + message.sourceText();
+    // "Open" the verb and "Open" the state are two messages: their disambiguation keeps them
+    // apart (the separator is the one gettext puts between a context and its text).
+    if (!message.comment().isEmpty()) {
+        key += QChar(0x0004) + message.comment();
+    }
+    return key;
+}
+
+bool TrMessageModelHelper::isObsolete(const TranslatorMessage& message)
+{
+    return message.type() == TranslatorMessage::Obsolete
+        || message.type() == TranslatorMessage::Vanished;
 }
 
 bool TrMessageModelHelper::checkIsTemplate(const Translator& catalogue)
@@ -20,8 +33,11 @@ bool TrMessageModelHelper::checkIsTemplate(const Translator& catalogue)
     if (catalogue.messageCount() == 0) {
         return false;
     }
+    // Filled plural forms alone (what "lupdate -pluralonly" leaves in a source) and old
+    // messages do not make a catalogue a translated input.
     for (int i = 0; i < catalogue.messageCount(); ++i) {
-        if (!catalogue.message(i).translation().isEmpty()) {
+        const TranslatorMessage& message = catalogue.message(i);
+        if (!message.isPlural() && !isObsolete(message) && !message.translation().isEmpty()) {
             return false;
         }
     }
@@ -84,6 +100,15 @@ void TrMessageModelHelper::copyTranslation(
     } else {
         to.setTranslations(from.translations());
     }
+}
+
+QString TrMessageModelHelper::extractPluralTranslation(
+    const TranslatorMessage& message, const ExtractTrMessageContext& context)
+{
+    if (!message.isPlural() || !message.hasExtra(PO_MSGID_PLURAL)) {
+        return QString();
+    }
+    return context.mUseSource ? message.extra(PO_MSGID_PLURAL) : message.translations().value(1);
 }
 
 bool TrMessageModelHelper::isExcluded(const TranslatorMessage& message)

@@ -24,6 +24,8 @@ public:
     static const QString END_TAG_AUTO_TR;
     static const QString TAG_NO_AUTO_TR;
     static const QString PATTERN_ENCAPSULED_TRANSLATION;
+    // Where a gettext catalogue keeps a plural message's msgid_plural.
+    static const QString PO_MSGID_PLURAL;
 
     static QString keySource(const TranslatorMessage& message);
     static bool checkIsTemplate(const Translator& catalogue);
@@ -39,6 +41,12 @@ public:
     static void copyTranslation(const TranslatorMessage& from, TranslatorMessage& to,
         const ExtractTrMessageContext& context);
     static bool isExcluded(const TranslatorMessage& message);
+    // Obsolete and vanished messages are neither sent nor counted.
+    static bool isObsolete(const TranslatorMessage& message);
+    // The text a gettext plural message's other forms are translated from (its msgid_plural,
+    // or the input's second form); empty for every other message.
+    static QString extractPluralTranslation(
+        const TranslatorMessage& message, const ExtractTrMessageContext& context);
 
     // The digest as a marker holds it: MD5 of the UTF-8 bytes, lower-case hexadecimal.
     static QString digestOf(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "FileUtils.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -95,7 +96,8 @@ bool Translator::load(const QString& fileName, ConversionData& cd, const QString
     return false;
 }
 
-bool Translator::save(const QString& fileName, ConversionData& cd, const QString& format) const
+const Translator::FileFormat* Translator::saverFor(
+    const QString& fileName, const QString& format, ConversionData& cd)
 {
     const QString fmt = formatForFileName(fileName, format);
     const FileFormat* found = nullptr;
@@ -107,12 +109,21 @@ bool Translator::save(const QString& fileName, ConversionData& cd, const QString
     }
     if (!found) {
         cd.appendError(QStringLiteral("Unknown format %1 for file %2").arg(format).arg(fileName));
-        return false;
+        return nullptr;
     }
     if (!found->saver) {
         cd.appendError(QStringLiteral("Cannot save %1 files").arg(fmt));
-        return false;
+        return nullptr;
     }
+
+    return found;
+}
+
+bool Translator::save(const QString& fileName, ConversionData& cd, const QString& format) const
+{
+    const FileFormat* found = saverFor(fileName, format, cd);
+    if (!found)
+        return false;
 
     cd.mTargetFolder = QFileInfo(fileName).absoluteDir();
 
@@ -147,6 +158,19 @@ bool Translator::save(const QString& fileName, ConversionData& cd, const QString
         return false;
     }
     return true;
+}
+
+bool Translator::saveToBytes(const QString& fileName, QByteArray& bytes, ConversionData& cd,
+    const QString& format) const
+{
+    const FileFormat* found = saverFor(fileName, format, cd);
+    if (!found)
+        return false;
+    cd.mTargetFolder = QFileInfo(fileName).absoluteDir();
+    bytes.clear();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return found->saver(*this, buffer, cd);
 }
 
 void Translator::addIndex(int pos, const TranslatorMessage& msg) const

@@ -51,6 +51,9 @@ public:
 
     bool load(const QString& fileName, ConversionData& cd, const QString& format);
     bool save(const QString& fileName, ConversionData& cd, const QString& format) const;
+    // The file's content as save() would write it for that name, without writing it.
+    bool saveToBytes(const QString& fileName, QByteArray& bytes, ConversionData& cd,
+        const QString& format) const;
 
     QList<TranslatorMessage> messages() const { return mMessages; }
     int messageCount() const { return mMessages.size(); }
@@ -108,6 +111,8 @@ public:
 
 private:
     static QString formatForFileName(const QString& fileName, const QString& format);
+    static const FileFormat* saverFor(
+        const QString& fileName, const QString& format, ConversionData& cd);
     void addIndex(int pos, const TranslatorMessage& msg) const;
     void deleteIndex(int pos) const;
     void ensureIndexed() const;

@@ -390,13 +390,14 @@ void TestEngine::excludedMessageKeepsItsOldTranslation()
 void TestEngine::failedRequestKeepsTheOldTranslation()
 {
     runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
-    // A human corrected one translation; then the source of two messages changed.
+    // Two machine translations whose sources changed since (their markers no longer match).
     Translator fr = loadCatalogue(path("src/app_fr.ts"));
     TestSupport::createFile(path("src/app.ts"),
         tsFile("en", { { "Open FAIL", "", "" }, { "Save %1", "", "note" }, { "Quit", "", "" } }));
     TestSupport::createFile(path("src/app_fr.ts"),
         tsFile("fr",
-            { { "Open FAIL", "Ouvrir", "" }, { "Save %1", "Enregistrer %1", "#AUTO_TR_@0@note" },
+            { { "Open FAIL", "Ouvrir", "#AUTO_TR_@1@" },
+                { "Save %1", "Enregistrer %1", "#AUTO_TR_@0@note" },
                 { "Quit", "[fr] Quit",
                     qPrintable("#AUTO_TR_@" + TrMessageModelHelper::digestOf("Quit") + "@") } }));
     const TestSupport::EngineRun run
@@ -406,7 +407,8 @@ void TestEngine::failedRequestKeepsTheOldTranslation()
     const TranslatorMessage* open = findMessage(fr, "Open FAIL");
     QCOMPARE(open->translation(), QStringLiteral("Ouvrir"));
     QCOMPARE(int(open->type()), 0);
-    QVERIFY(TrMessageModelHelper::extractTrHash(*open).isEmpty());
+    // Its old marker comes back: it does not match, so the next run sends the message again.
+    QCOMPARE(open->translatorComment(), QStringLiteral("#AUTO_TR_@1@"));
     QCOMPARE(findMessage(fr, "Save %1")->translation(), QStringLiteral("[fr] Save %1"));
 
     // The next run sends the failed message again, and only that one.
@@ -516,9 +518,13 @@ void TestEngine::threeFormFrenchTargetKeepsItsForms()
 
     const QByteArray fr = TestSupport::contentOf(path("po/fr.po"));
     QVERIFY2(fr.contains("Plural-Forms: nplurals=3;"), fr.constData());
-    QVERIFY(fr.contains("msgstr[0] \"[fr] %d file\""));
-    QVERIFY(fr.contains("msgstr[1] \"%d de fichiers\""));
-    QVERIFY(fr.contains("msgstr[2] \"[fr] %d folder\""));
+    // The translator's own three forms stay; the new plural gets its singular in the first
+    // form and its plural in the two others.
+    QVERIFY(fr.contains("msgstr[0] \"%d fichier\"\nmsgstr[1] \"%d de fichiers\"\n"
+                        "msgstr[2] \"%d fichiers\""));
+    QVERIFY2(fr.contains("msgstr[0] \"[fr] %d folder\"\nmsgstr[1] \"[fr] %d folders\"\n"
+                         "msgstr[2] \"[fr] %d folders\""),
+        fr.constData());
     const QByteArray de = TestSupport::contentOf(path("po/de.po"));
     QVERIFY2(de.contains("Plural-Forms: nplurals=2; plural=(n != 1);"), de.constData());
     QVERIFY(!de.contains("msgstr[2]"));
@@ -611,10 +617,11 @@ void TestEngine::cancelInPhaseOne()
 
 void TestEngine::cancelInPhaseTwo()
 {
+    // Machine translations of older source texts: all three are sent again.
     TestSupport::createFile(path("src/app_fr.ts"),
         tsFile("fr",
-            { { "Open", "Ouvrir", "" }, { "Save %1", "Enregistrer %1", "" },
-                { "Quit", "Quitter", "" } }));
+            { { "Open", "Ouvrir", "#AUTO_TR_@1@" }, { "Save %1", "Enregistrer %1", "#AUTO_TR_@1@" },
+                { "Quit", "Quitter", "#AUTO_TR_@1@" } }));
     mService->delayMs = 200;
     // One pool thread: the requests after the first have not started when the cancel comes.
     QThreadPool* pool = QThreadPool::globalInstance();
@@ -639,7 +646,7 @@ void TestEngine::cancelInPhaseTwo()
         const TranslatorMessage* kept = findMessage(fr, source);
         QVERIFY(!kept->translation().isEmpty());
         QCOMPARE(int(kept->type()), 0);
-        QVERIFY(TrMessageModelHelper::extractTrHash(*kept).isEmpty());
+        QCOMPARE(TrMessageModelHelper::extractTrHash(*kept), QStringLiteral("1"));
     }
 }
 

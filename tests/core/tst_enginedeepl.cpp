@@ -143,7 +143,8 @@ void TestEngineDeepL::checkupThenTranslateThenNothingLeft()
         QCOMPARE(translated.finished, 1);
         QCOMPARE(translated.logs.last(), QStringLiteral("4 messages ont été traduits !"));
     }
-    QCOMPARE(mServer->translateRequestCount(), 8);
+    // A gettext plural sends its msgid_plural too: two texts for that message in each language.
+    QCOMPARE(mServer->translateRequestCount(), 10);
     const QStringList written
         = { path("qt/app_fr.ts"), path("qt/app_de.ts"), path("web/fr.po"), path("web/pt_BR.po") };
     checkWithTools(written);
@@ -154,7 +155,7 @@ void TestEngineDeepL::checkupThenTranslateThenNothingLeft()
     QCOMPARE(fr.message(0).translation(), QStringLiteral("[FR] Open %1 & close"));
     const QByteArray pt = TestSupport::contentOf(path("web/pt_BR.po"));
     QVERIFY2(pt.contains("msgstr[0] \"[PT-BR] %d page\""), pt.constData());
-    QVERIFY(pt.contains("msgstr[1] \"[PT-BR] %d page\""));
+    QVERIFY(pt.contains("msgstr[1] \"[PT-BR] %d pages\""));
 
     mServer->resetCounters();
     for (const TrConfigProject& config : { qt, web }) {

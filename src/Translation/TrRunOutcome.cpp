@@ -1,0 +1,33 @@
+#include "TrRunOutcome.h"
+
+void TrRunOutcome::addFailure(const QString& reason, bool sent)
+{
+    ++mFailed;
+    if (!sent) {
+        ++mNotSent;
+    }
+    if (mFirstFailure.isEmpty()) {
+        mFirstFailure = reason;
+    }
+}
+
+void TrRunOutcome::addUnreadable(const QString& file, const QString& reason)
+{
+    mUnreadableFiles.append(file);
+    if (mFirstReadError.isEmpty()) {
+        mFirstReadError = reason;
+    }
+}
+
+void TrRunOutcome::addUnwritable(const QString& file, const QString& reason)
+{
+    mUnwritableFiles.append(file);
+    if (mFirstWriteError.isEmpty()) {
+        mFirstWriteError = reason;
+    }
+}
+
+bool TrRunOutcome::hasFailures() const
+{
+    return mFailed > 0 || !mUnreadableFiles.isEmpty() || !mUnwritableFiles.isEmpty();
+}

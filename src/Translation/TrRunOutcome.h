@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+// What a run achieved and what went wrong, for the user: the counts of messages translated
+// and not translated, the files that could not be read or written, and the first reason
+// of each kind.
+class TrRunOutcome {
+public:
+    TrRunOutcome() = default;
+
+    // A message failed, with the service's (or the check's) reason.
+    void addFailure(const QString& reason, bool sent);
+    void addUnreadable(const QString& file, const QString& reason);
+    void addUnwritable(const QString& file, const QString& reason);
+
+    bool hasFailures() const;
+
+    // The run reached the service at all (a translation, not a check-up).
+    bool mTranslationRun = false;
+    bool mCancelled = false;
+    int mTranslated = 0;
+    int mFailed = 0;
+    // Of the failed ones, those never sent (the run was halted or cancelled first).
+    int mNotSent = 0;
+    QString mFirstFailure;
+    QStringList mUnreadableFiles;
+    QString mFirstReadError;
+    QStringList mUnwritableFiles;
+    QString mFirstWriteError;
+};
+
+Q_DECLARE_METATYPE(TrRunOutcome)
