@@ -7,6 +7,7 @@
 #include "panels/IconUIEntryInputFilesWidget.h"
 #include "panels/IconUIEntryLanguagesWidget.h"
 #include "panels/OpenProjectConfig.h"
+#include "panels/PanelTranslationsInfosWidget.h"
 
 #include "Apis/Factory/FactoryModuleApiTranslate.h"
 #include "AppSettings.h"
@@ -153,6 +154,7 @@ void WidgetVerdanto::launchCheckup()
 void WidgetVerdanto::onFinishCheckup()
 {
     if (mCheckupEngine) {
+        mUi->widget_infos_translations->setCheckupOutcome(mCheckupEngine->outcome());
         mCheckupEngine->deleteLater();
         mCheckupEngine = nullptr;
     }
@@ -199,12 +201,24 @@ void WidgetVerdanto::doOperation()
 void WidgetVerdanto::onFinishV2Translations()
 {
     mUi->progressBar->hide();
+    TrRunOutcome outcome;
     if (mTranslationEngine) {
+        outcome = mTranslationEngine->outcome();
         mTranslationEngine->deleteLater();
         mTranslationEngine = nullptr;
     }
+    mUi->widget_infos_translations->setRunOutcome(outcome);
     launchCheckup();
     updateGui();
+    // A run that failed says so at once (one the user aborted needs no box); the panel keeps
+    // the same lines afterwards.
+    const QStringList failures = PanelTranslationsInfosWidget::failureTexts(outcome);
+    if (!failures.isEmpty() && !outcome.mCancelled) {
+        MessageBoxQuorv::warning(parentDialogWidget(), QString(),
+            tr("The translation did not complete:") + QStringLiteral("\n\n")
+                + failures.join(QStringLiteral("\n")),
+            QMessageBox::Ok);
+    }
 }
 
 void WidgetVerdanto::cancelTask()

@@ -39,11 +39,23 @@ QStringList formatFlags(const TranslatorMessage& msg)
     return flags;
 }
 
-void buildReferenceTarget(const Translator& source, TmpTranslatorFileContext& target,
-    const ExtractTrMessageContext& rules)
+// Every target starts as a copy of its source in the target's language; it names the
+// language it was translated from, as the source gives it (or the project's reference).
+void startTarget(const Translator& source, TmpTranslatorFileContext& target,
+    const QString& referenceCode)
 {
     target.mTranslator = source;
     target.mTranslator.setLanguageCode(target.mFileInf.targetLang().langIsoCode());
+    if (target.mTranslator.sourceLanguageCode().isEmpty()) {
+        target.mTranslator.setSourceLanguageCode(
+            source.languageCode().isEmpty() ? referenceCode : source.languageCode());
+    }
+}
+
+void buildReferenceTarget(const Translator& source, TmpTranslatorFileContext& target,
+    const ExtractTrMessageContext& rules, const QString& referenceCode)
+{
+    startTarget(source, target, referenceCode);
     for (int i = 0; i < target.mTranslator.messageCount(); ++i) {
         TranslatorMessage& msg = target.mTranslator.message(i);
         if (TrMessageModelHelper::isObsolete(msg)) {
@@ -125,8 +137,7 @@ void buildTarget(InputFileProcessorContext& job, const Translator& source, int t
     request.mIsoLangTarget = target.mFileInf.targetLang().langIsoCode();
     request.mTargetIndex = targetIndex;
 
-    target.mTranslator = source;
-    target.mTranslator.setLanguageCode(request.mIsoLangTarget);
+    startTarget(source, target, request.mIsoLangSource);
     if (loaded) {
         keepOwnPluralRule(old, target.mTranslator);
     }
@@ -274,7 +285,7 @@ void TrInputFilesProcessor::processInputTranslationFile(InputFileProcessorContex
     for (int t = 0; t < job.mTargets.size(); ++t) {
         TmpTranslatorFileContext& target = job.mTargets[t];
         if (target.mIsReference) {
-            buildReferenceTarget(source, target, rules);
+            buildReferenceTarget(source, target, rules, job.mConfig.langIsoCodeReference());
         } else {
             buildTarget(job, source, t, excluded, rules, type->usePO_Files());
         }

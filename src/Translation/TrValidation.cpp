@@ -7,6 +7,7 @@
 #include "TrConfigProject.h"
 #include "TrInputFileInfos.h"
 
+#include <QDir>
 #include <QFile>
 
 TrValidation::TrValidation(const TrConfigProject* project)
@@ -100,6 +101,25 @@ bool TrValidation::validate(const InputAbstractEntryData* entry)
         return false;
     }
     return true;
+}
+
+QString TrValidation::outputInsideInputWarning() const
+{
+    for (const InputAbstractEntryData* entry : mProject->inputFilesData().entries()) {
+        const auto* folder = dynamic_cast<const InputFolderEntryData*>(entry);
+        if (!folder) {
+            continue;
+        }
+        const QStringList inside = InputFolderEntryData::outputFoldersInside(
+            *mProject, mProject->absolutePath(folder->sourceFolder()));
+        if (!inside.isEmpty()) {
+            return tr("The output folder %1 lies inside the input folder %2: its files are "
+                      "targets and are not read as sources.")
+                .arg(QDir::toNativeSeparators(inside.first()),
+                    QDir::toNativeSeparators(folder->sourceFolder()));
+        }
+    }
+    return QString();
 }
 
 bool TrValidation::validateLanguages()

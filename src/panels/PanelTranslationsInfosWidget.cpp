@@ -50,8 +50,43 @@ int PanelTranslationsInfosWidget::percentDone(
 
 void PanelTranslationsInfosWidget::onProjectLoad()
 {
+    mRunOutcome = TrRunOutcome();
+    mCheckupOutcome = TrRunOutcome();
     mMessages.items.clear();
     mMessageBlock->clear();
+}
+
+void PanelTranslationsInfosWidget::setRunOutcome(const TrRunOutcome& outcome)
+{
+    mRunOutcome = outcome;
+    redraw();
+}
+
+void PanelTranslationsInfosWidget::setCheckupOutcome(const TrRunOutcome& outcome)
+{
+    mCheckupOutcome = outcome;
+    redraw();
+}
+
+QStringList PanelTranslationsInfosWidget::failureTexts(const TrRunOutcome& outcome)
+{
+    QStringList texts;
+    if (outcome.mFailed > 0) {
+        texts << tr("%1 message(s) not translated, the next run sends them again: %2")
+                     .arg(outcome.mFailed)
+                     .arg(outcome.mFirstFailure);
+    }
+    if (!outcome.mUnwritableFiles.isEmpty()) {
+        texts << tr("%1 file(s) could not be written: %2")
+                     .arg(outcome.mUnwritableFiles.size())
+                     .arg(outcome.mFirstWriteError);
+    }
+    if (!outcome.mUnreadableFiles.isEmpty()) {
+        texts << tr("%1 file(s) could not be read: %2")
+                     .arg(outcome.mUnreadableFiles.size())
+                     .arg(outcome.mFirstReadError);
+    }
+    return texts;
 }
 
 void PanelTranslationsInfosWidget::onRetrieveCheckupInfos(TrCheckupInformation information)
@@ -92,6 +127,24 @@ void PanelTranslationsInfosWidget::redraw()
     }
     if (!errorText.isEmpty())
         mMessages.items << BlocHtmlItem::create(errorText, 12, error);
+    if (mRunOutcome.mTranslationRun) {
+        mMessages.items << BlocHtmlItem::create(
+            mRunOutcome.mCancelled
+                ? tr("Translation cancelled: %1 message(s) translated.").arg(mRunOutcome.mTranslated)
+                : tr("%1 message(s) translated.").arg(mRunOutcome.mTranslated),
+            12, mRunOutcome.hasFailures() ? text : success);
+    }
+    for (const QString& failure : failureTexts(mRunOutcome))
+        mMessages.items << BlocHtmlItem::create(failure, 12, error);
+    // A check-up reads what the translation just read: its failures would say the same twice.
+    if (!mRunOutcome.mTranslationRun || mRunOutcome.mUnreadableFiles.isEmpty()) {
+        for (const QString& failure : failureTexts(mCheckupOutcome))
+            mMessages.items << BlocHtmlItem::create(failure, 12, error);
+    }
+    const QString outputInside = validation.outputInsideInputWarning();
+    if (!outputInside.isEmpty())
+        mMessages.items << BlocHtmlItem::create(
+            outputInside, 12, ThemeApplication::color(ThemeApplication::COLOR_WARNING_TEXT));
     if (!validation.errorOccured() && mInfos.noExistingSynchronizedTranslation())
         mMessages.items << BlocHtmlItem::create(
             tr("New translation no existing synchronized one !"), 12,

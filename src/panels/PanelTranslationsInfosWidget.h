@@ -3,6 +3,7 @@
 #include "panels/BlocHtmlContainer.h"
 
 #include "TrCheckupInformation.h"
+#include "TrRunOutcome.h"
 
 #include <QWidget>
 
@@ -24,6 +25,13 @@ public:
     const BlocHtmlContainer& summary() const { return mSummary; }
     const BlocHtmlContainer& messages() const { return mMessages; }
 
+    // The outcome of the last translation run, shown until the project changes or another
+    // translation ends; a check-up's outcome replaces the previous check-up's.
+    void setRunOutcome(const TrRunOutcome& outcome);
+    void setCheckupOutcome(const TrRunOutcome& outcome);
+    // What went wrong in a run, one line a kind; empty when nothing did.
+    static QStringList failureTexts(const TrRunOutcome& outcome);
+
 public slots:
     void onProjectLoad();
     void onRetrieveCheckupInfos(TrCheckupInformation information);
@@ -37,4 +45,6 @@ private:
     BlocHtmlContainer mSummary;
     BlocHtmlContainer mMessages;
     TrCheckupInformation mInfos;
+    TrRunOutcome mRunOutcome;
+    TrRunOutcome mCheckupOutcome;
 };

@@ -5,6 +5,9 @@
 #include "TrConfigProject.h"
 
 #include <QCoreApplication>
+#include <QDir>
+
+#include <algorithm>
 
 namespace {
 [[maybe_unused]] const bool registered
@@ -101,13 +104,57 @@ QStringList InputFolderEntryData::filesToTranslate(const TrConfigProject* config
     const QString folder = withSlash(config->absolutePath(sourceFolder()));
     QStringList listed;
     FileUtils::listFilesInFileSystem(folder, listed, true, QString());
+    const QStringList outputs = outputFoldersInside(*config, folder);
+    const QSet<QString> targets = fileTargets(*config);
     QStringList accepted;
     for (const QString& relative : qAsConst(listed)) {
-        if (type->isValidFileToTranslate(folder + relative)) {
+        const QString file = QDir::cleanPath(folder + relative);
+        // A run's own targets are no sources, or each run would translate them again.
+        const bool isTarget = targets.contains(file)
+            || std::any_of(outputs.cbegin(), outputs.cend(),
+                [&file](const QString& output) { return file.startsWith(output); });
+        if (!isTarget && type->isValidFileToTranslate(folder + relative)) {
             accepted.append(relative);
         }
     }
     return accepted;
+}
+
+QStringList InputFolderEntryData::outputFoldersInside(
+    const TrConfigProject& config, const QString& folder)
+{
+    const QString inside = withSlash(QDir::cleanPath(folder));
+    QStringList outputs;
+    for (const InputAbstractEntryData* entry : config.inputFilesData().entries()) {
+        const auto* folderEntry = dynamic_cast<const InputFolderEntryData*>(entry);
+        const QString pattern
+            = folderEntry ? config.absolutePath(folderEntry->outPutFolder(&config)) : QString();
+        if (pattern.isEmpty()) {
+            continue;
+        }
+        for (const LangOutputEntryData& lang : config.langRefSettings().entries()) {
+            const QString output
+                = withSlash(QDir::cleanPath(config.replaceLangPattern(pattern, lang)));
+            if (output != inside && output.startsWith(inside) && !outputs.contains(output)) {
+                outputs.append(output);
+            }
+        }
+    }
+    return outputs;
+}
+
+QSet<QString> InputFolderEntryData::fileTargets(const TrConfigProject& config)
+{
+    QSet<QString> targets;
+    for (const InputAbstractEntryData* entry : config.inputFilesData().entries()) {
+        if (dynamic_cast<const InputFolderEntryData*>(entry)) {
+            continue;
+        }
+        for (const FileTranslationInf& record : entry->filesToGenerate(&config)) {
+            targets.insert(QDir::cleanPath(record.targetFile()));
+        }
+    }
+    return targets;
 }
 
 QList<FileTranslationInf> InputFolderEntryData::filesToGenerate(

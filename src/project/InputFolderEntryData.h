@@ -2,6 +2,8 @@
 
 #include "InputAbstractEntryData.h"
 
+#include <QSet>
+
 // An input entry for a folder whose translation files, at any depth, are all taken.
 class InputFolderEntryData : public InputAbstractEntryData {
 public:
@@ -38,8 +40,14 @@ public:
     int typeOutput() const { return mTypeOutput; }
     void setTypeOutput(int type) { mTypeOutput = type; }
     QString outPutFolder(const TrConfigProject* config) const;
+    // The output folders of the project's folder entries, for every output language, that lie
+    // inside the given folder (with a trailing "/").
+    static QStringList outputFoldersInside(const TrConfigProject& config, const QString& folder);
 
 private:
+    // The targets of the project's file entries.
+    static QSet<QString> fileTargets(const TrConfigProject& config);
+
     QString mSourceFolder;
     QString mOutputFolder;
     int mTypeOutput = OUTPUT_CUSTOM_GLOBAL_FOLDER;

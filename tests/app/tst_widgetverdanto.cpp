@@ -168,8 +168,11 @@ void TestWidgetVerdanto::translationWritesTargetsAndASecondRunSendsNothing()
     QVERIFY(progressBar(panel)->isHidden());
     QCOMPARE(mServer.translateRequestCount(), 4);
     TestSupport::saveScreenshot(panel, "run_panel_after_run");
-    // The check-up after the run finds the translations: no warning, all done.
-    QVERIFY(messageTexts().isEmpty());
+    // The check-up after the run finds the translations: no warning, all done, and the run's
+    // own outcome stays.
+    QCOMPARE(messageTexts(), QStringList { "4 message(s) translated." });
+    QCOMPARE(summary->messages().items.first().textColor,
+        ThemeApplication::color(ThemeApplication::COLOR_SUCCESS_TEXT));
     QCOMPARE(summary->summary().items.at(1).text, QString("100%"));
 
     for (const char* lang : { "fr", "de" }) {

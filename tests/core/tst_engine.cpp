@@ -10,6 +10,7 @@
 #include "TrFilesTranslatorEngine.h"
 #include "TrInputFilesProcessor.h"
 #include "TrMessageModelHelper.h"
+#include "TrValidation.h"
 #include "Translator.h"
 
 #include <QMutex>
@@ -161,6 +162,16 @@ private slots:
     void cancelInPhaseTwo();
     void shareOfWorkNeverDividesByZero_data();
     void shareOfWorkNeverDividesByZero();
+    void disambiguatedMessagesKeepTheirOwnTranslations();
+    void translatorsWorkInTheTargetIsKept();
+    void obsoleteMessagesAreNeitherSentNorCounted_data();
+    void obsoleteMessagesAreNeitherSentNorCounted();
+    void emptyTranslationsAreUnfinished();
+    void pluralOnlySourceIsATemplate();
+    void idBasedSourceSaysWhatItLeftOut();
+    void folderEntryNeverReadsItsOwnTargets();
+    void unchangedTargetIsNotWrittenAgain();
+    void outcomeTellsWhatFailed();
 
 private:
     TrConfigProject tsProject(const QStringList& langs = { "fr", "de" });
@@ -675,4 +686,292 @@ void TestEngine::shareOfWorkNeverDividesByZero()
 }
 
 QTEST_GUILESS_MAIN(TestEngine)
+namespace {
+
+QByteArray tsHeader(const char* language)
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+                      "<TS version=\"2.1\" language=\"")
+        + language + "\">\n<context>\n    <name>Main</name>\n";
+}
+
+const TranslatorMessage* findMessage(
+    const Translator& catalogue, const QString& source, const QString& comment)
+{
+    for (int i = 0; i < catalogue.messageCount(); ++i) {
+        if (catalogue.message(i).sourceText() == source
+            && catalogue.message(i).comment() == comment) {
+            return &catalogue.message(i);
+        }
+    }
+    return nullptr;
+}
+
+QString marker(const QString& text)
+{
+    return "#AUTO_TR_@" + TrMessageModelHelper::digestOf(text) + "@";
+}
+
+} // namespace
+
+void TestEngine::disambiguatedMessagesKeepTheirOwnTranslations()
+{
+    // "Open" the verb and "Open" the state: one source text, two messages.
+    TestSupport::createFile(path("src/app.ts"),
+        tsHeader("en")
+            + "<message><source>Open</source><comment>verb</comment>"
+              "<translation type=\"unfinished\"></translation></message>\n"
+              "<message><source>Open</source><comment>state</comment>"
+              "<translation type=\"unfinished\"></translation></message>\n"
+              "<message><source>Quit</source><translation type=\"unfinished\"></translation>"
+              "</message>\n</context>\n</TS>\n");
+    const QByteArray machine = marker("Open").toUtf8();
+    TestSupport::createFile(path("src/app_fr.ts"),
+        tsHeader("fr")
+            + "<message><source>Open</source><comment>verb</comment><translatorcomment>"
+            + machine + "</translatorcomment><translation>Ouvrir</translation></message>\n"
+            + "<message><source>Open</source><comment>state</comment><translatorcomment>"
+            + machine + "</translatorcomment><translation>Ouvert</translation></message>\n"
+            + "<message><source>Quit</source><translatorcomment>#AUTO_TR_@1@"
+              "</translatorcomment><translation>Quitter</translation></message>\n"
+              "</context>\n</TS>\n");
+
+    // A good run sends only Quit; a failed one keeps all three as they were.
+    TestSupport::EngineRun run = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+    QCOMPARE(mService->sentTexts(), QStringList({ "Quit" }));
+    QCOMPARE(run.checkups.first().mSynchronizedTranslations, 2);
+    TestSupport::createFile(path("src/app.ts"),
+        tsHeader("en")
+            + "<message><source>Open</source><comment>verb</comment>"
+              "<translation type=\"unfinished\"></translation></message>\n"
+              "<message><source>Open</source><comment>state</comment>"
+              "<translation type=\"unfinished\"></translation></message>\n"
+              "<message><source>Quit now</source><translation type=\"unfinished\">"
+              "</translation></message>\n</context>\n</TS>\n");
+    mService->reset();
+    mService->failAll = true;
+    runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+    const Translator fr = loadCatalogue(path("src/app_fr.ts"));
+    QCOMPARE(findMessage(fr, "Open", "verb")->translation(), QStringLiteral("Ouvrir"));
+    QCOMPARE(findMessage(fr, "Open", "state")->translation(), QStringLiteral("Ouvert"));
+    QCOMPARE(findMessage(fr, "Open", "state")->translatorComment(), marker("Open"));
+    QCOMPARE(int(findMessage(fr, "Open", "verb")->type()), int(TranslatorMessage::Finished));
+}
+
+void TestEngine::translatorsWorkInTheTargetIsKept()
+{
+    // A finished translation without marker is the translator's; "#no_auto_tr" in the target
+    // keeps a message away from the service as it does in the source.
+    TestSupport::createFile(path("src/app_fr.ts"),
+        tsFile("fr",
+            { { "Open", "Ouvrir", "" }, { "Save %1", "Garder %1", "#NO_AUTO_TR checked" } }));
+    const TestSupport::EngineRun checkup
+        = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_CHECKUP);
+    QCOMPARE(checkup.checkups.first().mCharacterToTranslate, QString("Quit").length());
+    QCOMPARE(checkup.checkups.first().mSynchronizedTranslations, 1);
+
+    runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+    QCOMPARE(mService->sentTexts(), QStringList({ "Quit" }));
+    const Translator fr = loadCatalogue(path("src/app_fr.ts"));
+    const TranslatorMessage* open = findMessage(fr, "Open");
+    QCOMPARE(open->translation(), QStringLiteral("Ouvrir"));
+    QVERIFY(open->translatorComment().isEmpty());
+    QCOMPARE(int(open->type()), int(TranslatorMessage::Finished));
+    const TranslatorMessage* save = findMessage(fr, "Save %1");
+    QCOMPARE(save->translation(), QStringLiteral("Garder %1"));
+    QCOMPARE(save->translatorComment(), QStringLiteral("#NO_AUTO_TR checked"));
+    QCOMPARE(findMessage(fr, "Quit")->translation(), QStringLiteral("[fr] Quit"));
+}
+
+void TestEngine::obsoleteMessagesAreNeitherSentNorCounted_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QByteArray>("oldTarget");
+    // The old target still has the translation made while the message was in use.
+    QTest::newRow("TS obsolete and vanished")
+        << "src/app.ts"
+        << (tsHeader("en")
+               + "<message><source>Open</source><translation type=\"unfinished\"></translation>"
+                 "</message>\n"
+                 "<message><source>Gone</source><translation type=\"obsolete\"></translation>"
+                 "</message>\n"
+                 "<message><source>Vanished</source><translation type=\"vanished\">"
+                 "</translation></message>\n</context>\n</TS>\n")
+        << "src/app_fr.ts"
+        << (tsHeader("fr")
+               + "<message><source>Gone</source><translatorcomment>#AUTO_TR_@1@"
+                 "</translatorcomment><translation>Parti</translation></message>\n"
+                 "</context>\n</TS>\n");
+    const QByteArray poHeader
+        = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+    QTest::newRow("PO #~") << "src/app.pot"
+                           << poHeader + "msgid \"Open\"\nmsgstr \"\"\n\n#~ msgid \"Gone\"\n#~ msgstr \"\"\n"
+                           << "src/fr.po"
+                           << poHeader + "# #AUTO_TR_@1@\nmsgid \"Gone\"\nmsgstr \"Parti\"\n";
+}
+
+void TestEngine::obsoleteMessagesAreNeitherSentNorCounted()
+{
+    QFETCH(QString, source);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, target);
+    QFETCH(QByteArray, oldTarget);
+    TestSupport::createFile(path(source), content);
+    TestSupport::createFile(path(target), oldTarget);
+    TrConfigProject config = tsProject({ "fr" });
+    if (source.endsWith(QLatin1String(".pot"))) {
+        config.setTypeProject(QStringLiteral("web_generic_po"));
+    }
+    auto* entry = dynamic_cast<InputFileEntryData*>(config.inputFilesData().entries().first());
+    entry->setSourceInputFile(source);
+    entry->setCustomPatternOutputFile(
+        source.endsWith(QLatin1String(".pot")) ? "{{lang}}.pot" : "app_{{lang}}.ts");
+    const TestSupport::EngineRun run = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
+    QCOMPARE(mService->sentTexts(), QStringList({ "Open" }));
+    QCOMPARE(run.checkups.first().mMessagesInSource, 1);
+    QCOMPARE(run.checkups.first().mCharacterInSource, 4);
+    QCOMPARE(run.checkups.first().mCharacterToTranslate, 4);
+
+    const QString written = path(target);
+    const Translator fr = loadCatalogue(written);
+    const TranslatorMessage* gone = findMessage(fr, "Gone");
+    QVERIFY(gone);
+    QVERIFY(TrMessageModelHelper::isObsolete(*gone));
+    QCOMPARE(gone->translation(), QStringLiteral("Parti"));
+    QString output;
+    if (written.endsWith(QLatin1String(".po"))) {
+        QVERIFY2(GettextTools::msgfmtCheck(written, QString(), &output), qPrintable(output));
+    } else {
+        QVERIFY2(GettextTools::runTool(QStringLiteral("lrelease"),
+                     { QStringLiteral("-silent"), written, QStringLiteral("-qm"), written + ".qm" },
+                     &output),
+            qPrintable(output));
+    }
+}
+
+void TestEngine::emptyTranslationsAreUnfinished()
+{
+    // Excluded without an old translation, and failed without one: nothing to show as done.
+    TestSupport::createFile(path("src/app.ts"),
+        tsFile("en", { { "Open", "", "#no_auto_tr" }, { "Save FAIL", "", "" }, { "Quit", "", "" } }));
+    runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+    const Translator fr = loadCatalogue(path("src/app_fr.ts"));
+    QCOMPARE(int(findMessage(fr, "Open")->type()), int(TranslatorMessage::Unfinished));
+    QCOMPARE(int(findMessage(fr, "Save FAIL")->type()), int(TranslatorMessage::Unfinished));
+    QVERIFY(findMessage(fr, "Save FAIL")->translatorComment().isEmpty());
+    QCOMPARE(int(findMessage(fr, "Quit")->type()), int(TranslatorMessage::Finished));
+}
+
+void TestEngine::pluralOnlySourceIsATemplate()
+{
+    // What "lupdate -pluralonly" leaves: only the numerus message carries (English) forms.
+    TestSupport::createFile(path("src/app.ts"),
+        tsHeader("en")
+            + "<message><source>Open</source><translation type=\"unfinished\"></translation>"
+              "</message>\n"
+              "<message numerus=\"yes\"><source>%n file(s)</source><translation>"
+              "<numerusform>%n file</numerusform><numerusform>%n files</numerusform>"
+              "</translation></message>\n</context>\n</TS>\n");
+    const TestSupport::EngineRun run
+        = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+    QStringList sent = mService->sentTexts();
+    sent.sort();
+    QCOMPARE(sent, QStringList({ "%n file(s)", "Open" }));
+    QCOMPARE(run.checkups.first().mMessagesInSource, 2);
+    const Translator fr = loadCatalogue(path("src/app_fr.ts"));
+    QCOMPARE(findMessage(fr, "%n file(s)")->translations(),
+        QStringList({ "[fr] %n file(s)", "[fr] %n file(s)" }));
+}
+
+void TestEngine::idBasedSourceSaysWhatItLeftOut()
+{
+    TestSupport::createFile(path("src/app.ts"),
+        tsFile("en",
+            { { "menu.open", "Open the file", "" }, { "menu.quit", "", "" },
+                { "menu.later", "", "" } }));
+    const TestSupport::EngineRun run
+        = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_CHECKUP);
+    QCOMPARE(run.checkups.first().mMessagesInSource, 1);
+    QCOMPARE(run.logs.size(), 1);
+    QVERIFY2(run.logs.first().contains(path("src/app.ts"))
+            && run.logs.first().contains(QLatin1String("2 message(s)")),
+        qPrintable(run.logs.first()));
+}
+
+void TestEngine::folderEntryNeverReadsItsOwnTargets()
+{
+    // Sources in locale/, their targets in locale/<lang>/: the scan must not take the
+    // targets for sources.
+    TestSupport::createFile(path("locale/app.ts"),
+        tsFile("en", { { "Open", "", "" }, { "Quit", "", "" } }));
+    TrConfigProject config = tsProject({ "de" });
+    config.inputFilesData().remove(config.inputFilesData().entries().first()->key());
+    InputFolderEntryData folder;
+    folder.setSourceFolder(QStringLiteral("locale"));
+    folder.setTypeOutput(InputFolderEntryData::OUTPUT_CUSTOM_FOLDER);
+    folder.setCustomOutPutFolder(QStringLiteral("locale/{{lang}}"));
+    config.inputFilesData().insertItem(&folder);
+
+    const TestSupport::EngineRun first = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
+    QCOMPARE(mService->sentTexts().size(), 2);
+    QVERIFY(QFile::exists(path("locale/de/app.ts")));
+    mService->reset();
+    const TestSupport::EngineRun second = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
+    QVERIFY(mService->sentTexts().isEmpty());
+    QCOMPARE(second.checkups.first().mCharacterInSource, first.checkups.first().mCharacterInSource);
+    QVERIFY(!QFile::exists(path("locale/de/de/app.ts")));
+    const QString warning = TrValidation(&config).outputInsideInputWarning();
+    QVERIFY2(warning.contains(QLatin1String("locale/de/")), qPrintable(warning));
+    const TrConfigProject plain = tsProject();
+    QVERIFY(TrValidation(&plain).outputInsideInputWarning().isEmpty());
+}
+
+void TestEngine::unchangedTargetIsNotWrittenAgain()
+{
+    runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+    const QString target = path("src/app_fr.ts");
+    // The target names the language it was translated from.
+    QVERIFY(TestSupport::contentOf(target).contains("sourcelanguage=\"en\""));
+    const QDateTime old = QDateTime::currentDateTime().addDays(-2);
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    mService->reset();
+    runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+    QVERIFY(mService->sentTexts().isEmpty());
+    QCOMPARE(QFileInfo(target).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
+}
+
+void TestEngine::outcomeTellsWhatFailed()
+{
+    TestSupport::createFile(path("src/app.ts"),
+        tsFile("en", { { "Open FAIL", "", "" }, { "Save %1", "", "" }, { "Quit FAIL", "", "" } }));
+    TrFilesTranslatorEngine engine(tsProject({ "fr" }));
+    engine.setModeProcess(TrApiProcessor::MODE_TRANSLATE);
+    TestSupport::runToTheEnd(engine);
+    const TrRunOutcome outcome = engine.outcome();
+    QVERIFY(outcome.mTranslationRun);
+    QCOMPARE(outcome.mTranslated, 1);
+    QCOMPARE(outcome.mFailed, 2);
+    QCOMPARE(outcome.mFirstFailure, QStringLiteral("refused"));
+    QVERIFY(outcome.mUnwritableFiles.isEmpty());
+
+    // A check-up of a source that is no catalogue says so.
+    QByteArray noise(3000, '\0');
+    for (int i = 0; i < noise.size(); ++i) {
+        noise[i] = char((i * 37 + 11) % 256);
+    }
+    TestSupport::createFile(path("src/app.ts"), noise);
+    TrFilesTranslatorEngine checkup(tsProject({ "fr" }));
+    checkup.setModeProcess(TrApiProcessor::MODE_CHECKUP);
+    TestSupport::runToTheEnd(checkup);
+    QVERIFY(!checkup.outcome().mTranslationRun);
+    QCOMPARE(checkup.outcome().mUnreadableFiles, QStringList({ path("src/app.ts") }));
+    QVERIFY(!checkup.outcome().mFirstReadError.isEmpty());
+}
+
 #include "tst_engine.moc"
