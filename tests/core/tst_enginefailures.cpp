@@ -66,6 +66,8 @@ private slots:
     void refusalStopsTheSendingAndTheNextRunFinishesTheJob();
     void placeholdersComeBackAsTheSourceHasThem();
     void answerThatLostAPlaceholderIsNotStoredAndIsSentAgain();
+    void sphinxReferenceComesBackWhole_data();
+    void sphinxReferenceComesBackWhole();
 
 private:
     TestSupport::EngineRun translate(const TrConfigProject& config);
@@ -273,6 +275,38 @@ void TestEngineFailures::answerThatLostAPlaceholderIsNotStoredAndIsSentAgain()
         QCOMPARE(fr.message(i).translation(), fr.message(i).sourceText());
     }
     checkWithTools(path("web/fr.po"));
+}
+
+void TestEngineFailures::sphinxReferenceComesBackWhole_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("answered as sent") << ""
+                                      << "";
+    // The project type takes out the blank a service may leave after the role.
+    QTest::newRow("blank after the role") << ":doc:`</untr>"
+                                          << ":doc:`</untr> ";
+}
+
+void TestEngineFailures::sphinxReferenceComesBackWhole()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    TestSupport::createFile(path("doc/index.pot"),
+        "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+        "msgid \"See :doc:`the <b>guide</b> <guide/intro>` & more\"\nmsgstr \"\"\n");
+    mServer->setTranslationRule([from, to](const QString& text, const QString&, const QString&) {
+        return from.isEmpty() ? text : QString(text).replace(from, to);
+    });
+    const TrConfigProject doc = project(QStringLiteral("sphinx_po"),
+        QStringLiteral("doc/index.pot"), QStringLiteral("index_{{lang}}.pot"));
+    QCOMPARE(translate(doc).finished, 1);
+    QCOMPARE(mServer->translateRequestCount(), 1);
+    const Translator fr = load(path("doc/index_fr.po"));
+    QCOMPARE(fr.messageCount(), 1);
+    QCOMPARE(fr.message(0).translation(),
+        QStringLiteral("See :doc:`the <b>guide</b> <guide/intro>` & more"));
+    checkWithTools(path("doc/index_fr.po"));
 }
 
 QTEST_GUILESS_MAIN(TestEngineFailures)

@@ -492,8 +492,8 @@ void TrApi_Deepl::listLanguages(TrApiProcessorContext* context) const
         if (reply.status == 403) {
             // Only a refusal of the key speaks of the key.
             error = tr("Please check your Api key !") + QLatin1Char(' ')
-                + tr("The service refused it (HTTP 403); its type (free or PRO) must be the "
-                     "key's own.");
+                + tr("The service refused it (HTTP 403); make sure its type (free or PRO) "
+                     "matches the key.");
         } else if (reply.status == 0 && !reply.addressRefused && reply.sent) {
             error = unreachableText(reply.error);
         } else {
