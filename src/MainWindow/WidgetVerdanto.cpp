@@ -19,6 +19,7 @@
 #include "TrFilesTranslatorEngine.h"
 #include "TrValidation.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QPushButton>
@@ -133,10 +134,14 @@ void WidgetVerdanto::launchCheckup()
         ? AppSettings::instance()->mTrSettings.mTrApiSettings.getDatasPlugin(key, false)
         : nullptr;
     mAbortedDuringProbe = false;
+    mProbeCancellation = TrApiCancellation();
     {
         QScopedValueRollback<bool> probing(mProbing, true);
         updateGui();
-        FactoryModuleApiTranslate::checkCurrentService(key, record);
+        // The window stays live meanwhile (Abort included): the busy cursor, not the wait one.
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        FactoryModuleApiTranslate::checkCurrentService(key, record, mProbeCancellation);
+        QApplication::restoreOverrideCursor();
     }
     // The project may have been closed, or Abort pressed, while the probe waited.
     if (mCheckupEngine && mAbortedDuringProbe) {
@@ -223,8 +228,10 @@ void WidgetVerdanto::onFinishV2Translations()
 
 void WidgetVerdanto::cancelTask()
 {
-    if (mProbing)
+    if (mProbing) {
         mAbortedDuringProbe = true;
+        mProbeCancellation.cancel();
+    }
     if (mCheckupEngine)
         mCheckupEngine->cancel();
     if (mTranslationEngine)

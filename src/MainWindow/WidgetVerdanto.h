@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TrApiCancellation.h"
 #include "TrFilesTranslatorEngine.h"
 
 #include <QPointer>
@@ -64,4 +65,6 @@ private:
     // start meanwhile.
     bool mProbing = false;
     bool mAbortedDuringProbe = false;
+    // Abort cancels it, which ends the probe's wait for the service at once.
+    TrApiCancellation mProbeCancellation;
 };

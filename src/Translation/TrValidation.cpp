@@ -4,6 +4,8 @@
 #include "FileUtils.h"
 #include "InputFileEntryData.h"
 #include "InputFolderEntryData.h"
+#include "LocalizationUtils.h"
+#include "TrApiModule_Base.h"
 #include "TrConfigProject.h"
 #include "TrInputFileInfos.h"
 
@@ -146,10 +148,31 @@ bool TrValidation::validateMainEntriesFilesAndLanguages()
 
 bool TrValidation::validateApiKey()
 {
-    if (FactoryModuleApiTranslate::currentTrServiceIsValid()) {
+    if (!FactoryModuleApiTranslate::currentTrServiceIsValid()) {
+        return fail(FactoryModuleApiTranslate::getTrServiceInitErrorString());
+    }
+    return validateServiceLanguages();
+}
+
+bool TrValidation::validateServiceLanguages()
+{
+    // Known once a probe has fetched the service's list; until then nothing can be said.
+    const TrApiModule_Base* module = FactoryModuleApiTranslate::getPlugin(mProject->pluginApiKey());
+    if (!module || module->availableIsoCodes().isEmpty()) {
         return true;
     }
-    return fail(FactoryModuleApiTranslate::getTrServiceInitErrorString());
+    QStringList codes { mProject->langRefItem().langIsoCode() };
+    for (const LangOutputEntryData& lang : mProject->langTargetEntries()) {
+        codes.append(lang.langIsoCode());
+    }
+    for (const QString& code : qAsConst(codes)) {
+        if (!code.isEmpty() && !module->compliantWithAPI(code)) {
+            const QString label = LocalizationUtils::labelLanguage(code, true);
+            return fail(tr("The translation service does not offer the language %1 !")
+                            .arg(label.isEmpty() ? code : label));
+        }
+    }
+    return true;
 }
 
 bool TrValidation::validateAllExceptApiKey()

@@ -33,7 +33,10 @@ public:
     QString outputInsideInputWarning() const;
     bool validateProjectType();
     bool validateMainEntriesFilesAndLanguages();
+    // The last service probe passed, and the service offers every language of the project
+    // (when its list is known).
     bool validateApiKey();
+    bool validateServiceLanguages();
     bool validateAllExceptApiKey();
     bool validateAll();
 

@@ -150,6 +150,7 @@ private slots:
         QVERIFY(!http.getQtDatas(url, out));
         QCOMPARE(http.errorMessage(), QString("Connection refused"));
         QCOMPARE(http.httpStatus(), 0);
+        QVERIFY(!http.timedOut());
     }
 
     void httpsServerMustBeTrusted_data()
@@ -400,6 +401,7 @@ private slots:
         QVERIFY(!(post ? http.postHttp(url, HttpQueryParameters()) : http.getQtDatas(url, out)));
         QVERIFY(clock.elapsed() < 5000);
         QCOMPARE(http.errorMessage(), QString("Time-out: the server sent nothing for 300 ms"));
+        QVERIFY(http.timedOut());
         QVERIFY(http.response().isEmpty());
     }
 

@@ -192,44 +192,122 @@ private slots:
             QVERIFY(!text.contains(mServer->authKey()));
     }
 
-    void placeholdersAndAmpersandsSurviveTheService_data()
+    void everyUntranslatedCharacterComesBackThroughAnEcho_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("flags");
         QTest::addColumn<QString>("sent");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("placeholder between words") << "Delete %1 files"
-                                                   << "Delete <untr>%1</untr> files"
-                                                   << "Delete %1 files";
-        QTest::newRow("plural and two arguments") << "%n of %2"
-                                                  << "<untr>%n</untr> of <untr>%2</untr>"
-                                                  << " of ";
-        QTest::newRow("longer placeholder is cut") << "%10"
-                                                   << "<untr>%1</untr>0"
-                                                   << " %1 0";
-        QTest::newRow("bare ampersand") << "Save & quit"
-                                        << "Save &amp; quit"
-                                        << "Save & quit";
-        QTest::newRow("references stay") << "a &amp; b &lt; &#38;"
-                                         << "a &amp; b &lt; &#38;"
-                                         << "a & b &lt; &#38;";
+        const QStringList qt;
+        const QStringList c { "c-format" };
+        const QStringList python { "python-format" };
+        QTest::newRow("between words") << "Delete %1 files" << qt << "Delete <untr>%1</untr> files"
+                                       << "Delete %1 files";
+        QTest::newRow("in brackets") << "(%1)" << qt << "(<untr>%1</untr>)"
+                                     << "(%1)";
+        QTest::newRow("glued to a word") << "Size%1" << qt << "Size<untr>%1</untr>"
+                                         << "Size%1";
+        QTest::newRow("before a percent sign") << "%1%" << qt << "<untr>%1</untr>%"
+                                               << "%1%";
+        QTest::newRow("in an attribute")
+            << "<a href=\"%1\">link</a>" << qt << "&lt;a href=\"<untr>%1</untr>\"&gt;link&lt;/a&gt;"
+            << "<a href=\"%1\">link</a>";
+        QTest::newRow("two digits") << "%10 items" << qt << "<untr>%10</untr> items"
+                                    << "%10 items";
+        QTest::newRow("three digits read as Qt does") << "%100" << qt << "<untr>%10</untr>0"
+                                                      << "%100";
+        QTest::newRow("past two") << "%3 of %99" << qt << "<untr>%3</untr> of <untr>%99</untr>"
+                                  << "%3 of %99";
+        QTest::newRow("localised") << "%L1 and %Ln" << qt << "<untr>%L1</untr> and <untr>%Ln</untr>"
+                                   << "%L1 and %Ln";
+        QTest::newRow("plural") << "%n file(s)" << qt << "<untr>%n</untr> file(s)"
+                                << "%n file(s)";
+        QTest::newRow("literal reference")
+            << "a &amp; b &lt; &#38;" << qt << "a &amp;amp; b &amp;lt; &amp;#38;"
+            << "a &amp; b &lt; &#38;";
+        QTest::newRow("bare signs") << "a < b > c & d" << qt << "a &lt; b &gt; c &amp; d"
+                                    << "a < b > c & d";
+        QTest::newRow("line ends") << "one\r\ntwo" << qt << "one&#13;\ntwo"
+                                   << "one\r\ntwo";
+        QTest::newRow("printf") << "%s has %d files" << c
+                                << "<untr>%s</untr> has <untr>%d</untr> files"
+                                << "%s has %d files";
+        QTest::newRow("printf numbered and padded")
+            << "%1$s: %-5.2f%% %ld" << c
+            << "<untr>%1$s</untr>: <untr>%-5.2f</untr><untr>%%</untr> <untr>%ld</untr>"
+            << "%1$s: %-5.2f%% %ld";
+        QTest::newRow("python named")
+            << "%(name)s has %d" << python << "<untr>%(name)s</untr> has <untr>%d</untr>"
+            << "%(name)s has %d";
+        QTest::newRow("flag declaring none")
+            << "%s and %1" << QStringList { "no-c-format" } << "%s and <untr>%1</untr>"
+            << "%s and %1";
+        QTest::newRow("printf undeclared") << "50%d" << qt << "50%d"
+                                           << "50%d";
+        QTest::newRow("stretch protected before")
+            << "See <untr>:doc:`</untr>the guide <untr><guide/%1>`</untr> now" << qt
+            << "See <untr>:doc:`</untr>the guide <untr>&lt;guide/%1&gt;`</untr> now"
+            << "See :doc:`the guide <guide/%1>` now";
     }
 
-    void placeholdersAndAmpersandsSurviveTheService()
+    void everyUntranslatedCharacterComesBackThroughAnEcho()
     {
         QFETCH(QString, text);
-        QFETCH(QString, sent);
+        QFETCH(QStringList, flags);
         QFETCH(QString, answer);
-        // The service keeps ignored stretches; this rule drops the placeholders of row two
-        // to show the blanks left by the tags.
-        mServer->setTranslationRule([](const QString& in, const QString&, const QString&) {
-            QString out = in;
-            return out.replace("<untr>%n</untr>", "<untr></untr>")
-                .replace("<untr>%2</untr>", "<untr></untr>");
+        mServer->setTranslationRule(FakeDeepLServer::echo());
+        TrApiProcessorContext request = context(text);
+        request.mInputItem.mFormatFlags = flags;
+        module()->run(&request);
+        QVERIFY2(request.mOutputItem.success(), qPrintable(request.mOutputItem.errorString()));
+        QTEST(sentText(), "sent");
+        QCOMPARE(request.mOutputItem.mText, answer);
+    }
+
+    void answerThatChangesAPlaceholderIsRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("flags");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("dropped") << "Delete %1 files" << QStringList() << "<untr>%1</untr>"
+                                 << "" << false;
+        QTest::newRow("emptied ignore tag") << "%n of %2" << QStringList() << "<untr>%n</untr>"
+                                            << "<untr></untr>" << false;
+        QTest::newRow("renumbered") << "Delete %1 files" << QStringList() << "%1"
+                                    << "%2" << false;
+        QTest::newRow("doubled") << "Delete %1 files" << QStringList() << "<untr>%1</untr>"
+                                 << "<untr>%1</untr> <untr>%1</untr>" << false;
+        QTest::newRow("printf conversion changed")
+            << "%d page" << QStringList { "c-format" } << "<untr>%d</untr>"
+            << "%s" << false;
+        QTest::newRow("placeholder added") << "Save" << QStringList() << "Save"
+                                           << "Save %1" << false;
+        QTest::newRow("reordered")
+            << "%1 of %2" << QStringList() << "<untr>%1</untr> of <untr>%2</untr>"
+            << "<untr>%2</untr> de <untr>%1</untr>" << true;
+    }
+
+    void answerThatChangesAPlaceholderIsRefused()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, flags);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, stored);
+        mServer->setTranslationRule([from, to](const QString& in, const QString&, const QString&) {
+            return QString(in).replace(from, to);
         });
-        const TrOutputItem output = translate(text);
-        QVERIFY2(output.success(), qPrintable(output.errorString()));
-        QCOMPARE(sentText(), sent);
-        QCOMPARE(output.mText, answer);
+        TrApiProcessorContext request = context(text);
+        request.mInputItem.mFormatFlags = flags;
+        module()->run(&request);
+        QCOMPARE(request.mOutputItem.success(), stored);
+        QCOMPARE(request.mOutputItem.errorOccured(), !stored);
+        if (!stored) {
+            QCOMPARE(request.mOutputItem.errorString(), QString("placeholders changed"));
+            QVERIFY(request.mOutputItem.mText.isEmpty());
+        }
     }
 
     void errorStatusesSayWhatToDoAndOnlyBusyOnesAreRetried_data()
@@ -245,6 +323,9 @@ private slots:
         QTest::newRow("503 then fine") << 503 << 1 << true << 2 << "";
         QTest::newRow("500 throughout") << 500 << 5 << false << 3 << "Internal Server Error";
         QTest::newRow("429 throughout") << 429 << 5 << false << 3 << "Too Many Requests";
+        // Status 0 stands for a stalled answer, which ends in the transfer time-out.
+        QTest::newRow("time-out then fine") << 0 << 1 << true << 2 << "";
+        QTest::newRow("time-out throughout") << 0 << 5 << false << 3 << "could not be reached";
     }
 
     void errorStatusesSayWhatToDoAndOnlyBusyOnesAreRetried()
@@ -254,7 +335,10 @@ private slots:
         QFETCH(bool, translated);
         QFETCH(int, requests);
         QFETCH(QString, error);
-        mServer->queueStatus(status, failures);
+        if (status == 0)
+            mServer->queueStall(failures);
+        else
+            mServer->queueStatus(status, failures);
         const TrOutputItem output = translate("Hello");
         QCOMPARE(output.success(), translated);
         QCOMPARE(output.errorOccured(), !translated);
@@ -266,7 +350,7 @@ private slots:
     {
         QTest::addColumn<int>("fault"); // 0 not JSON, 1 stall, 2 key type without address
         QTest::newRow("not JSON") << 0;
-        QTest::newRow("stall") << 1;
+        QTest::newRow("stall throughout") << 1;
         QTest::newRow("unknown key type") << 2;
     }
 
@@ -276,14 +360,14 @@ private slots:
         if (fault == 0)
             mServer->queueNotJson();
         if (fault == 1)
-            mServer->queueStall();
+            mServer->queueStall(5);
         if (fault == 2)
             mSettings.setTypeApi(static_cast<TrApiSettings_Deepl::TypeKey>(7));
         const TrOutputItem output = translate("Hello");
         QVERIFY(!output.success());
         QVERIFY(output.errorOccured());
         QVERIFY(!output.errorString().isEmpty());
-        QCOMPARE(mServer->requestCount(), fault == 2 ? 0 : 1);
+        QCOMPARE(mServer->requestCount(), QList<int>({ 1, 3, 0 }).at(fault));
     }
 
     void cancelEndsAWaitAtOnce()
@@ -338,30 +422,234 @@ private slots:
         QCOMPARE(mServer->requestCount(), 0);
     }
 
+    void probeSaysWhyTheServiceCannotBeUsed_data()
+    {
+        QTest::addColumn<int>("fault"); // 0 closed port, 1 stall, 2 wrong key, 3 500s
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("connection refused") << 0 << "The translation service could not be reached: "
+                                            << "Connection refused" << 0;
+        QTest::newRow("no answer") << 1 << "The translation service could not be reached: "
+                                   << "Time-out" << 1;
+        QTest::newRow("key refused") << 2 << "Please check your Api key !"
+                                     << "HTTP 403" << 1;
+        QTest::newRow("service failing") << 3 << ""
+                                         << "Internal Server Error" << 3;
+    }
+
+    void probeSaysWhyTheServiceCannotBeUsed()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, start);
+        QFETCH(QString, reason);
+        QFETCH(int, requests);
+        TrApi_Deepl::LIST_AVAILABLE_ISO_CODES.clear();
+        TrApiSettings_Deepl settings;
+        settings.setApiDeeplAuthKey(fault == 2 ? "wrong-key" : mServer->authKey());
+        if (fault == 0) {
+            qputenv(FakeDeepLServer::ENV_URL_FREE, FakeDeepLServer::closedPortBaseUrl().toUtf8());
+        }
+        if (fault == 1)
+            mServer->queueStall(5);
+        if (fault == 3)
+            mServer->queueStatus(500, 5);
+        const TrOutputItem probed = probe(&settings);
+        QVERIFY(probed.errorOccured());
+        const QString error = probed.errorString();
+        QVERIFY2(error.startsWith(start) && error.contains(reason), qPrintable(error));
+        // Only a refused key speaks of the key.
+        QCOMPARE(error.contains("Api key"), fault == 2);
+        QCOMPARE(mServer->requestCount(), requests);
+        QVERIFY(module()->availableIsoCodes().isEmpty());
+    }
+
+    void refusedKeyOrSpentQuotaHaltsTheRun_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("halts");
+        QTest::newRow("key refused") << 403 << true;
+        QTest::newRow("quota spent") << 456 << true;
+        QTest::newRow("service failing") << 500 << false;
+    }
+
+    void refusedKeyOrSpentQuotaHaltsTheRun()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, halts);
+        mServer->queueStatus(status, 10);
+        TrApiProcessorContext first = context("Hello");
+        TrApiProcessorContext second = context("World");
+        second.mCancellation = first.mCancellation;
+        module()->run(&first);
+        QVERIFY(first.mOutputItem.errorOccured());
+        QVERIFY(!first.mOutputItem.notSent());
+        QCOMPARE(first.mCancellation.isHalted(), halts);
+        const int sent = mServer->requestCount();
+        module()->run(&second);
+        QVERIFY(second.mOutputItem.errorOccured());
+        QCOMPARE(second.mOutputItem.notSent(), halts);
+        if (halts) {
+            QCOMPARE(first.mCancellation.haltReason(), first.mOutputItem.errorString());
+            QCOMPARE(second.mOutputItem.errorString(), first.mOutputItem.errorString());
+            QCOMPARE(mServer->requestCount(), sent);
+        } else {
+            QVERIFY(mServer->requestCount() > sent);
+        }
+    }
+
+    void haltEndsTheWaitBeforeARetry()
+    {
+        const TrApi_Deepl::RetryPolicy policy = TrApi_Deepl::retryPolicy();
+        TrApi_Deepl::setRetryPolicy({ 3, 5000, 5000, 300 });
+        mServer->queueStatus(429, 4);
+        TrApiProcessorContext request = context("Hello");
+        QThread* worker = QThread::create([&request] { module()->run(&request); });
+        QElapsedTimer timer;
+        timer.start();
+        worker->start();
+        QVERIFY(mServer->waitForRequestCount(1));
+        request.mCancellation.halt("Quota spent elsewhere");
+        QVERIFY(worker->wait(2000));
+        delete worker;
+        TrApi_Deepl::setRetryPolicy(policy);
+        QVERIFY(timer.elapsed() < 1500);
+        QCOMPARE(request.mOutputItem.errorString(), QString("Quota spent elsewhere"));
+        QCOMPARE(mServer->requestCount(), 1);
+    }
+
+    void keyTravelsOnlyOverHttpsOrToThisComputer_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("https") << "https://api.deepl.com/v2/translate" << true;
+        QTest::newRow("https, upper case") << "HTTPS://api-free.deepl.com/v2/" << true;
+        QTest::newRow("loopback") << "http://127.0.0.1:8080/v2/translate" << true;
+        QTest::newRow("loopback range") << "http://127.4.5.6/v2/" << true;
+        QTest::newRow("localhost") << "http://LOCALHOST:99/v2/" << true;
+        QTest::newRow("loopback v6") << "http://[::1]:99/v2/" << true;
+        QTest::newRow("plain http") << "http://api.deepl.com/v2/translate" << false;
+        QTest::newRow("loopback look-alike") << "http://127.0.0.1.example.com/v2/" << false;
+        QTest::newRow("local network") << "http://10.0.0.1/v2/" << false;
+        QTest::newRow("any address") << "http://0.0.0.0/v2/" << false;
+        QTest::newRow("other scheme") << "ftp://127.0.0.1/v2/" << false;
+        QTest::newRow("no scheme") << "translate" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void keyTravelsOnlyOverHttpsOrToThisComputer()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, accepted);
+        const QString refusal = TrApi_Deepl::addressRefusal(url);
+        QCOMPARE(refusal.isEmpty(), accepted);
+    }
+
+    void plainHttpAddressIsRefusedBeforeAnythingIsSent()
+    {
+        // 0.0.0.0 reaches this computer, so a request that slipped through would show here.
+        const QString plain = QString(mServer->baseUrl()).replace("127.0.0.1", "0.0.0.0");
+        qputenv(FakeDeepLServer::ENV_URL_FREE, ("http://user:secret@" + plain.mid(7)).toUtf8());
+        TrApi_Deepl::LIST_AVAILABLE_ISO_CODES.clear();
+        const TrOutputItem probed = probe(&mSettings);
+        TrApi_Deepl::LIST_AVAILABLE_ISO_CODES = mServer->targetLanguages();
+        const TrOutputItem translated = translate("Hello");
+        for (const TrOutputItem& output : { probed, translated }) {
+            QVERIFY(output.errorOccured());
+            QVERIFY2(output.errorString().contains("https://"), qPrintable(output.errorString()));
+            QVERIFY(!output.errorString().contains("secret"));
+        }
+        QCOMPARE(mServer->requestCount(), 0);
+    }
+
     void languageCodesMapToTheServiceCodes_data()
     {
+        QTest::addColumn<QStringList>("offered"); // empty: the server's default list
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("mapped");
-        QTest::newRow("language listed with regions only") << "en"
+        const QStringList chinese { "DE", "ZH", "ZH-HANS", "ZH-HANT" };
+        QTest::newRow("language listed with regions only") << QStringList() << "en"
                                                            << "EN-GB";
-        QTest::newRow("exact region") << "en_US"
+        QTest::newRow("exact region") << QStringList() << "en_US"
                                       << "EN-US";
-        QTest::newRow("hyphen and case") << "pt-br"
+        QTest::newRow("hyphen and case") << QStringList() << "pt-br"
                                          << "PT-BR";
-        QTest::newRow("plain") << "DE"
+        QTest::newRow("plain") << QStringList() << "DE"
                                << "DE";
-        QTest::newRow("region not listed") << "fr_CA"
+        QTest::newRow("region not listed") << QStringList() << "fr_CA"
                                            << "FR";
-        QTest::newRow("not offered") << "ko"
+        QTest::newRow("not offered") << QStringList() << "ko"
                                      << "";
+        QTest::newRow("Taiwan: traditional") << chinese << "zh_TW"
+                                             << "ZH-HANT";
+        QTest::newRow("Hong Kong: traditional") << chinese << "zh-HK"
+                                                << "ZH-HANT";
+        QTest::newRow("script named") << chinese << "zh_Hant"
+                                      << "ZH-HANT";
+        QTest::newRow("China: simplified") << chinese << "zh_CN"
+                                           << "ZH";
+        QTest::newRow("plain Chinese") << chinese << "zh"
+                                       << "ZH";
+        QTest::newRow("simplified without plain") << QStringList { "ZH-HANT", "ZH-HANS" } << "zh_CN"
+                                                  << "ZH-HANS";
+        QTest::newRow("traditional not offered") << QStringList { "ZH", "ZH-HANS" } << "zh_TW"
+                                                 << "";
+        QTest::newRow("scripts not told apart") << QStringList { "ZH" } << "zh_TW"
+                                                << "ZH";
+        QTest::newRow("unknown to Qt, not offered") << QStringList { "AY", "DE" } << "tlh"
+                                                    << "";
+        QTest::newRow("unknown to Qt, offered") << QStringList { "AY", "DE" } << "ay"
+                                                << "AY";
+        QTest::newRow("Nynorsk is not Bokmal") << QStringList { "NB", "DE" } << "nn"
+                                               << "";
+        QTest::newRow("Norwegian is Bokmal") << QStringList { "NB", "DE" } << "no"
+                                             << "NB";
     }
 
     void languageCodesMapToTheServiceCodes()
     {
+        QFETCH(QStringList, offered);
         QFETCH(QString, code);
         QFETCH(QString, mapped);
+        if (!offered.isEmpty())
+            TrApi_Deepl::LIST_AVAILABLE_ISO_CODES = offered;
         QCOMPARE(module()->filterIsoCodeAccordingApi(code), mapped);
         QCOMPARE(module()->compliantWithAPI(code), !mapped.isEmpty());
+    }
+
+    void languageNotOfferedIsNeverSent_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("target") << "en"
+                                << "tlh";
+        QTest::newRow("target without a close relative") << "en"
+                                                         << "nn";
+        QTest::newRow("source") << "tlh"
+                                << "de";
+    }
+
+    void languageNotOfferedIsNeverSent()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, target);
+        const TrOutputItem output = translate("Hello", source, target);
+        QVERIFY(output.errorOccured());
+        QVERIFY(!output.success());
+        QVERIFY2(
+            output.errorString().contains("\"tlh\"") || output.errorString().contains("\"nn\""),
+            qPrintable(output.errorString()));
+        QCOMPARE(mServer->requestCount(), 0);
+    }
+
+    void traditionalChineseGoesOutAsTheServiceNamesIt()
+    {
+        mServer->setTargetLanguages({ "EN-GB", "ZH", "ZH-HANS", "ZH-HANT" });
+        TrApi_Deepl::LIST_AVAILABLE_ISO_CODES = mServer->targetLanguages();
+        QVERIFY(translate("Open", "en", "zh_TW").success());
+        QCOMPARE(mServer->lastRequest().formValue("target_lang"), QString("ZH-HANT"));
+        QVERIFY(translate("Open", "en", "zh_CN").success());
+        QCOMPARE(mServer->lastRequest().formValue("target_lang"), QString("ZH"));
     }
 
     void sourceLanguageIsSentWithoutRegion()

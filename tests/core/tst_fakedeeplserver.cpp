@@ -148,6 +148,47 @@ private slots:
         QCOMPARE(mServer->translateRequestCount(), 1);
     }
 
+    void xmlAnswersAreWrittenAgainAsXml()
+    {
+        mServer->setTranslationRule(FakeDeepLServer::echo());
+        const Call call = post("translate",
+            translateFields("a &#38; b &gt; c <untr></untr><untr>%1</untr>", "EN"),
+            goodAuthorization());
+        QVERIFY(call.ok);
+        const QString text = QJsonDocument::fromJson(call.body)
+                                 .object()
+                                 .value("translations")
+                                 .toArray()
+                                 .at(0)
+                                 .toObject()
+                                 .value("text")
+                                 .toString();
+        QCOMPARE(text, QString("a &amp; b &gt; c <untr/><untr>%1</untr>"));
+    }
+
+    void spentQuotaRefusesUntilItIsBack()
+    {
+        mServer->refuseTranslationsAfter(2);
+        const HttpQueryParameters fields = translateFields("a", "EN");
+        QVERIFY(post("translate", fields, goodAuthorization()).ok);
+        QVERIFY(post("translate", fields, goodAuthorization()).ok);
+        QCOMPARE(post("translate", fields, goodAuthorization()).status, 456);
+        QCOMPARE(post("translate", fields, goodAuthorization()).status, 456);
+        mServer->refuseTranslationsAfter(-1);
+        QVERIFY(post("translate", fields, goodAuthorization()).ok);
+        QCOMPARE(mServer->translateRequestCount(), 3);
+        QCOMPARE(mServer->requestCount(), 5);
+    }
+
+    void closedPortRefusesTheConnection()
+    {
+        const QString base = FakeDeepLServer::closedPortBaseUrl();
+        QVERIFY(base.startsWith("http://127.0.0.1:"));
+        QtHttp http;
+        QVERIFY(!http.postHttp(base + "languages", HttpQueryParameters()));
+        QCOMPARE(http.errorMessage(), QString("Connection refused"));
+    }
+
     void latencyDelaysEveryAnswer()
     {
         mServer->setLatencyMs(150);

@@ -1,3 +1,4 @@
+#include "Apis/Deepl/TrApi_Deepl.h"
 #include "Apis/Factory/FactoryModuleApiTranslate.h"
 #include "EngineRuns.h"
 #include "FileFixtures.h"
@@ -44,6 +45,8 @@ private slots:
     void unknownProjectTypeIsReported();
     void relativeSourcesStartFromTheProjectFolder();
     void serviceProbeOutcome();
+    void languageTheServiceDoesNotOfferIsRefused_data();
+    void languageTheServiceDoesNotOfferIsRefused();
 
 private:
     TrConfigProject validProject();
@@ -213,6 +216,50 @@ void TestValidation::serviceProbeOutcome()
     QVERIFY(FactoryModuleApiTranslate::checkCurrentService(QStringLiteral("probed"), nullptr));
     QVERIFY(validation.validateAll());
     QVERIFY(validation.errorString().isEmpty());
+}
+
+void TestValidation::languageTheServiceDoesNotOfferIsRefused_data()
+{
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QStringList>("targets");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QString>("error");
+    const QStringList offered { "EN-GB", "EN-US", "DE", "FR", "ZH", "ZH-HANT" };
+    QTest::newRow("all offered") << "en" << QStringList { "fr", "zh_TW" } << offered << "";
+    QTest::newRow("target unknown to the service")
+        << "en" << QStringList { "fr", "tlh" } << offered
+        << "The translation service does not offer the language tlh !";
+    QTest::newRow("target with a close relative only")
+        << "en" << QStringList { "nn" } << QStringList { "EN-GB", "NB" }
+        << "The translation service does not offer the language Norsk nynorsk (nn) !";
+    QTest::newRow("reference")
+        << "ko" << QStringList { "fr" } << offered
+        << "The translation service does not offer the language 한국어 (ko) !";
+    // Before the list is known nothing can be said.
+    QTest::newRow("list unknown") << "en" << QStringList { "tlh" } << QStringList() << "";
+}
+
+void TestValidation::languageTheServiceDoesNotOfferIsRefused()
+{
+    QFETCH(QString, reference);
+    QFETCH(QStringList, targets);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, error);
+    TrConfigProject config = TestSupport::oneFileProject(QString(), QStringLiteral("qt_ts"),
+        mDir.path() + QStringLiteral("/src/app.ts"), QStringLiteral("app_{{lang}}.ts"), targets);
+    LangReferenceData ref;
+    ref.setLangIsoCode(reference);
+    config.setLangRefItem(ref);
+    mService->refuse = false;
+    QVERIFY(FactoryModuleApiTranslate::checkCurrentService(QStringLiteral("probed"), nullptr));
+    TrApi_Deepl::LIST_AVAILABLE_ISO_CODES = offered;
+
+    TrValidation validation(&config);
+    QVERIFY2(validation.validateAllExceptApiKey(), qPrintable(validation.errorString()));
+    QCOMPARE(validation.validateApiKey(), error.isEmpty());
+    QCOMPARE(validation.errorString(), error);
+    QCOMPARE(validation.validateAll(), error.isEmpty());
+    TrApi_Deepl::LIST_AVAILABLE_ISO_CODES.clear();
 }
 
 QTEST_GUILESS_MAIN(TestValidation)

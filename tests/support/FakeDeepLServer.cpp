@@ -4,7 +4,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutexLocker>
+#include <QTcpServer>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 using Request = LoopbackHttpServer::Request;
 using Response = LoopbackHttpServer::Response;
@@ -58,6 +60,36 @@ bool parsesAsXml(const QString& text)
     return !reader.hasError();
 }
 
+// The text as an XML engine gives it back: parsed, then written again. A text that does not
+// parse (some rules of the tests answer anything) stays as it is.
+QString asServiceXml(const QString& text)
+{
+    QXmlStreamReader reader(QStringLiteral("<r>") + text + QStringLiteral("</r>"));
+    QString written;
+    QXmlStreamWriter writer(&written);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (depth++ > 0)
+                writer.writeCurrentToken(reader);
+            break;
+        case QXmlStreamReader::EndElement:
+            if (--depth > 0)
+                writer.writeCurrentToken(reader);
+            break;
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+            writer.writeCurrentToken(reader);
+            break;
+        default:
+            break;
+        }
+    }
+    return reader.hasError() ? text : written;
+}
+
 } // namespace
 
 FakeDeepLServer::FakeDeepLServer()
@@ -108,6 +140,28 @@ void FakeDeepLServer::setTargetLanguages(const QStringList& codes)
 void FakeDeepLServer::setTranslationRule(const TranslationRule& rule)
 {
     setLocked(mRule, rule);
+}
+
+FakeDeepLServer::TranslationRule FakeDeepLServer::echo()
+{
+    return [](const QString& text, const QString&, const QString&) { return text; };
+}
+
+void FakeDeepLServer::refuseTranslationsAfter(int accepted, int status)
+{
+    QMutexLocker locker(&mMutex);
+    mAcceptedLimit = accepted;
+    mRefusalStatus = status;
+}
+
+QString FakeDeepLServer::closedPortBaseUrl()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return QString();
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1/v2/").arg(port);
 }
 
 void FakeDeepLServer::setLatencyMs(int milliseconds)
@@ -231,6 +285,8 @@ Response FakeDeepLServer::answer(const Request& request)
                 return Response::ok("<html>Service maintenance</html>", "text/html");
             }
         }
+        if (path == "/v2/translate" && mAcceptedLimit >= 0 && mTranslateCount >= mAcceptedLimit)
+            return messageResponse(mRefusalStatus, QStringLiteral("Quota exceeded"));
         locker.unlock();
         return path == "/v2/languages" ? answerLanguages(request) : answerTranslate(request);
     }();
@@ -300,8 +356,10 @@ Response FakeDeepLServer::answerTranslate(const Request& request)
 
     QJsonArray translations;
     for (const QString& text : qAsConst(texts)) {
-        const QString translated
+        QString translated
             = rule ? rule(text, source, target) : QStringLiteral("[%1] %2").arg(target, text);
+        if (xml)
+            translated = asServiceXml(translated);
         translations.append(QJsonObject {
             { "detected_source_language", source.isEmpty() ? QStringLiteral("EN") : source },
             { "text", translated } });

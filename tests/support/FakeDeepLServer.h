@@ -14,8 +14,11 @@
 // A stand-in for the DeepL API v2 on 127.0.0.1, answering "languages" and "translate" the way
 // the service does: the key must come in "Authorization: DeepL-Auth-Key <key>" (403 otherwise,
 // and a key in the body is refused too), a User-Agent of the client's own is required (400),
-// "translate" checks its languages and that the text parses as XML under tag_handling=xml.
-// Faults can be queued: an error status, a stall or a reply that is not JSON.
+// "translate" checks its languages and that the text parses as XML under tag_handling=xml,
+// and then answers XML as the service does: the rule's text is read and written again by an
+// XML parser (character references come back as a writer spells them, an empty ignore tag
+// as "<untr/>"). Faults can be queued: an error status, a stall or a reply that is not JSON;
+// and a quota can run out.
 //
 //   FakeDeepLServer deepl;
 //   QVERIFY(deepl.start());
@@ -53,6 +56,8 @@ public:
     void setTargetLanguages(const QStringList& codes);
     // Default: "[" + target + "] " + text.
     void setTranslationRule(const TranslationRule& rule);
+    // A rule that answers every text unchanged.
+    static TranslationRule echo();
     // Waited before every answer.
     void setLatencyMs(int milliseconds);
     // Replaces the body of every successful "languages" answer (for replies that are JSON
@@ -65,6 +70,12 @@ public:
     void queueStall(int count = 1);
     void queueNotJson(int count = 1);
     void clearQueuedFaults();
+    // Once `accepted` translate requests have been answered, every further one gets `status`
+    // (456: the quota is spent), until this is called with a negative count.
+    void refuseTranslationsAfter(int accepted, int status = 456);
+
+    // "http://127.0.0.1:<port>/v2/" on a port where nothing listens: the connection is refused.
+    static QString closedPortBaseUrl();
 
     // Counters since start or resetCounters(): every request; those answered with a
     // translation or a language list; those refused by the key or User-Agent check.
@@ -111,6 +122,8 @@ private:
     int mLatencyMs = 0;
     QByteArray mLanguagesBody;
     QList<Fault> mFaults;
+    int mAcceptedLimit = -1;
+    int mRefusalStatus = 0;
     int mLanguagesCount = 0;
     int mTranslateCount = 0;
     int mRejectedCount = 0;

@@ -88,6 +88,7 @@ bool QtHttp::execute(Method method, const QString& url, const QByteArray& body, 
     mCurrentManager = manager;
     mCurrentFinished = false;
     mCurrentTooLarge = false;
+    mTimedOut = false;
     mHttpStatus = 0;
     if (method == Method::Post) {
         if (!mUserAgent.isEmpty())
@@ -158,6 +159,7 @@ void QtHttp::finishRequest(QNetworkReply* reply)
     if (mCurrentTooLarge) {
         fail(tr("The answer is larger than %1 bytes").arg(mMaximumResponseSize));
     } else if (reply->error() == QNetworkReply::OperationCanceledError) {
+        mTimedOut = true;
         fail(tr("Time-out: the server sent nothing for %1 ms").arg(mTransferTimeout));
     } else if (reply->error() != QNetworkReply::NoError) {
         fail(reply->errorString());
@@ -202,6 +204,11 @@ bool QtHttp::errorOccured() const
 int QtHttp::httpStatus() const
 {
     return mHttpStatus;
+}
+
+bool QtHttp::timedOut() const
+{
+    return mTimedOut;
 }
 
 QString QtHttp::userAgent() const

@@ -36,6 +36,8 @@ public:
     bool errorOccured() const;
     // HTTP status of the last reply (0 when no reply came: refused, timed out, interrupted).
     int httpStatus() const;
+    // The last request failed because the server sent nothing for the transfer time-out.
+    bool timedOut() const;
 
     // Sent with POST only; a GET clears it.
     QString userAgent() const;
@@ -87,6 +89,7 @@ private:
     int mTransferTimeout = DEFAULT_TRANSFER_TIMEOUT_MS;
     qint64 mMaximumResponseSize = 0;
     bool mCurrentTooLarge = false;
+    bool mTimedOut = false;
     // The request the current wait expects; replies of other managers are ignored.
     QNetworkAccessManager* mCurrentManager = nullptr;
     QNetworkReply* mCurrentReply = nullptr;

@@ -70,6 +70,12 @@ bool FactoryModuleApiTranslate::autotranslationAvalableInApp()
 bool FactoryModuleApiTranslate::checkCurrentService(
     const QString& key, const TrApiAppSettingsEntry* settings)
 {
+    return checkCurrentService(key, settings, TrApiCancellation());
+}
+
+bool FactoryModuleApiTranslate::checkCurrentService(const QString& key,
+    const TrApiAppSettingsEntry* settings, const TrApiCancellation& cancellation)
+{
     mTrServiceIsValid = false;
     mTrServiceInitErrorString.clear();
     const TrApiModule_Base* module = getPlugin(key);
@@ -81,6 +87,7 @@ bool FactoryModuleApiTranslate::checkCurrentService(
     context.mModeProcess = TrApiProcessor::MODE_TRANSLATE;
     context.mKeyPlugin = key;
     context.mSettings = settings;
+    context.mCancellation = cancellation;
     module->listLanguages(&context);
     if (context.mOutputItem.errorOccured()) {
         mTrServiceInitErrorString = context.mOutputItem.errorString();

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class TrApiAppSettingsEntry;
+class TrApiCancellation;
 class TrApiModule_Base;
 
 // Process-wide registry of the translation-service modules under lower-case keys, and the
@@ -22,6 +23,9 @@ public:
     static bool autotranslationAvalableInApp();
 
     static bool checkCurrentService(const QString& key, const TrApiAppSettingsEntry* settings);
+    // The same probe; cancelling ends its wait for the service at once (Abort in the window).
+    static bool checkCurrentService(const QString& key, const TrApiAppSettingsEntry* settings,
+        const TrApiCancellation& cancellation);
     static bool currentTrServiceIsValid();
     static QString getTrServiceInitErrorString();
 
