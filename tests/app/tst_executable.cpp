@@ -28,6 +28,19 @@ QString sampleProject()
 // not depend on it.
 const char* const DEBUG_OFF = "*.debug=false";
 
+// The environment of a user whose home and XDG folders are the given, empty, folder.
+QProcessEnvironment homeIn(const QTemporaryDir& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    for (const char* folder : { "DATA", "CONFIG", "CACHE", "STATE" }) {
+        const QString path = home.filePath(QString::fromLatin1(folder).toLower());
+        QDir().mkpath(path);
+        environment.insert(QStringLiteral("XDG_%1_HOME").arg(folder), path);
+    }
+    return environment;
+}
+
 void startWithLoggingRules(QProcess& process, const QString& rules, const QStringList& arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -72,15 +85,8 @@ private slots:
         settings.openProject(project);
         QVERIFY(settings.save(appData + "user_settings.xml"));
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", home.path());
-        for (const char* folder : { "DATA", "CONFIG", "CACHE", "STATE" }) {
-            const QString path = home.filePath(QString::fromLatin1(folder).toLower());
-            QDir().mkpath(path);
-            environment.insert(QStringLiteral("XDG_%1_HOME").arg(folder), path);
-        }
         QProcess process;
-        process.setProcessEnvironment(environment);
+        process.setProcessEnvironment(homeIn(home));
         process.start(QStringLiteral(VERDANTO_EXECUTABLE), arguments);
         QVERIFY(process.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(project + ".locked"), 20000);
@@ -88,6 +94,47 @@ private slots:
         process.kill();
         QVERIFY(process.waitForFinished());
         QVERIFY(!process.readAllStandardError().contains("mCharacterInSource="));
+    }
+
+    // A first start is no error: no settings file yet and no interface language chosen. A
+    // settings file that cannot be read and a language that cannot be installed still are.
+    void startReportsOnlyRealFaults_data()
+    {
+        QTest::addColumn<QByteArray>("settingsFile");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("new user") << QByteArray() << QStringList();
+        QTest::newRow("unreadable settings file")
+            << QByteArray("<AppSettings><lang val=")
+            << QStringList { "Cannot read ", "user_settings.xml.unreadable" };
+        QTest::newRow("language that cannot be installed")
+            << QByteArray("<AppSettings><lang val=\"xx\"/></AppSettings>")
+            << QStringList { "Langue xx impossible a charger !" };
+    }
+
+    void startReportsOnlyRealFaults()
+    {
+        QFETCH(QByteArray, settingsFile);
+        QFETCH(QStringList, expected);
+        QTemporaryDir home;
+        const QProcessEnvironment environment = homeIn(home);
+        if (!settingsFile.isEmpty()) {
+            const QString folder = home.filePath("data/Quorvane/Verdanto");
+            QVERIFY(QDir().mkpath(folder));
+            TestSupport::createFile(folder + "/user_settings.xml", settingsFile);
+        }
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VERDANTO_EXECUTABLE), { "-conf", sampleProject() });
+        QVERIFY(process.waitForFinished(30000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(process.exitCode() == 0, qPrintable(err));
+        QVERIFY2(err.contains("mCharacterInSource= 88"), qPrintable(err));
+        for (const QString& text : expected)
+            QVERIFY2(err.contains(text), qPrintable(err));
+        if (expected.isEmpty()) {
+            QVERIFY2(!err.contains("ERROR"), qPrintable(err));
+            QVERIFY2(!err.contains("No such file or directory"), qPrintable(err));
+        }
     }
 
     // Formats and start-up routines register themselves from static initialisers that
