@@ -1,20 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the checks need.
-# Only Debian's own archive is used; nothing else is downloaded.
+# Installs the Debian packages that are missing. Only Debian's own archive is used; nothing
+# else is downloaded.
+# Usage: scripts/install-deps.sh [app|test]
+#   app   what the application needs to build and run (./run.sh);
+#   test  that and the tools of the tests, the checks and the fuzzers (./test.sh; default).
 set -euo pipefail
 
-PACKAGES=(
+APP_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev qttools5-dev-tools
   qttranslations5-l10n qt5-image-formats-plugins
+  fonts-open-sans famfamfam-flag-png
+  qt5keychain-dev
+)
+TEST_PACKAGES=(
   gettext
   libimage-exiftool-perl exiv2 imagemagick libjpeg-turbo-progs
   xvfb xauth x11-apps
-  fonts-open-sans famfamfam-flag-png
   python3
-  qt5keychain-dev gnome-keyring dbus libsecret-tools
+  gnome-keyring dbus libsecret-tools
   clang-14 libclang-rt-14-dev llvm-14
 )
+
+case "${1:-test}" in
+  app) PACKAGES=("${APP_PACKAGES[@]}") ;;
+  test) PACKAGES=("${APP_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  *)
+    echo "usage: $0 [app|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

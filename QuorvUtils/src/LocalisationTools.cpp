@@ -21,6 +21,19 @@ QString languagesFolder()
     return QDir::cleanPath(LocalisationTools::pathFile_QM(QString()));
 }
 
+// Whether the languages folder holds a file of the family in the locale's language.
+bool hasFileOfLanguage(const QString& key, const QLocale& locale)
+{
+    const QStringList languages
+        = LocalisationTools::findLanguagesFromTranslationMask(languagesFolder(), key);
+    for (const QString& language : languages) {
+        if (QLocale(language).language() == locale.language()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 struct QtText {
     const char* context;
     const char* text;
@@ -99,7 +112,9 @@ bool LocalisationTools::changeApplicationLanguage(const QString& code)
             QTranslator* translator = loadFamily(QLocale(code), key, &loaded);
             if (loaded) {
                 loadedSome = true;
-                if (!installTranslator(translator)) {
+                // Qt refuses to count an empty file as installed (its own English one holds
+                // no text): nothing is missing then.
+                if (!installTranslator(translator) && !translator->isEmpty()) {
                     LOG_ERROR << QStringLiteral("installTranslator error ") + pathFile_QM(key) + key
                             + code + QStringLiteral(".qm");
                 }
@@ -122,11 +137,18 @@ void LocalisationTools::changeApplicationLanguageByLocale(const QLocale& locale)
     clearAppTranslators();
     const QStringList keys = applicationTranslationKeys();
     for (const QString& key : keys) {
+        // The C locale names no language: its texts are the English ones of the fallback.
+        if (locale.language() == QLocale::C) {
+            loadDefaultLanguage(key);
+            continue;
+        }
         bool loaded = false;
         QTranslator* translator = loadFamily(locale, key, &loaded);
         if (loaded) {
             installTranslator(translator);
-        } else if (translator->filePath().isEmpty()) {
+        } else if (translator->filePath().isEmpty() && hasFileOfLanguage(key, locale)) {
+            // A language without any file of the family keeps the English texts; only a file
+            // that is there and does not load is a fault.
             qDebug().noquote() << QStringLiteral(" ERROR load lang =") + key + QStringLiteral("  ")
                     + translator->language() + QStringLiteral(" file=") + translator->filePath()
                     + QStringLiteral("  res=")

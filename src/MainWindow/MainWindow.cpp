@@ -5,6 +5,7 @@
 #include "MainWindow/MainMenuBar.h"
 #include "MainWindow/WidgetVerdanto.h"
 #include "MainWindowTitleManager/MainWindowTitleManager.h"
+#include "MessageBoxQuorv.h"
 #include "ProjectManager/ProjectManagerDialog.h"
 #include "ProjectProxyGlobal.h"
 
@@ -39,6 +40,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
         settings->saveSettings();
         UserApplicationSettings::showUserNotices(this);
     }
-    ProjectProxyGlobal::instance()->closeProject();
+    QString error;
+    if (!ProjectProxyGlobal::instance()->closeProject(&error)) {
+        // Closing now would lose the project's changes.
+        MessageBoxQuorv::warning(this, QString(), error, QMessageBox::Ok);
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
 }

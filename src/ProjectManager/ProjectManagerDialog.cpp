@@ -380,7 +380,10 @@ void ProjectManagerDialog::onPreferences()
     if (before == after) {
         return;
     }
-    ProjectProxyGlobal::instance()->closeProject();
+    QString error;
+    if (!ProjectProxyGlobal::instance()->closeProject(&error)) {
+        MessageBoxQuorv::warning(this, QString(), error, QMessageBox::Ok);
+    }
     mListProjects->refreshProjects();
     refreshPanelListingProjects();
 }

@@ -256,10 +256,10 @@ QString headerText(const Translator& translator, bool hasContexts)
     if (!rule.isEmpty())
         header.put(pluralForms, rule);
     if (!languageCode.isEmpty()) {
+        // gettext's own field, which msgfmt asks for; a target copied from another
+        // language's file must not keep that file's code either.
+        header.put(QStringLiteral("Language"), languageCode);
         header.put(QStringLiteral("X-Language"), languageCode);
-        // A target copied from another language's file must not keep that file's code.
-        if (header.has(QStringLiteral("Language")))
-            header.put(QStringLiteral("Language"), languageCode);
     } else if (header.names(QStringLiteral("X-Language"))) {
         // The file said it has no code; without the empty field its "Language" would give one.
         header.put(QStringLiteral("X-Language"), QString());

@@ -8,7 +8,7 @@
 class TrFilesTranslatorEngine;
 
 // The run without a window: opens the project named after "-conf", probes the service,
-// runs a check-up and prints its three counts on Qt's debug channel.
+// runs a check-up and prints its three counts on the standard error stream.
 class ConsoleVerdanRunner : public QObject {
     Q_OBJECT
 

@@ -40,12 +40,13 @@ bool Project::save(QString* error)
     return true;
 }
 
-void Project::close()
+bool Project::close(QString* error)
 {
-    if (mModified) {
-        save(nullptr);
+    if (mModified && !save(error)) {
+        return false;
     }
     mLocker.unlock();
+    return true;
 }
 
 void Project::setMarkedAsModified()

@@ -24,7 +24,9 @@ public:
     bool load(QString* error, ThreadWorker* worker);
     // The modified flag is cleared only when the write succeeded.
     bool save(QString* error = nullptr);
-    void close();
+    // Saves a modified project and lets go of its lock; when that save fails the project
+    // stays locked and modified, and the result is false with the serialiser's text.
+    bool close(QString* error = nullptr);
 
     bool isModified() const;
     QString name() const;

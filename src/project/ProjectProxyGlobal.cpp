@@ -40,16 +40,37 @@ void ProjectProxyGlobal::setMainProject(Project* project)
     }
 }
 
-void ProjectProxyGlobal::closeProject()
+bool ProjectProxyGlobal::saveBeforeClosing(Project* project, QString* error)
+{
+    if (!project->isModified()) {
+        return true;
+    }
+    QString reason;
+    if (project->save(&reason)) {
+        return true;
+    }
+    if (error) {
+        *error = tr("The project %1 could not be saved: %2\nIt stays open with its changes.")
+                     .arg(project->name(), reason);
+    }
+    return false;
+}
+
+bool ProjectProxyGlobal::closeProject(QString* error)
 {
     if (!mProject) {
-        return;
+        return true;
+    }
+    // Saved before anyone hears of the close, so a failed save leaves everything as it was.
+    if (!saveBeforeClosing(mProject, error)) {
+        return false;
     }
     emit closed();
     Project* project = mProject;
     project->close();
     project->deleteLater();
     setMainProject(nullptr);
+    return true;
 }
 
 void ProjectProxyGlobal::dropProject(Project* project)
@@ -73,8 +94,9 @@ bool sameFile(const QString& a, const QString& b)
 Project* ProjectProxyGlobal::lockedProject(const QString& filePath, QString* error)
 {
     // Re-opening the open file: its own lock must go first.
-    if (mProject && sameFile(mProject->projectAbsoluteFilePath(), filePath)) {
-        closeProject();
+    if (mProject && sameFile(mProject->projectAbsoluteFilePath(), filePath)
+        && !closeProject(error)) {
+        return nullptr;
     }
     auto* project = new Project(QCoreApplication::instance(), filePath);
     if (!project->lockProject(error)) {
@@ -87,6 +109,10 @@ Project* ProjectProxyGlobal::lockedProject(const QString& filePath, QString* err
 bool ProjectProxyGlobal::openProjectFileConfig(
     QWidget* parent, const QString& filePath, QString* error)
 {
+    // Changes that cannot be written keep their project open: no other one replaces it.
+    if (mProject && !saveBeforeClosing(mProject, error)) {
+        return false;
+    }
     Project* project = lockedProject(filePath, error);
     if (!project) {
         return false;

@@ -14,7 +14,9 @@ public:
     static ProjectProxyGlobal* instance();
     static Project* project();
 
-    void closeProject();
+    // Closes the open project, saving it when it was marked modified. A save that fails
+    // leaves it open with its changes: false, with a text for the user.
+    bool closeProject(QString* error = nullptr);
     // The graphical open: the file is read (created when missing) behind the
     // "Project loading" dialog.
     bool openProjectFileConfig(QWidget* parent, const QString& filePath, QString* error = nullptr);
@@ -33,6 +35,8 @@ private:
     // stays open (unless it is the same file), so a refused lock changes nothing.
     Project* lockedProject(const QString& filePath, QString* error);
     void dropProject(Project* project);
+    // Writes the changes of a project about to be closed; false with a text for the user.
+    static bool saveBeforeClosing(Project* project, QString* error);
 
     Project* mProject = nullptr;
     static ProjectProxyGlobal* mSingleton;

@@ -106,6 +106,5 @@ bool AppSettings::save(const QString& path, QString* error)
         if ((known && mKeysInStore.value(name) != key) || (!known && !key.isEmpty()))
             storeKey(name, key);
     }
-    TrApiSettings_Deepl::OmitSecretsInThisThread omitKeys;
     return UserApplicationSettings::save(path, error);
 }

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,12 +40,25 @@ QString demo(const char* text)
     return QCoreApplication::translate("Demo", text);
 }
 
+QJsonArray* sProbeDebugLines = nullptr;
+
+void keepDebugLine(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtDebugMsg && sProbeDebugLines && text.contains(QStringLiteral("ERROR"))) {
+        sProbeDebugLines->append(text);
+    }
+}
+
 // Run as a copy of this executable in a throw-away installation: reports the families and
-// languages found there and, when asked, the outcome of one language change.
+// languages found there and, when asked, the outcome of one language change with what it
+// wrote on the debug channel.
 int runProbe(int argc, char* argv[])
 {
     TestSupport::setVerdantoIdentity();
     QCoreApplication app(argc, argv);
+    QJsonArray debugLines;
+    sProbeDebugLines = &debugLines;
+    qInstallMessageHandler(keepDebugLine);
     QJsonArray logs;
     QObject::connect(
         LogUtilsSingleton::getLoggerInstance(), &LogUtilsSingleton::log, &app,
@@ -70,6 +82,7 @@ int runProbe(int argc, char* argv[])
         answer.insert("cancel", LocalisationTools::trQtMessages(LocalisationTools::QtCancel));
     }
     answer.insert("logs", logs);
+    answer.insert("debugLines", debugLines);
     std::fputs(QJsonDocument(answer).toJson().constData(), stdout);
     return 0;
 }
@@ -129,15 +142,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-
-// The debug lines written when the system locale has no file of a family.
-void expectSystemLocaleMisses()
-{
-    const QRegularExpression miss(QStringLiteral("^ ERROR load lang =\\w+_  .* file=  res=false$"));
-    for (int i = 0; i < LocalisationTools::applicationTranslationKeys().size(); ++i) {
-        QTest::ignoreMessage(QtDebugMsg, miss);
-    }
-}
 
 } // namespace
 
@@ -208,7 +212,6 @@ private slots:
     void unknownLanguageInstallsSystemLanguageAndKeepsLocale()
     {
         QVERIFY(LocalisationTools::changeApplicationLanguage(QStringLiteral("fr")));
-        expectSystemLocaleMisses();
         QVERIFY(!LocalisationTools::changeApplicationLanguage(QStringLiteral("xx")));
         QCOMPARE(QLocale().name(), QStringLiteral("fr_FR"));
         // The system locale of the tests is C: the English wording answers.
@@ -223,7 +226,6 @@ private slots:
         QVERIFY(LocalisationTools::changeApplicationLanguage(QStringLiteral("fr")));
         QCOMPARE(LocalisationTools::trQtMessages(LocalisationTools::QtUnselectAll),
             QString::fromUtf8("Tout désélectionner"));
-        expectSystemLocaleMisses();
         QVERIFY(LocalisationTools::changeApplicationLanguage(QString()));
         QCOMPARE(QLocale().name(), QStringLiteral("fr_FR"));
         QCOMPARE(LocalisationTools::trQtMessages(LocalisationTools::QtUnselectAll),
@@ -410,6 +412,60 @@ private slots:
         QCOMPARE(answer.value("systemCode").toString(), QStringLiteral("fr_fr"));
         QCOMPARE(answer.value("result").toBool(), true);
         QCOMPARE(answer.value("cancel").toString(), QStringLiteral("Annuler"));
+    }
+
+    // A system language the installation has no file for keeps the English texts, as a
+    // first start with no interface language chosen does: nothing is an error there.
+    void systemLanguageWithoutAFileIsNoError_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::newRow("C locale") << "C.UTF-8";
+        QTest::newRow("German, no German file") << "de_DE.UTF-8";
+    }
+
+    void systemLanguageWithoutAFileIsNoError()
+    {
+        QFETCH(QString, system);
+        TestSupport::FakeInstall fake;
+        QVERIFY(fillLanguages(fake, { "app_en.qm", "app_fr.qm", "qtbase_fr.qm" }, {}));
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("LC_ALL"), system);
+        const QJsonObject answer = switchInProbe(fake, QString(), env);
+        QVERIFY(!answer.isEmpty());
+        QCOMPARE(answer.value("result").toBool(), true);
+        QCOMPARE(answer.value("cancel").toString(), QStringLiteral("Cancel"));
+        QCOMPARE(answer.value("debugLines").toArray(), QJsonArray());
+        QCOMPARE(answer.value("logs").toArray(), QJsonArray());
+    }
+
+    // Qt's own English file is empty; installing it is no fault.
+    void choosingEnglishLogsNothing()
+    {
+        TestSupport::FakeInstall fake;
+        QVERIFY(
+            fillLanguages(fake, { "app_en.qm", "app_fr.qm", "qtbase_en.qm", "qtbase_fr.qm" }, {}));
+        const QJsonObject answer = switchInProbe(fake, QStringLiteral("en"));
+        QVERIFY(!answer.isEmpty());
+        QCOMPARE(answer.value("result").toBool(), true);
+        QCOMPARE(answer.value("locale").toString(), QStringLiteral("en_US"));
+        QCOMPARE(answer.value("logs").toArray(), QJsonArray());
+        QCOMPARE(answer.value("debugLines").toArray(), QJsonArray());
+    }
+
+    void fileOfTheSystemLanguageThatDoesNotLoadIsReported()
+    {
+        TestSupport::FakeInstall fake;
+        QVERIFY(fillLanguages(fake, { "app_en.qm", "qtbase_fr.qm" }, {}));
+        QVERIFY(touch(fake.dataFolder() + QStringLiteral("/languages/app_fr.qm")));
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
+        const QJsonObject answer = switchInProbe(fake, QString(), env);
+        QVERIFY(!answer.isEmpty());
+        QCOMPARE(answer.value("cancel").toString(), QStringLiteral("Annuler"));
+        const QJsonArray lines = answer.value("debugLines").toArray();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.at(0).toString().startsWith(QStringLiteral(" ERROR load lang =app_ ")),
+            qPrintable(lines.at(0).toString()));
     }
 };
 

@@ -24,6 +24,34 @@ QString sampleProject()
     return sampleFolder() + "/notes.rsl";
 }
 
+// Some distributions switch Qt's debug channel off by default; what the console prints must
+// not depend on it.
+const char* const DEBUG_OFF = "*.debug=false";
+
+// The environment of a user whose home and XDG folders are the given, empty, folder.
+QProcessEnvironment homeIn(const QTemporaryDir& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    for (const char* folder : { "DATA", "CONFIG", "CACHE", "STATE" }) {
+        const QString path = home.filePath(QString::fromLatin1(folder).toLower());
+        QDir().mkpath(path);
+        environment.insert(QStringLiteral("XDG_%1_HOME").arg(folder), path);
+    }
+    return environment;
+}
+
+void startWithLoggingRules(QProcess& process, const QString& rules, const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (rules.isEmpty())
+        environment.remove("QT_LOGGING_RULES");
+    else
+        environment.insert("QT_LOGGING_RULES", rules);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VERDANTO_EXECUTABLE), arguments);
+}
+
 } // namespace
 
 // Drives the real verdanto executable, as a user starts it.
@@ -57,15 +85,8 @@ private slots:
         settings.openProject(project);
         QVERIFY(settings.save(appData + "user_settings.xml"));
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", home.path());
-        for (const char* folder : { "DATA", "CONFIG", "CACHE", "STATE" }) {
-            const QString path = home.filePath(QString::fromLatin1(folder).toLower());
-            QDir().mkpath(path);
-            environment.insert(QStringLiteral("XDG_%1_HOME").arg(folder), path);
-        }
         QProcess process;
-        process.setProcessEnvironment(environment);
+        process.setProcessEnvironment(homeIn(home));
         process.start(QStringLiteral(VERDANTO_EXECUTABLE), arguments);
         QVERIFY(process.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(project + ".locked"), 20000);
@@ -73,6 +94,47 @@ private slots:
         process.kill();
         QVERIFY(process.waitForFinished());
         QVERIFY(!process.readAllStandardError().contains("mCharacterInSource="));
+    }
+
+    // A first start is no error: no settings file yet and no interface language chosen. A
+    // settings file that cannot be read and a language that cannot be installed still are.
+    void startReportsOnlyRealFaults_data()
+    {
+        QTest::addColumn<QByteArray>("settingsFile");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("new user") << QByteArray() << QStringList();
+        QTest::newRow("unreadable settings file")
+            << QByteArray("<AppSettings><lang val=")
+            << QStringList { "Cannot read ", "user_settings.xml.unreadable" };
+        QTest::newRow("language that cannot be installed")
+            << QByteArray("<AppSettings><lang val=\"xx\"/></AppSettings>")
+            << QStringList { "Langue xx impossible a charger !" };
+    }
+
+    void startReportsOnlyRealFaults()
+    {
+        QFETCH(QByteArray, settingsFile);
+        QFETCH(QStringList, expected);
+        QTemporaryDir home;
+        const QProcessEnvironment environment = homeIn(home);
+        if (!settingsFile.isEmpty()) {
+            const QString folder = home.filePath("data/Quorvane/Verdanto");
+            QVERIFY(QDir().mkpath(folder));
+            TestSupport::createFile(folder + "/user_settings.xml", settingsFile);
+        }
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VERDANTO_EXECUTABLE), { "-conf", sampleProject() });
+        QVERIFY(process.waitForFinished(30000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(process.exitCode() == 0, qPrintable(err));
+        QVERIFY2(err.contains("mCharacterInSource= 88"), qPrintable(err));
+        for (const QString& text : expected)
+            QVERIFY2(err.contains(text), qPrintable(err));
+        if (expected.isEmpty()) {
+            QVERIFY2(!err.contains("ERROR"), qPrintable(err));
+            QVERIFY2(!err.contains("No such file or directory"), qPrintable(err));
+        }
     }
 
     // Formats and start-up routines register themselves from static initialisers that
@@ -108,19 +170,23 @@ private slots:
     void consoleCheckupOfTheSampleProject_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("plain") << QStringList { "-conf", sampleProject() };
+        QTest::addColumn<QString>("loggingRules");
+        QTest::newRow("plain") << QStringList { "-conf", sampleProject() } << QString();
         QTest::newRow("upper case, last option wins")
-            << QStringList { "-CONF", "missing.rsl", "-Conf", sampleProject() };
+            << QStringList { "-CONF", "missing.rsl", "-Conf", sampleProject() } << QString();
+        QTest::newRow("debug channel off")
+            << QStringList { "-conf", sampleProject() } << QString(DEBUG_OFF);
     }
 
     void consoleCheckupOfTheSampleProject()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(QString, loggingRules);
         const QByteArray before = TestSupport::contentOf(sampleProject());
         QElapsedTimer clock;
         clock.start();
         QProcess process;
-        process.start(QStringLiteral(VERDANTO_EXECUTABLE), arguments);
+        startWithLoggingRules(process, loggingRules, arguments);
         QVERIFY(process.waitForFinished(30000));
         const QString err = QString::fromUtf8(process.readAllStandardError());
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -147,10 +213,16 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("counts");
-        QTest::newRow("unknown project type") << QByteArray("no_such_type") << false << 1
-                                              << "Unknown project type 'no_such_type' !" << false;
+        QTest::addColumn<QString>("loggingRules");
+        QTest::newRow("unknown project type")
+            << QByteArray("no_such_type") << false << 1 << "Unknown project type 'no_such_type' !"
+            << false << QString();
         QTest::newRow("unreadable target")
-            << QByteArray("qt_ts") << true << 0 << "cannot be read, it is left as it is" << true;
+            << QByteArray("qt_ts") << true << 0 << "cannot be read, it is left as it is" << true
+            << QString();
+        QTest::newRow("unreadable target, debug channel off")
+            << QByteArray("qt_ts") << true << 0 << "cannot be read, it is left as it is" << true
+            << QString(DEBUG_OFF);
     }
 
     void consoleReportsOfTheEngine()
@@ -160,6 +232,7 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, expected);
         QFETCH(bool, counts);
+        QFETCH(QString, loggingRules);
         QTemporaryDir dir;
         QByteArray project = TestSupport::contentOf(sampleProject());
         project.replace("\"qt_ts\"", "\"" + type + "\"");
@@ -175,7 +248,7 @@ private slots:
             TestSupport::createFile(dir.filePath("translations/notes_fr.ts"), "<TS><context>");
         }
         QProcess process;
-        process.start(QStringLiteral(VERDANTO_EXECUTABLE), { "-conf", projectPath });
+        startWithLoggingRules(process, loggingRules, { "-conf", projectPath });
         QVERIFY(process.waitForFinished(30000));
         const QString err = QString::fromUtf8(process.readAllStandardError());
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -188,14 +261,18 @@ private slots:
     {
         QTest::addColumn<bool>("holdLock");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no such file") << false << "";
-        QTest::newRow("held by another process") << true << "already opened";
+        QTest::addColumn<QString>("loggingRules");
+        QTest::newRow("no such file") << false << "No such file or directory" << QString();
+        QTest::newRow("held by another process") << true << "already opened" << QString();
+        QTest::newRow("no such file, debug channel off")
+            << false << "No such file or directory" << QString(DEBUG_OFF);
     }
 
     void consoleOpenFailures()
     {
         QFETCH(bool, holdLock);
         QFETCH(QString, expected);
+        QFETCH(QString, loggingRules);
         QTemporaryDir dir;
         QString project = dir.filePath("absent.rsl");
         ProjectFileLocker locker;
@@ -205,7 +282,7 @@ private slots:
             QVERIFY(locker.openNewProjectFile(project));
         }
         QProcess process;
-        process.start(QStringLiteral(VERDANTO_EXECUTABLE), { "-conf", project });
+        startWithLoggingRules(process, loggingRules, { "-conf", project });
         QVERIFY(process.waitForFinished(30000));
         const QString err = QString::fromUtf8(process.readAllStandardError());
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);

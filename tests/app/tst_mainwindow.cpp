@@ -4,6 +4,7 @@
 #include "AppTestMain.h"
 #include "CoreApplicationUtils.h"
 #include "FakeDeepLServer.h"
+#include "FileFixtures.h"
 #include "GuiEditorSignalConnector.h"
 #include "MainWindow/AppStartup.h"
 #include "MainWindow/CelvarMainToolbar.h"
@@ -18,10 +19,12 @@
 #include "ProjectProxyGlobal.h"
 #include "ProjectSettings/SettingsProjectDialog.h"
 #include "ResetTranslations/ResetTranslationsDialog.h"
+#include "Screenshots.h"
 #include "ShownSheet.h"
 #include "VerdantoIdentity.h"
 #include "Widgets/Label/Label.h"
 #include "WorkingProjectFolderHelper.h"
+#include "WriteFaults.h"
 #include "theme/ButtonDunmark.h"
 
 #include <QAction>
@@ -34,6 +37,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -292,6 +296,52 @@ private slots:
         QVERIFY(window.close());
         QVERIFY(!QFileInfo::exists(lockFileOf(project)));
         QVERIFY(QFileInfo::exists(settingsFile()));
+    }
+
+    // A project whose changes cannot be written (a full disk) is not lost by closing the
+    // window: the window says so and stays, with the project open; a later close saves it.
+    void closeWhoseSaveFailsKeepsTheWindowAndTheProject()
+    {
+        const QString project = writeProject("notes", true);
+        presetSettings(false, false, project);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!window.centralPanel()->isBusy());
+        Project* open = ProjectProxyGlobal::project();
+        QVERIFY(open);
+        open->projectData()->trConfig().setTypeProject(QStringLiteral("sphinx_po"));
+        open->setMarkedAsModified();
+        const QByteArray before = TestSupport::contentOf(project);
+
+        QString shown;
+        QPixmap picture;
+        ModalDialogs::onNextModal([&shown, &picture](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                shown = box->text();
+                if (qEnvironmentVariableIsSet("VERDANTO_SCREENSHOT_DIR"))
+                    picture = box->screen()->grabWindow(0);
+            }
+            modal->close();
+        });
+        bool closed = true;
+        {
+            TestSupport::ScopedFileSizeLimit fullDisk(16);
+            closed = window.close();
+        }
+        QVERIFY(!closed);
+        TestSupport::saveScreenshot(picture, "close_save_failed");
+        QVERIFY2(shown.contains("The project notes could not be saved"), qPrintable(shown));
+        QVERIFY2(shown.contains("It stays open with its changes."), qPrintable(shown));
+        QVERIFY(window.isVisible());
+        QCOMPARE(ProjectProxyGlobal::project(), open);
+        QVERIFY(open->isModified());
+        QVERIFY(QFileInfo::exists(lockFileOf(project)));
+        QCOMPARE(TestSupport::contentOf(project), before);
+
+        QVERIFY(window.close());
+        QVERIFY(TestSupport::contentOf(project).contains("sphinx_po"));
+        QVERIFY(!QFileInfo::exists(lockFileOf(project)));
     }
 
     void everyToolbarActionIsRefusedWhileBusy_data()

@@ -40,6 +40,9 @@ QStringList poContent(const Translator& tor)
     for (const char* name : { "MIME-Version", "Content-Type", "Content-Transfer-Encoding",
              "Plural-Forms", "X-Language", "X-Source-Language", "X-Qt-Contexts" })
         writerFields << poHeaderExtraKey(name);
+    // So is gettext's "Language" of a catalogue with a language code.
+    if (!tor.languageCode().isEmpty())
+        writerFields << poHeaderExtraKey("Language");
     QStringList lines { tor.languageCode(), tor.sourceLanguageCode() };
     for (auto it = tor.extras().constBegin(); it != tor.extras().constEnd(); ++it) {
         if (!writerFields.contains(it.key()))
@@ -149,17 +152,15 @@ void TestPoRoundTrip::freshTemplateBecomesATargetCatalogue_data()
 {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<int>("messages");
-    QTest::addColumn<bool>("hasLanguageField");
 
-    QTest::newRow("xgettext") << "xgettext_template.pot" << 11 << true;
-    QTest::newRow("Sphinx") << "sphinx_index.pot" << 4 << false;
+    QTest::newRow("xgettext") << "xgettext_template.pot" << 11;
+    QTest::newRow("Sphinx") << "sphinx_index.pot" << 4;
 }
 
 void TestPoRoundTrip::freshTemplateBecomesATargetCatalogue()
 {
     QFETCH(QString, fixture);
     QFETCH(int, messages);
-    QFETCH(bool, hasLanguageField);
 
     const QString input = TestSupport::dataPath("po/" + fixture);
     const QString once = mDir.filePath("once.pot");
@@ -188,10 +189,13 @@ void TestPoRoundTrip::freshTemplateBecomesATargetCatalogue()
     const QByteArray bytes = fileBytes(po);
     QVERIFY(bytes.contains("\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n"));
     QVERIFY(bytes.contains("\"X-Language: de\\n\"\n"));
-    // The template's empty standard field names the target language too.
-    QCOMPARE(bytes.contains("\"Language: de\\n\"\n"), hasLanguageField);
+    // gettext's own field names the target language too, whether the template had it empty
+    // or not at all, so msgfmt has nothing to warn about.
+    QCOMPARE(bytes.count("\"Language: "), 1);
+    QVERIFY(bytes.contains("\"Language: de\\n\"\n"));
     QString output;
     QVERIFY2(GettextTools::msgfmtCheck(po, QString(), &output), qPrintable(output));
+    QVERIFY2(!output.contains("'Language'"), qPrintable(output));
 }
 
 void TestPoRoundTrip::formatIsChosenByExtension()

@@ -131,7 +131,7 @@ void TestPoWriter::headerComposition_data()
         << QString() << QStringList { "po-header_comment", "# Title\n#, fuzzy" }
         << "# Title\n#, fuzzy\n" + headerOnly();
     QTest::newRow("unknown language gets no rule")
-        << "tlh" << QStringList() << headerOnly("\"X-Language: tlh\\n\"\n");
+        << "tlh" << QStringList() << headerOnly("\"Language: tlh\\n\"\n\"X-Language: tlh\\n\"\n");
     QTest::newRow("table rule replaces the stored one")
         << "pt_BR"
         << QStringList { "po-headers", "Plural-Forms,MIME-Version", "po-header-plural_forms",
@@ -141,6 +141,7 @@ void TestPoWriter::headerComposition_data()
                       "\"MIME-Version: 1.0\\n\"\n"
                       "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
                       "\"Content-Transfer-Encoding: 8bit\\n\"\n"
+                      "\"Language: pt_BR\\n\"\n"
                       "\"X-Language: pt_BR\\n\"\n");
     // Without a table rule, the file's own rule is all gettext has to go by.
     QTest::newRow("stored rule kept without a table rule")
@@ -357,6 +358,8 @@ void TestPoWriter::writtenFilesPassMsgfmtCheck()
     file.close();
     QString output;
     QVERIFY2(GettextTools::msgfmtCheck(path, QString(), &output), qPrintable(output));
+    QVERIFY(savedBytes(tor).contains("\"Language: ru\\n\"\n"));
+    QVERIFY2(!output.contains("'Language'"), qPrintable(output));
 }
 
 void TestPoWriter::failingDeviceReportsTheError()

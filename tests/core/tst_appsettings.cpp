@@ -1,11 +1,18 @@
+#include "Apis/Deepl/TrApiSettingsWidget_Deepl.h"
 #include "Apis/Deepl/TrApiSettings_Deepl.h"
 #include "AppSettings.h"
 #include "CredentialStore.h"
 #include "FileFixtures.h"
 #include "SettingsFixtures.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QXmlStreamWriter>
 #include <QtTest>
+
+#include <memory>
 
 // Runs inside its own session bus with an unlocked keyring (see run-test.sh): the API key
 // goes to the real credential store and never into the settings file.
@@ -79,6 +86,94 @@ private slots:
         QVERIFY(!text.contains("old-clear-key"));
         QVERIFY(text.contains("<default_lng_ref val=\"fr\"/>"));
         QVERIFY(UserApplicationSettings::takeUserNotices().isEmpty());
+    }
+
+    // Whatever way the record or the settings holding it are written, the key is not there;
+    // copies through XML come without it, copies in memory keep it.
+    void noSerialisationHoldsTheKey()
+    {
+        AppSettings settings;
+        auto* record = dynamic_cast<TrApiSettings_Deepl*>(
+            settings.mTrSettings.mTrApiSettings.getDatasPlugin("DEEPL", true));
+        QVERIFY(record);
+        QCOMPARE(deeplRecord(settings, false), record);
+        record->setTypeApi(TrApiSettings_Deepl::TYPE_KEY_PRO);
+        record->setApiDeeplAuthKey("secret-3:fx");
+        TrApiAppSettings& list = settings.mTrSettings.mTrApiSettings;
+
+        QTemporaryDir dir;
+        QVERIFY(record->write(dir.filePath("written.xml")));
+        QVERIFY(record->save(dir.filePath("saved.xml")));
+        QVERIFY(list.save(dir.filePath("list.xml")));
+        QBuffer streamed;
+        QVERIFY(streamed.open(QIODevice::WriteOnly));
+        {
+            QXmlStreamWriter writer(&streamed);
+            record->toXMLWriter(&writer);
+        }
+        QVERIFY(settings.saveSettings());
+        const QStringList texts = { record->toString(), QString::fromUtf8(record->toXmlByteArray()),
+            QString::fromUtf8(streamed.data()),
+            QString::fromUtf8(TestSupport::contentOf(dir.filePath("written.xml"))),
+            QString::fromUtf8(TestSupport::contentOf(dir.filePath("saved.xml"))),
+            QString::fromUtf8(TestSupport::contentOf(dir.filePath("list.xml"))), list.toString(),
+            list.getXmlDatasPlugin("deepl"), settings.mTrSettings.toString(), settings.toString(),
+            QString::fromUtf8(fileText()) };
+        for (int i = 0; i < texts.size(); ++i) {
+            const QString& text = texts.at(i);
+            QVERIFY2(text.contains("<type_api val=\"1\"/>"), qPrintable(QString::number(i)));
+            QVERIFY2(text.contains("<deepl_auth_key val=\"\"/>"), qPrintable(text));
+            QVERIFY2(!text.contains("secret-3"), qPrintable(text));
+        }
+
+        std::unique_ptr<Serializable> clone(record->slowClone());
+        auto* cloned = dynamic_cast<TrApiSettings_Deepl*>(clone.get());
+        QVERIFY(cloned);
+        TrApiSettings_Deepl slowCopied;
+        slowCopied.slowCopy(record);
+        TrApiAppSettings listCopy;
+        QVERIFY(listCopy.fromString(list.toString()));
+        auto* listed = dynamic_cast<TrApiSettings_Deepl*>(listCopy.getDatasPlugin("deepl", false));
+        QVERIFY(listed);
+        for (const TrApiSettings_Deepl* copy : { cloned, &slowCopied, listed }) {
+            QCOMPARE(copy->typeApi(), TrApiSettings_Deepl::TYPE_KEY_PRO);
+            QVERIFY(copy->apiDeeplAuthKey().isEmpty());
+        }
+        TrApiSettings_Deepl inMemory;
+        inMemory.copy(record);
+        QCOMPARE(inMemory.apiDeeplAuthKey(), QString("secret-3:fx"));
+        QCOMPARE(record->apiDeeplAuthKey(), QString("secret-3:fx"));
+
+        // A key in the clear, as older files held it, is still read.
+        TrApiSettings_Deepl old;
+        QVERIFY(old.fromString("<TrApiSettings_Deepl><key_plugin val=\"deepl\"/>"
+                               "<type_api val=\"1\"/><deepl_auth_key val=\"clear-key\"/>"
+                               "</TrApiSettings_Deepl>"));
+        QCOMPARE(old.apiDeeplAuthKey(), QString("clear-key"));
+    }
+
+    // The preferences' widget edits the record through XML copies: its key must still reach
+    // the store when the settings are saved, and come back into the widget.
+    void keyTypedInTheSettingsWidgetReachesTheStore()
+    {
+        {
+            AppSettings settings;
+            TrApiSettingsWidget_Deepl widget;
+            widget.initializeWidget(deeplRecord(settings, true));
+            auto* edit = widget.findChild<QLineEdit*>("edit_key");
+            QVERIFY(edit);
+            edit->setText(" typed-key:fx ");
+            widget.saveGui();
+            QCOMPARE(deeplRecord(settings, false)->apiDeeplAuthKey(), QString("typed-key:fx"));
+            QVERIFY(settings.saveSettings());
+        }
+        QCOMPARE(secretToolLookup("deepl"), QString("typed-key:fx"));
+        QVERIFY(!fileText().contains("typed-key"));
+
+        AppSettings read;
+        TrApiSettingsWidget_Deepl widget;
+        widget.initializeWidget(deeplRecord(read, false));
+        QCOMPARE(widget.findChild<QLineEdit*>("edit_key")->text(), QString("typed-key:fx"));
     }
 
     void fileHoldsEveryKeyInOrder()

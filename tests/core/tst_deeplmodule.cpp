@@ -698,41 +698,6 @@ private slots:
         QVERIFY(
             TrApiSettings_Deepl::friendlyNameKeyType(TrApiSettings_Deepl::TypeKey(5)).isEmpty());
     }
-
-    void recordTravelsThroughThePolymorphicListWithItsKeyUnlessOmitted()
-    {
-        TrApiAppSettings written;
-        auto* record = dynamic_cast<TrApiSettings_Deepl*>(written.getDatasPlugin("DEEPL", true));
-        QVERIFY(record);
-        QCOMPARE(written.getDatasPlugin("deepl", true), record);
-        record->setTypeApi(TrApiSettings_Deepl::TYPE_KEY_PRO);
-        record->setApiDeeplAuthKey("k-1");
-        QVERIFY(record->isValid());
-        const QString text = written.toString();
-        QVERIFY(text.contains("class=\"TrApiSettings_Deepl\""));
-
-        TrApiAppSettings read;
-        QVERIFY(read.fromString(text));
-        auto* copy = dynamic_cast<TrApiSettings_Deepl*>(read.getDatasPlugin("deepl", false));
-        QVERIFY(copy);
-        QCOMPARE(copy->typeApi(), TrApiSettings_Deepl::TYPE_KEY_PRO);
-        QCOMPARE(copy->apiDeeplAuthKey(), QString("k-1"));
-
-        QString omitted;
-        QString otherThread;
-        {
-            TrApiSettings_Deepl::OmitSecretsInThisThread omit;
-            omitted = written.toString();
-            QThread* worker = QThread::create([&] { otherThread = written.toString(); });
-            worker->start();
-            worker->wait();
-            delete worker;
-        }
-        QVERIFY(!omitted.contains("k-1"));
-        QVERIFY(omitted.contains("<deepl_auth_key val=\"\"/>"));
-        QVERIFY(otherThread.contains("k-1"));
-        QVERIFY(written.toString().contains("k-1"));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestDeepLModule)

@@ -5,6 +5,7 @@
 #include "ProjectInitWorkerDialog.h"
 #include "ProjectProxyGlobal.h"
 #include "VerdantoIdentity.h"
+#include "WriteFaults.h"
 
 #include "FileFixtures.h"
 
@@ -133,6 +134,62 @@ private slots:
         project.setProjectAbsoluteFilePath(path("saved.rsl"));
         QVERIFY(project.save(&error));
         QVERIFY(!project.isModified());
+    }
+
+    // A marked project whose changes cannot be written (a full disk) is not let go, neither
+    // by a close nor by opening a project in its place: it stays open, locked and modified.
+    void failedSaveOnCloseKeepsTheProjectOpen_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("close") << "close";
+        QTest::newRow("open another project") << "other";
+        QTest::newRow("open the same project again") << "same";
+    }
+
+    void failedSaveOnCloseKeepsTheProjectOpen()
+    {
+        QFETCH(QString, action);
+        QMainWindow window;
+        MainWindowTitleManager::instance()->setMainWindow(&window);
+        const QString mine = path("unsaved.rsl");
+        const QString other = path("other.rsl");
+        writeProject(mine);
+        writeProject(other);
+        const QByteArray before = TestSupport::contentOf(mine);
+        QVERIFY(holder()->openProjectFileConfig(nullptr, mine));
+        Project* open = ProjectProxyGlobal::project();
+        open->projectData()->trConfig().setTypeProject("web_generic_po");
+        open->setMarkedAsModified();
+        QSignalSpy closed(holder(), &ProjectProxyGlobal::closed);
+        QSignalSpy about(holder(), &ProjectProxyGlobal::aboutToBeLoaded);
+
+        QString error;
+        bool done = true;
+        {
+            TestSupport::ScopedFileSizeLimit fullDisk(16);
+            if (action == "close")
+                done = holder()->closeProject(&error);
+            else
+                done = holder()->openProjectFileConfig(
+                    nullptr, action == "other" ? other : mine, &error);
+        }
+        QVERIFY(!done);
+        QVERIFY2(error.contains("The project unsaved could not be saved"), qPrintable(error));
+        QVERIFY2(error.contains("It stays open with its changes."), qPrintable(error));
+        QCOMPARE(ProjectProxyGlobal::project(), open);
+        QVERIFY(open->isModified());
+        QCOMPARE(open->projectData()->trConfig().typeProject(), QString("web_generic_po"));
+        QVERIFY(QFileInfo::exists(lockOf(mine)));
+        QVERIFY(!QFileInfo::exists(lockOf(other)));
+        QCOMPARE(TestSupport::contentOf(mine), before);
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(about.count(), 0);
+
+        // Once the disk has room again the same close writes the changes.
+        QVERIFY(holder()->closeProject(&error));
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(TestSupport::contentOf(mine).contains("web_generic_po"));
+        QVERIFY(!QFileInfo::exists(lockOf(mine)));
     }
 
     void consoleOpenNeverCreatesAFile()

@@ -1,4 +1,5 @@
 #include "FileFixtures.h"
+#include "LogCapture.h"
 #include "ModalDialogs.h"
 #include "SettingsFixtures.h"
 #include "UserApplicationSettings.h"
@@ -29,7 +30,10 @@ private slots:
     void firstStartHasTheDefaultsAndSaveCreatesTheFileInOrder()
     {
         UserApplicationSettings settings;
+        LogCapture logs;
         QVERIFY(!settings.load());
+        // No file yet is no fault.
+        QVERIFY2(logs.isEmpty(), qPrintable(logs.texts().join('\n')));
         QVERIFY(settings.preferedLang().isEmpty());
         QVERIFY(settings.autoDownloadUpdates());
         QVERIFY(settings.firstAppLaunch());
@@ -84,7 +88,9 @@ private slots:
         const QByteArray broken = "<AppSettings><lang val=\"de\"></AppSet";
         TestSupport::createFile(settingsFile(), broken);
         UserApplicationSettings settings;
+        LogCapture logs;
         QVERIFY(!settings.load());
+        QCOMPARE(logs.count(LogUtils::LogDefault, "Cannot read " + settingsFile()), 1);
         QVERIFY(settings.preferedLang().isEmpty());
         QCOMPARE(TestSupport::contentOf(settingsFile() + ".unreadable"), broken);
         const QStringList notices = UserApplicationSettings::takeUserNotices();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -15,6 +16,14 @@ inline void saveScreenshot(QWidget& widget, const QString& name)
         return;
     QTest::qWait(100);
     widget.grab().save(folder + "/" + name + ".png");
+}
+
+// The same for a picture taken earlier (while files could not be written, for instance).
+inline void saveScreenshot(const QPixmap& picture, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VERDANTO_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        picture.save(folder + "/" + name + ".png");
 }
 
 } // namespace TestSupport

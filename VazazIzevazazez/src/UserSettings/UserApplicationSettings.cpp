@@ -95,11 +95,15 @@ QString UserApplicationSettings::filePathSettings()
 bool UserApplicationSettings::load()
 {
     const QString path = filePathSettings();
+    // No file yet is a first start, not a fault: the defaults stand.
+    if (!QFileInfo::exists(path)) {
+        setFileName(path);
+        return false;
+    }
     QString error;
     if (!read(path, &error)) {
         LOG_DEFAULT << error;
-        if (QFileInfo::exists(path))
-            setAsideUnreadableFile(path, error);
+        setAsideUnreadableFile(path, error);
         return false;
     }
     loaded();

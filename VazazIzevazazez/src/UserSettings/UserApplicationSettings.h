@@ -27,8 +27,10 @@ public:
     static UserApplicationSettings* settings();
     static QString filePathSettings();
 
-    // Reads the settings file. A file that is there but cannot be read is renamed aside (so
-    // that no later save replaces it) and the user is told through takeUserNotices().
+    // Reads the settings file; false when there is none yet (a first start, reported to no
+    // one) or it cannot be read. A file that is there but cannot be read is logged, renamed
+    // aside (so that no later save replaces it) and the user is told through
+    // takeUserNotices().
     bool load();
     // Atomic: a failed write leaves the previous file as it was.
     bool saveSettings(QString* error = nullptr);

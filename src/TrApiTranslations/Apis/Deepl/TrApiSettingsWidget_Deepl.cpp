@@ -27,8 +27,11 @@ QString TrApiSettingsWidget_Deepl::developerPageUrl()
 void TrApiSettingsWidget_Deepl::initializeWidget(TrApiAppSettingsEntry* settings)
 {
     mRecord = dynamic_cast<TrApiSettings_Deepl*>(settings);
-    if (mRecord)
+    if (mRecord) {
         mWorkingCopy.slowCopy(mRecord);
+        // The key never travels through the record's XML.
+        mWorkingCopy.setApiDeeplAuthKey(mRecord->apiDeeplAuthKey());
+    }
     mTypeApi = mWorkingCopy.typeApi();
 
     ui->label_link->setText(QStringLiteral("<a href='%1'>%1</a>").arg(developerPageUrl()));
@@ -49,4 +52,5 @@ void TrApiSettingsWidget_Deepl::saveGui()
     mWorkingCopy.setTypeApi(static_cast<TrApiSettings_Deepl::TypeKey>(mTypeApi));
     mWorkingCopy.setApiDeeplAuthKey(ui->edit_key->text().simplified());
     mRecord->slowCopy(&mWorkingCopy);
+    mRecord->setApiDeeplAuthKey(mWorkingCopy.apiDeeplAuthKey());
 }

@@ -15,21 +15,6 @@ const QString TrApiSettings_Deepl::URL_API_PRO = QStringLiteral(VERDANTO_DEEPL_U
 bool TrApiSettings_Deepl::mClassCanBeDynamicalyLoaded
     = Serializable::initClassId("TrApiSettings_Deepl", &TrApiSettings_Deepl::newInstance);
 
-namespace {
-thread_local bool tOmitSecrets = false;
-} // namespace
-
-TrApiSettings_Deepl::OmitSecretsInThisThread::OmitSecretsInThisThread()
-    : mPrevious(tOmitSecrets)
-{
-    tOmitSecrets = true;
-}
-
-TrApiSettings_Deepl::OmitSecretsInThisThread::~OmitSecretsInThisThread()
-{
-    tOmitSecrets = mPrevious;
-}
-
 TrApiSettings_Deepl::TrApiSettings_Deepl()
 {
     setKeyPlugin(TrApi_Deepl::KEY_PLUGIN);
@@ -61,7 +46,8 @@ void TrApiSettings_Deepl::sync()
     int type = mTypeApi;
     syncMember(QStringLiteral("type_api"), type);
     mTypeApi = static_cast<TypeKey>(type);
-    if (tOmitSecrets && isWritingMode()) {
+    if (isWritingMode()) {
+        // The element stays, always empty: the file format keeps it.
         QString empty;
         syncMember(QStringLiteral("deepl_auth_key"), empty);
     } else {

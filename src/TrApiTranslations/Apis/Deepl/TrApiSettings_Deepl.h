@@ -5,9 +5,10 @@
 #include <QCoreApplication>
 #include <QString>
 
-// The DeepL module's settings: the key type and the user's API key. The key is kept in the
-// platform's credential store by the application settings; while they write their file the
-// key is left out (see OmitSecretsInThisThread), while copies through XML text keep it.
+// The DeepL module's settings: the key type and the user's API key. The key is a credential:
+// only the platform's credential store holds it (the application settings read and write it
+// there), so no serialisation of the record ever writes it; a key found in an older file is
+// still read, so that it can be moved into the store.
 class TrApiSettings_Deepl : public TrApiAppSettingsEntry {
     Q_DECLARE_TR_FUNCTIONS(TrApiSettings_Deepl)
 
@@ -48,19 +49,6 @@ public:
     QString urlApi(Feature feature) const;
     // The base address in use for a key type: the environment's, else the build's.
     static QString baseUrl(TypeKey type);
-
-    // While one lives, records written on this thread leave their API key empty (the
-    // settings file); other threads and later writes are not affected.
-    class OmitSecretsInThisThread {
-    public:
-        OmitSecretsInThisThread();
-        ~OmitSecretsInThisThread();
-        OmitSecretsInThisThread(const OmitSecretsInThisThread&) = delete;
-        OmitSecretsInThisThread& operator=(const OmitSecretsInThisThread&) = delete;
-
-    private:
-        bool mPrevious;
-    };
 
 private:
     TypeKey mTypeApi = TYPE_KEY_FREE;
