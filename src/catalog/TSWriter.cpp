@@ -1,5 +1,7 @@
 #include "TSFormat.h"
 
+#include "FileUtils.h"
+
 #include <QHash>
 #include <QIODevice>
 #include <QRegularExpression>
@@ -33,10 +35,9 @@ public:
     bool flush()
     {
         if (mOk && !mBuffer.isEmpty()) {
-            const QByteArray data = mBuffer.toUtf8();
-            if (mDevice.write(data) != data.size()) {
-                mCd.appendError(
-                    QStringLiteral("Cannot write the TS data: %1").arg(mDevice.errorString()));
+            QString reason;
+            if (!FileUtils::writeAll(mDevice, mBuffer.toUtf8(), &reason)) {
+                mCd.appendError(QStringLiteral("Cannot write the TS data: %1").arg(reason));
                 mOk = false;
             }
         }
