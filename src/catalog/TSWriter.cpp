@@ -300,7 +300,8 @@ private:
             } else {
                 if (line != -1) {
                     int& lastLine = mLastLines[fileName];
-                    const int diff = line - lastLine;
+                    // Two lines an int holds can be further apart than an int holds.
+                    const qint64 diff = qint64(line) - lastLine;
                     lineText = diff >= 0 ? QLatin1Char('+') + QString::number(diff)
                                          : QString::number(diff);
                     lastLine = line;
