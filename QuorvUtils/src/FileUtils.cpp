@@ -19,6 +19,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -38,6 +39,21 @@ void reportOpenFailure(const QString& filePath, QString* error)
 void reportWriteFailure(const QString& filePath, QString* error)
 {
     setError(error, FileUtils::tr("Cannot write datas (WriteOnly) in %1").arg(filePath));
+}
+
+// Why a write failed. A file often keeps no reason of its own after a short write or a failed
+// flush ("Unknown error"), so the system's for the call that failed comes first; other devices
+// keep their reason in their error text. Empty when nothing says.
+QString writeFailureReason(const QIODevice& device, int errorNumber)
+{
+    const auto* file = qobject_cast<const QFileDevice*>(&device);
+    if (!file) {
+        return device.errorString();
+    }
+    if (errorNumber) {
+        return qt_error_string(errorNumber);
+    }
+    return file->error() != QFileDevice::NoError ? file->errorString() : QString();
 }
 
 QByteArray fileDigest(const QString& filePath, QCryptographicHash::Algorithm algorithm)
@@ -118,21 +134,50 @@ bool FileUtils::writeFileContent(const QString& filePath, const QByteArray& data
 
 bool FileUtils::commitSaveFile(QSaveFile& file, QString* error)
 {
+    // QSaveFile renames its temporary file over whatever the name leads to: a pipe or a device
+    // node would be replaced by a regular file.
+    const QFileInfo target(file.fileName());
+    if (target.exists() && !target.isFile()) {
+        file.cancelWriting();
+        setError(error, tr("%1 is not a regular file").arg(target.canonicalFilePath()));
+        return false;
+    }
     // Qt 5's commit() renames even when its own last flush fails, so a small file whose only
     // block was still buffered would replace the old one truncated: flush and check first.
+    errno = 0;
     const bool written
         = file.flush() && file.error() == QFileDevice::NoError && file.size() == file.pos();
+    const int flushErrno = errno;
     if (written && file.commit()) {
         return true;
     }
-    const QString reason = file.error() != QFileDevice::NoError
-        ? file.errorString()
-        : tr("Cannot write %1").arg(file.fileName());
+    QString reason = writeFailureReason(file, written ? 0 : flushErrno);
+    if (reason.isEmpty()) {
+        reason = tr("Cannot write %1").arg(file.fileName());
+    }
     if (!written) {
         file.cancelWriting();
     }
     setError(error, reason);
     return false;
+}
+
+bool FileUtils::writeAll(QIODevice& device, const QByteArray& data, QString* error)
+{
+    const char* next = data.constData();
+    qint64 left = data.size();
+    while (left > 0) {
+        errno = 0;
+        const qint64 written = device.write(next, left);
+        if (written <= 0) {
+            const QString reason = writeFailureReason(device, errno);
+            setError(error, reason.isEmpty() ? device.errorString() : reason);
+            return false;
+        }
+        next += written;
+        left -= written;
+    }
+    return true;
 }
 
 bool FileUtils::replaceInFile(

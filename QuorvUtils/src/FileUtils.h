@@ -56,10 +56,16 @@ public:
     // Replaces the file atomically: on any failure the previous content stays.
     static bool writeFileContent(
         const QString& filePath, const QByteArray& data, QString* error = nullptr);
-    // The one way a file written through QSaveFile replaces its target: flushes, checks the
-    // device's error and that every byte written reached the disk, and only then commits. On
-    // failure the target keeps its previous content and *error gets the device's reason.
+    // The one way a file written through QSaveFile replaces its target: refuses a target that
+    // exists and is not a regular file once links are followed (a link to a regular file keeps
+    // the link and replaces the file it names), flushes, checks the device's error and that
+    // every byte written reached the disk, and only then commits. On failure the target keeps
+    // its previous content and *error gets the reason, the system's own for a failed write.
     static bool commitSaveFile(QSaveFile& file, QString* error = nullptr);
+    // Writes every byte of data; a short write is tried again with the rest, since only the next
+    // attempt tells why the device stopped. On failure *error gets the device's reason, or the
+    // system's for the failed write when the device has none.
+    static bool writeAll(QIODevice& device, const QByteArray& data, QString* error = nullptr);
     static bool replaceInFile(
         const QString& filePath, const QString& toFind, const QString& replacement);
     static bool fileMkPath(const QString& filePath, QString* error = nullptr);

@@ -1,6 +1,7 @@
 #include "SContext.h"
 
 #include "FileUtils.h"
+#include "XmlUtils.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
@@ -47,29 +48,35 @@ QString xmlText(const QString& text)
     return clean ? text : result;
 }
 
-// An internal subset may declare entities (unbounded expansion, outside files) or default
-// attributes; a bare document type name or external identifier is harmless.
-bool hasInternalSubset(const QStringRef& doctype)
-{
-    QChar quote;
-    for (const QChar c : doctype) {
-        if (!quote.isNull()) {
-            if (c == quote) {
-                quote = QChar();
-            }
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-        } else if (c == QLatin1Char('[')) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Far beyond any record of the system (a project file is under ten levels deep).
 const int MAX_DEPTH = 256;
 
 } // namespace
+
+// Hands the writer's output on through FileUtils::writeAll, which keeps the reason a write
+// failed: after a short write the file itself gives none.
+class SContext::CheckedOutput : public QIODevice {
+public:
+    explicit CheckedOutput(QIODevice& target)
+        : mTarget(target)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    QString failure() const { return mFailure; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        const QByteArray bytes = QByteArray::fromRawData(data, int(size));
+        return FileUtils::writeAll(mTarget, bytes, &mFailure) ? size : -1;
+    }
+
+private:
+    QIODevice& mTarget;
+    QString mFailure;
+};
 
 SContext::SContext(Mode mode, bool outsideWriter)
     : mOutsideWriter(outsideWriter)
@@ -98,7 +105,8 @@ bool SContext::fromToFile(const QString& path, QString* error)
             }
             return false;
         }
-        return fromToDevice(&mSaveFile);
+        mSaveOutput.reset(new CheckedOutput(mSaveFile));
+        return fromToDevice(mSaveOutput.get());
     }
     if (mMode == ReadMode) {
         mFile.setFileName(path);
@@ -149,7 +157,7 @@ bool SContext::parse(QIODevice* device)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
-            if (hasInternalSubset(reader.text())) {
+            if (XmlUtils::hasInternalSubset(reader.text())) {
                 reader.raiseError(QCoreApplication::translate(
                     "SContext", "A document type declaration with an internal subset is refused."));
             }
@@ -225,14 +233,14 @@ bool SContext::commit(QString* error)
         return false;
     }
     mWriter.writeEndDocument();
-    if (device != &mSaveFile) {
+    if (!mSaveOutput || device != mSaveOutput.get()) {
         device->close();
         return !mWriter.hasError();
     }
     QString reason;
     if (mWriter.hasError()) {
-        reason = mSaveFile.error() != QFileDevice::NoError
-            ? mSaveFile.errorString()
+        reason = !mSaveOutput->failure().isEmpty()
+            ? mSaveOutput->failure()
             : QCoreApplication::translate("SContext", "the document could not be written");
         mSaveFile.cancelWriting();
     } else if (FileUtils::commitSaveFile(mSaveFile, &reason)) {

@@ -22,6 +22,7 @@
 #include <QString>
 #include <QVariant>
 #include <QXmlStreamWriter>
+#include <memory>
 #include <typeinfo>
 
 class QIODevice;
@@ -127,6 +128,9 @@ private:
     QDomElement mCurrentElement;
     QFile mFile;
     QSaveFile mSaveFile;
+    // Between the writer and mSaveFile: keeps the system's reason when a write fails.
+    class CheckedOutput;
+    std::unique_ptr<CheckedOutput> mSaveOutput;
     bool mOutsideWriter;
     Mode mMode;
     bool mDocumentEnded = false;

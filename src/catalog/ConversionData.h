@@ -17,6 +17,11 @@ public:
     const QStringList& dropTags() const { return mDropTags; }
     bool sortContexts() const { return mSortContexts; }
 
+    // What an error text quotes of the file: at most QUOTE_LENGTH characters, "[...]" marking
+    // a cut, also one made before (`cut`), so that a huge line never becomes a huge text.
+    static QString quoted(const QString& text, bool cut = false);
+    static constexpr int QUOTE_LENGTH = 30;
+
     // Set by Translator::load before the loader runs.
     QString mSourceFileName;
     // Set by Translator::save; location file names are written relative to it.

@@ -1,3 +1,4 @@
+#include "ConversionData.h"
 #include "PluralRules.h"
 #include "PoFormat.h"
 #include "Translator.h"
@@ -49,6 +50,63 @@ QStringList splitAtWhiteSpace(const QString& text)
         }
     }
     return parts;
+}
+
+// Whether the codec reads every byte of the line. Qt's own codecs count the bytes they cannot
+// read; the platform's others put U+FFFD in their place, told from a U+FFFD of the file itself
+// by encoding the text back. The line break ends a multi-byte sequence cut at the line's end.
+bool decodesCleanly(QTextCodec* codec, const QByteArray& line)
+{
+    QTextCodec::ConverterState state;
+    QString text = codec->toUnicode(line.constData(), line.size(), &state);
+    text += codec->toUnicode("\n", 1, &state);
+    if (state.invalidChars || state.remainingChars)
+        return false;
+    if (!text.contains(QChar::ReplacementCharacter))
+        return true;
+    text.chop(1);
+    return codec->fromUnicode(text) == line;
+}
+
+// Well-formed UTF-8: no stray or missing continuation byte, no overlong form, no surrogate and
+// nothing above U+10FFFF, as Qt's decoder counts them. Checked without decoding, since nearly
+// every catalogue is UTF-8.
+bool isValidUtf8(const QByteArray& line)
+{
+    const auto* p = reinterpret_cast<const uchar*>(line.constData());
+    const uchar* const end = p + line.size();
+    while (p != end) {
+        const uchar c = *p++;
+        if (c < 0x80)
+            continue;
+        int more;
+        uchar low = 0x80;
+        uchar high = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            if (c == 0xE0)
+                low = 0xA0;
+            else if (c == 0xED)
+                high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            if (c == 0xF0)
+                low = 0x90;
+            else if (c == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - p < more || *p < low || *p > high)
+            return false;
+        for (++p, --more; more > 0; --more, ++p) {
+            if (*p < 0x80 || *p > 0xBF)
+                return false;
+        }
+    }
+    return true;
 }
 
 // The entry under construction; texts stay bytes until the entry is complete.
@@ -113,6 +171,19 @@ private:
         mUtf8 = codec->mibEnum() == 106;
     }
     QString lineNumber() const { return QString::number(mLine + 1); }
+    // A short stretch of file text for an error text, decoding no more of it than that needs.
+    QString quoted(const QByteArray& bytes) const
+    {
+        return ConversionData::quoted(decode(bytes.left(QUOTE_BYTES)), bytes.size() > QUOTE_BYTES);
+    }
+    static QString quotedLatin1(const QByteArray& bytes)
+    {
+        return ConversionData::quoted(
+            QString::fromLatin1(bytes.left(QUOTE_BYTES)), bytes.size() > QUOTE_BYTES);
+    }
+    // Enough bytes for the quoted characters in any charset, so that a cut shows.
+    static constexpr int QUOTE_BYTES = 4 * (ConversionData::QUOTE_LENGTH + 1);
+    bool checkCharset(int first, int last);
 
     QByteArray readStringLiteral(int offset, const QByteArray& prefix);
     void readTranslationBlock();
@@ -428,7 +499,7 @@ void PoReader::readCommentLine()
         break;
     }
     mCd.appendError(
-        QStringLiteral("PO-format parse error in line %1: '%2'").arg(lineNumber(), decode(line)));
+        QStringLiteral("PO-format parse error in line %1: '%2'").arg(lineNumber(), quoted(line)));
     mError = true;
 }
 
@@ -445,14 +516,33 @@ void PoReader::readTranslationBlock()
             break;
         ++mLine;
     }
+    // Each entry is decoded in the charset in force once it is complete, the header in its own.
     if (mItem.msgId.isEmpty()) {
-        if (!completeHeader())
+        if (!completeHeader() || !checkCharset(mEntryStart, mLine))
             mAbort = true;
-    } else {
+    } else if (checkCharset(mEntryStart, mLine)) {
         completeMessage(obsolete);
+    } else {
+        mAbort = true;
     }
     mItem = PoItem();
     mEntryStart = mLine + 1;
+}
+
+// A file the charset cannot read is refused whole: decoding would replace the bytes it cannot
+// read, and saving would lose them.
+bool PoReader::checkCharset(int first, int last)
+{
+    for (int i = first; i <= last && i < mLines.size(); ++i) {
+        const QByteArray& line = mLines.at(i);
+        if (mUtf8 ? !isValidUtf8(line) : !decodesCleanly(mCodec, line)) {
+            mCd.appendError(QStringLiteral("PO parsing error: line %1 is not valid %2.")
+                                .arg(i + 1)
+                                .arg(QString::fromLatin1(mCodec->name())));
+            return false;
+        }
+    }
+    return true;
 }
 
 bool PoReader::completeHeader()
@@ -484,7 +574,7 @@ bool PoReader::completeHeader()
         // joined by commas, so any other name would not be written back as it was.
         if (colon < 0 || line.left(colon).trimmed().isEmpty() || line.left(colon).contains(',')) {
             mCd.appendError(
-                QStringLiteral("Unexpected PO header format '%1'").arg(QString::fromLatin1(line)));
+                QStringLiteral("Unexpected PO header format '%1'").arg(quotedLatin1(line)));
             mError = true;
             break;
         }
@@ -514,20 +604,20 @@ bool PoReader::completeHeader()
                     setCodec(codec);
                 } else {
                     mCd.appendError(
-                        QStringLiteral("Unsupported codec '%1'").arg(QString::fromLatin1(charset)));
+                        QStringLiteral("Unsupported codec '%1'").arg(quotedLatin1(charset)));
                     mError = true;
                     setCodec(QTextCodec::codecForName("ISO-8859-1"));
                 }
             } else {
-                mCd.appendError(QStringLiteral("Unexpected Content-Type header '%1'")
-                                    .arg(QString::fromLatin1(value)));
+                mCd.appendError(
+                    QStringLiteral("Unexpected Content-Type header '%1'").arg(quotedLatin1(value)));
                 mError = true;
                 setCodec(QTextCodec::codecForName("ISO-8859-1"));
             }
         } else if (name == "Content-Transfer-Encoding") {
             if (value != "8bit") {
                 mCd.appendError(QStringLiteral("Unexpected Content-Transfer-Encoding '%1'")
-                                    .arg(QString::fromLatin1(value)));
+                                    .arg(quotedLatin1(value)));
                 return false;
             }
         } else {
@@ -687,11 +777,12 @@ bool PoReader::read()
             mItem.isPlural = true;
         } else {
             mCd.appendError(
-                QStringLiteral("PO-format error in line %1: '%2'").arg(lineNumber(), decode(line)));
+                QStringLiteral("PO-format error in line %1: '%2'").arg(lineNumber(), quoted(line)));
             mError = true;
         }
     }
-    if (mAbort)
+    // What follows the last entry is never decoded, but is part of the file all the same.
+    if (mAbort || !checkCharset(mEntryStart, mLines.size() - 1))
         return false;
     return !mError && mCd.errors().isEmpty();
 }

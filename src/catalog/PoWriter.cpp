@@ -1,3 +1,4 @@
+#include "FileUtils.h"
 #include "PluralRules.h"
 #include "PoFormat.h"
 #include "Translator.h"
@@ -395,17 +396,19 @@ public:
             return false;
         const QByteArray bytes = mBuffer.toUtf8();
         mBuffer.clear();
-        if (mDev.write(bytes) != bytes.size())
+        if (!FileUtils::writeAll(mDev, bytes, &mReason))
             mFailed = true;
         return !mFailed;
     }
 
     bool failed() const { return mFailed; }
+    QString reason() const { return mReason; }
 
 private:
     QIODevice& mDev;
     QString mBuffer;
     bool mFailed = false;
+    QString mReason;
 };
 
 } // namespace
@@ -427,7 +430,7 @@ bool savePO(const Translator& translator, QIODevice& dev, ConversionData& cd)
         out.append(messageText(translator.message(i), hasContexts));
     }
     if (!out.flush()) {
-        cd.appendError(QStringLiteral("Cannot write PO file: %1").arg(dev.errorString()));
+        cd.appendError(QStringLiteral("Cannot write PO file: %1").arg(out.reason()));
         return false;
     }
     return true;

@@ -2,6 +2,10 @@
 
 #include "TSFormat.h"
 
+#include "XmlUtils.h"
+
+#include <limits>
+
 namespace {
 
 // The code unit of a byte element's value: none for zero or a value that does not parse,
@@ -16,6 +20,26 @@ bool decodeTsByteValue(const QStringRef& value, QString* text)
     if (ok && code != 0)
         text->append(QChar(ushort(code)));
     return true;
+}
+
+// A decimal integer with an optional sign, blanks around it allowed, as the line numbers of
+// locations are written.
+bool isDecimalInteger(const QStringRef& text)
+{
+    const QStringRef number = text.trimmed();
+    int start = number.startsWith(QLatin1Char('+')) || number.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (start >= number.size())
+        return false;
+    for (int i = start; i < number.size(); ++i) {
+        if (number.at(i) < QLatin1Char('0') || number.at(i) > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+bool fitsInLine(qint64 line)
+{
+    return line >= std::numeric_limits<int>::min() && line <= std::numeric_limits<int>::max();
 }
 
 } // namespace
@@ -51,17 +75,14 @@ void TSReader::handleError()
     const QString location = errorLocation();
     switch (tokenType()) {
     case StartElement:
-        raiseError(QStringLiteral("Unexpected tag <%1> %2").arg(name().toString(), location));
+        raiseError(QStringLiteral("Unexpected tag <%1> %2").arg(quotedPart(name()), location));
         break;
-    case Characters: {
-        QString chars = text().toString();
-        if (chars.size() > 30)
-            chars = chars.left(30) + QLatin1String("[...]");
-        raiseError(QStringLiteral("Unexpected characters '%1' %2").arg(chars, location));
+    case Characters:
+        raiseError(
+            QStringLiteral("Unexpected characters '%1' %2").arg(quotedPart(text()), location));
         break;
-    }
     case EntityReference:
-        raiseError(QStringLiteral("Unexpected entity '&%1;' %2").arg(name().toString(), location));
+        raiseError(QStringLiteral("Unexpected entity '&%1;' %2").arg(quotedPart(name()), location));
         break;
     case ProcessingInstruction:
         raiseError(QStringLiteral("Unexpected processing instruction %1").arg(location));
@@ -70,6 +91,12 @@ void TSReader::handleError()
         raiseError(QStringLiteral("Parse error %1: %2").arg(location, errorString()));
         break;
     }
+}
+
+QString TSReader::quotedPart(const QStringRef& text)
+{
+    const int keep = ConversionData::QUOTE_LENGTH + 1;
+    return ConversionData::quoted(text.left(keep).toString(), text.size() > keep);
 }
 
 QString TSReader::errorLocation() const
@@ -91,7 +118,7 @@ QString TSReader::readContents()
             const QStringRef value = attributes().value(QLatin1String("value"));
             if (!decodeTsByteValue(value, &result)) {
                 raiseError(QStringLiteral("Byte value '%1' above U+FFFF %2")
-                               .arg(value.toString(), errorLocation()));
+                               .arg(quotedPart(value), errorLocation()));
                 break;
             }
             readNext();
@@ -147,6 +174,14 @@ bool TSReader::read(Translator& translator)
 {
     while (!atEnd()) {
         readNext();
+        // Real TS files carry only a bare document type; entities declared in an internal
+        // subset could expand a small file to gigabytes.
+        if (isDTD() && XmlUtils::hasInternalSubset(text())) {
+            raiseError(QStringLiteral("Unexpected document type declaration with an internal "
+                                      "subset %1")
+                           .arg(errorLocation()));
+            continue;
+        }
         if (isStartDocument() || isEndDocument() || isDTD())
             continue;
         if (elementStarts(QLatin1String("TS")))
@@ -289,18 +324,25 @@ void TSReader::readLocation(QList<QPair<QString, int>>& locations, QString& runn
     const QStringRef lineText = attrs.value(QLatin1String("line"));
     if (lineText.isEmpty()) {
         locations.append(qMakePair(fileName, -1));
-    } else {
+    } else if (isDecimalInteger(lineText)) {
         bool ok = false;
-        int line = lineText.toInt(&ok);
-        if (ok) {
-            if (lineText.startsWith(QLatin1Char('+')) || lineText.startsWith(QLatin1Char('-'))) {
-                int& lastLine = mLastLines[fileName];
-                line += lastLine;
-                lastLine = line;
-                mRelativeLocations = true;
-            }
-            locations.append(qMakePair(fileName, line));
+        const qint64 number = lineText.toLongLong(&ok);
+        const bool relative
+            = lineText.startsWith(QLatin1Char('+')) || lineText.startsWith(QLatin1Char('-'));
+        // Summed in a wider type; no step beyond this leads from one line to another.
+        const qint64 widest = qint64(1) << 33;
+        const bool inRange = ok && (!relative || (number >= -widest && number <= widest));
+        const qint64 line = inRange && relative ? mLastLines.value(fileName) + number : number;
+        if (!inRange || !fitsInLine(line)) {
+            raiseError(QStringLiteral("Location line '%1' out of range %2")
+                           .arg(quotedPart(lineText), errorLocation()));
+            return;
         }
+        if (relative) {
+            mLastLines[fileName] = int(line);
+            mRelativeLocations = true;
+        }
+        locations.append(qMakePair(fileName, int(line)));
     }
     readContents();
 }

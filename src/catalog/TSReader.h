@@ -25,6 +25,8 @@ public:
     void handleError();
 
 private:
+    // A short stretch of the document's text for an error text.
+    static QString quotedPart(const QStringRef& text);
     // "at FILE:LINE:COLUMN" of the current token, for error texts.
     QString errorLocation() const;
     // Moves to the next token of the current element that is not white space; false at

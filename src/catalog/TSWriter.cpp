@@ -1,5 +1,7 @@
 #include "TSFormat.h"
 
+#include "FileUtils.h"
+
 #include <QHash>
 #include <QIODevice>
 #include <QRegularExpression>
@@ -33,10 +35,9 @@ public:
     bool flush()
     {
         if (mOk && !mBuffer.isEmpty()) {
-            const QByteArray data = mBuffer.toUtf8();
-            if (mDevice.write(data) != data.size()) {
-                mCd.appendError(
-                    QStringLiteral("Cannot write the TS data: %1").arg(mDevice.errorString()));
+            QString reason;
+            if (!FileUtils::writeAll(mDevice, mBuffer.toUtf8(), &reason)) {
+                mCd.appendError(QStringLiteral("Cannot write the TS data: %1").arg(reason));
                 mOk = false;
             }
         }
@@ -299,7 +300,8 @@ private:
             } else {
                 if (line != -1) {
                     int& lastLine = mLastLines[fileName];
-                    const int diff = line - lastLine;
+                    // Two lines an int holds can be further apart than an int holds.
+                    const qint64 diff = qint64(line) - lastLine;
                     lineText = diff >= 0 ? QLatin1Char('+') + QString::number(diff)
                                          : QString::number(diff);
                     lastLine = line;

@@ -76,11 +76,24 @@ bool Translator::load(const QString& fileName, ConversionData& cd, const QString
             return false;
         }
     } else {
+        // Checked before opening: opening a pipe for reading waits for a writer.
+        const QFileInfo info(fileName);
+        if (info.exists() && !info.isFile()) {
+            cd.appendError(QStringLiteral("Cannot open %1: not a regular file").arg(fileName));
+            return false;
+        }
         file.setFileName(fileName);
         if (!file.open(QIODevice::ReadOnly)) {
             cd.appendError(QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString()));
             return false;
         }
+    }
+    // The size of what was opened; a pipe on the standard input has none.
+    if (file.size() > MAX_CATALOGUE_SIZE) {
+        cd.appendError(QStringLiteral("Cannot open %1: larger than %2 GiB")
+                           .arg(fileName)
+                           .arg(MAX_CATALOGUE_SIZE >> 30));
+        return false;
     }
 
     const QString fmt = formatForFileName(fileName, format);

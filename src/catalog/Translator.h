@@ -49,7 +49,10 @@ public:
     static void registerFileFormat(const FileFormat& format);
     static QList<FileFormat>& registeredFileFormats();
 
+    // Refuses a path that is not a regular file (a device or a pipe may never end) and a file
+    // larger than MAX_CATALOGUE_SIZE, which no real catalogue comes near.
     bool load(const QString& fileName, ConversionData& cd, const QString& format);
+    static constexpr qint64 MAX_CATALOGUE_SIZE = qint64(1) << 30;
     bool save(const QString& fileName, ConversionData& cd, const QString& format) const;
     // The file's content as save() would write it for that name, without writing it.
     bool saveToBytes(const QString& fileName, QByteArray& bytes, ConversionData& cd,

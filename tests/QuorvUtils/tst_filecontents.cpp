@@ -8,11 +8,16 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using TestSupport::contentOf;
 using TestSupport::createFile;
@@ -66,6 +71,35 @@ public:
 private:
     QSignalSpy mSpy;
 };
+
+// The kind of node at the path itself, links not followed.
+mode_t nodeType(const QString& path)
+{
+    struct stat status { };
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+        return 0;
+    }
+    return status.st_mode & S_IFMT;
+}
+
+// A socket node bound at the path, left behind once its descriptor is closed.
+bool makeSocketNode(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address {};
+    if (size_t(name.size()) >= sizeof(address.sun_path)) {
+        return false;
+    }
+    address.sun_family = AF_UNIX;
+    memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound
+        = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return bound;
+}
 
 } // namespace
 
@@ -198,6 +232,90 @@ private slots:
         QVERIFY(FileUtils::writeFileContent(link, QByteArray("new")));
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(contentOf(target), QByteArray("new"));
+    }
+
+    // Renaming over the node would put a regular file in the place of a pipe, a socket or a
+    // device; a link stays a link to it.
+    void commitRefusesATargetThatIsNoRegularFile_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<int>("links");
+        QTest::newRow("pipe") << "pipe" << 0;
+        QTest::newRow("link to a pipe") << "pipe" << 1;
+        QTest::newRow("link to a link to a pipe") << "pipe" << 2;
+        QTest::newRow("socket") << "socket" << 0;
+    }
+    void commitRefusesATargetThatIsNoRegularFile()
+    {
+        QFETCH(QString, node);
+        QFETCH(int, links);
+        const QString nodePath = path(QStringLiteral("n"));
+        if (node == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(nodePath).constData(), 0600), 0);
+        } else {
+            QVERIFY(makeSocketNode(nodePath));
+        }
+        const mode_t type = nodeType(nodePath);
+        QString target = nodePath;
+        for (int i = 0; i < links; ++i) {
+            const QString link = path(QStringLiteral("link%1").arg(i));
+            QVERIFY(QFile::link(target, link));
+            target = link;
+        }
+        const QDir::Filters everyNode
+            = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        const QStringList before = QDir(root()).entryList(everyNode);
+        QCOMPARE(before.size(), links + 1);
+
+        QSaveFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("new");
+        QString error;
+        QVERIFY(!FileUtils::commitSaveFile(file, &error));
+        QCOMPARE(error, QStringLiteral("%1 is not a regular file").arg(nodePath));
+        QVERIFY(!FileUtils::writeFileContent(target, QByteArray("new")));
+
+        QCOMPARE(nodeType(nodePath), type);
+        QCOMPARE(nodeType(target), links ? mode_t(S_IFLNK) : type);
+        QCOMPARE(QDir(root()).entryList(everyNode), before);
+    }
+
+    // The file keeps no reason of its own after a short write or a failed flush.
+    void failedWritesNameTheSystemsReason()
+    {
+        const QString file = path(QStringLiteral("room.txt"));
+        const QString reason = qt_error_string(EFBIG);
+        QString writeError;
+        QString commitError;
+        {
+            TestSupport::ScopedFileSizeLimit limit(100);
+            QFile direct(file);
+            QVERIFY(direct.open(QIODevice::WriteOnly));
+            QVERIFY(!FileUtils::writeAll(direct, QByteArray(20000, 'x'), &writeError));
+            direct.close();
+
+            QSaveFile buffered(file);
+            QVERIFY(buffered.open(QIODevice::WriteOnly));
+            QCOMPARE(buffered.write(QByteArray(300, 'y')), qint64(300));
+            QVERIFY(!FileUtils::commitSaveFile(buffered, &commitError));
+        }
+        QCOMPARE(writeError, reason);
+        QCOMPARE(commitError, reason);
+        QCOMPARE(contentOf(file), QByteArray(100, 'x'));
+    }
+
+    // Only the attempt after a short write tells why the device stopped.
+    void writeAllTriesTheRestAfterAShortWrite()
+    {
+        TestSupport::FailingWriteDevice device(10);
+        QString error;
+        QVERIFY(!FileUtils::writeAll(device, QByteArray(100, 'z'), &error));
+        QCOMPARE(error, QStringLiteral("No space left on device"));
+        QCOMPARE(device.received(), QByteArray(10, 'z'));
+
+        TestSupport::FailingWriteDevice roomy(1000);
+        QVERIFY(FileUtils::writeAll(roomy, QByteArray(100, 'z'), &error));
+        QCOMPARE(roomy.received(), QByteArray(100, 'z'));
     }
 
     void replaceInFileReplacesEveryOccurrenceMatchingCase()

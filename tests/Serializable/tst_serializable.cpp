@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QRegularExpression BRACED_UUID(
@@ -73,6 +75,7 @@ private slots:
     void documentAtTheNestingLimitIsRead();
     void failedSaveKeepsThePreviousFile_data();
     void failedSaveKeepsThePreviousFile();
+    void saveRefusesATargetThatIsNoRegularFile();
     void contextDestroyedWithoutCommitKeepsThePreviousFile();
     void writerFailureOnADeviceIsReported();
     void writtenRecordReadsBackEqual();
@@ -336,12 +339,37 @@ void TestSerializable::failedSaveKeepsThePreviousFile()
         QVERIFY(!project.save(path, &error));
     }
     QVERIFY2(error.contains(path), qPrintable(error));
+    // The system's reason: the file itself keeps none after a short write.
+    QVERIFY2(error.endsWith(qt_error_string(EFBIG)), qPrintable(error));
     QCOMPARE(readBytes(path), previous);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "project.rsl" });
 
     error.clear();
     QVERIFY(!project.write(dir.path(), QString(), &error));
     QVERIFY(!error.isEmpty());
+}
+
+// Renaming over the node would put a regular file in the place of the pipe.
+void TestSerializable::saveRefusesATargetThatIsNoRegularFile()
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString link = dir.filePath("project.rsl");
+    QVERIFY(QFile::link(pipe, link));
+    ProjectData project;
+    makeProject(project);
+    QString error;
+    QVERIFY(!project.save(link, &error));
+    QCOMPARE(error,
+        QStringLiteral("Cannot write %1: %2 is not a regular file")
+            .arg(link, QFileInfo(pipe).canonicalFilePath()));
+    struct stat status { };
+    QCOMPARE(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+        (QStringList { "pipe", "project.rsl" }));
 }
 
 void TestSerializable::contextDestroyedWithoutCommitKeepsThePreviousFile()

@@ -5,6 +5,11 @@
 
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace {
 
 // A line-per-message format, enough to drive the registry.
@@ -68,6 +73,23 @@ void writeFile(const QString& path, const QByteArray& data)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(data), qint64(data.size()));
+}
+
+// A catalogue of `count` messages, enough for the writers to write in several chunks when large.
+Translator catalogueOf(int count)
+{
+    Translator tor;
+    for (int i = 0; i < count; ++i) {
+        tor.append(TranslatorMessage(QStringLiteral("Dialog"),
+            QStringLiteral("Source text %1").arg(i), QString(), QString(), QString(), -1));
+    }
+    return tor;
+}
+
+bool isPipe(const QString& path)
+{
+    struct stat status { };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
 } // namespace
@@ -289,6 +311,158 @@ private slots:
         ConversionData roomy;
         QVERIFY2(tor.save(path, roomy, QStringLiteral("auto")), qPrintable(roomy.error()));
         QVERIFY(readAll(path).size() > 200);
+    }
+
+    // A device or a pipe may never end: the whole file was read before it was parsed.
+    void loadRefusesWhatIsNoRegularFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("pipe") << "pipe.po" << false;
+        QTest::newRow("link to a pipe") << "pipe.ts" << true;
+    }
+    void loadRefusesWhatIsNoRegularFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, throughLink);
+        initTS();
+        initPO();
+        const QString pipe = mDir.filePath(name + QStringLiteral(".fifo"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const QString path = throughLink ? mDir.filePath(name) : pipe;
+        if (throughLink)
+            QVERIFY(QFile::link(pipe, path));
+
+        // A program at the other end feeds it a valid catalogue, so that reading it would load.
+        std::thread feeder([pipe] {
+            const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY);
+            if (fd >= 0) {
+                const QByteArray po = "msgid \"a\"\nmsgstr \"b\"\n";
+                (void)::write(fd, po.constData(), size_t(po.size()));
+                ::close(fd);
+            }
+        });
+        Translator tor;
+        ConversionData cd;
+        const bool loaded = tor.load(path, cd, QStringLiteral("po"));
+        // Lets the feeder through when the load left the pipe alone.
+        const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+        feeder.join();
+        ::close(reader);
+
+        QVERIFY(!loaded);
+        QCOMPARE(cd.errors(),
+            QStringList(QStringLiteral("Cannot open %1: not a regular file").arg(path)));
+        QCOMPARE(tor.messageCount(), 0);
+    }
+
+    void loadRefusesACatalogueLargerThanTheCap_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("po") << "huge.po";
+        QTest::newRow("ts") << "huge.ts";
+    }
+    void loadRefusesACatalogueLargerThanTheCap()
+    {
+        QFETCH(QString, name);
+        initTS();
+        initPO();
+        // Sparse: it takes no room on the disk.
+        const QString path = mDir.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(Translator::MAX_CATALOGUE_SIZE + 1));
+        file.close();
+        Translator tor;
+        ConversionData cd;
+        QVERIFY(!tor.load(path, cd, QStringLiteral("auto")));
+        QCOMPARE(cd.errors(),
+            QStringList(QStringLiteral("Cannot open %1: larger than 1 GiB").arg(path)));
+        QVERIFY(QFile::remove(path));
+    }
+
+    // Renaming over the node would put a regular file in the place of a pipe or a device.
+    void saveRefusesATargetThatIsNoRegularFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("po to a pipe") << "out.po" << false;
+        QTest::newRow("ts to a link to a pipe") << "out.ts" << true;
+        QTest::newRow("pot to a link to a pipe") << "out.pot" << true;
+    }
+    void saveRefusesATargetThatIsNoRegularFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, throughLink);
+        initTS();
+        initPO();
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const QString path = throughLink ? dir.filePath(name) : pipe;
+        if (throughLink)
+            QVERIFY(QFile::link(pipe, path));
+        const Translator tor = catalogueOf(3);
+        ConversionData cd;
+        QVERIFY(!tor.save(path, cd, throughLink ? QStringLiteral("auto") : QStringLiteral("po")));
+        QCOMPARE(cd.errors(),
+            QStringList(QStringLiteral("Cannot save %1: %2 is not a regular file")
+                            .arg(path, QFileInfo(pipe).canonicalFilePath())));
+        QVERIFY(isPipe(pipe));
+        QCOMPARE(QFileInfo(path).isSymLink(), throughLink);
+        QCOMPARE(QDir(dir.path())
+                     .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                     .size(),
+            throughLink ? 2 : 1);
+    }
+
+    void saveThroughALinkReplacesTheFileItNames()
+    {
+        initPO();
+        const QString target = mDir.filePath(QStringLiteral("linked_target.po"));
+        const QString link = mDir.filePath(QStringLiteral("link.po"));
+        writeFile(target, "previous\n");
+        QVERIFY(QFile::link(target, link));
+        ConversionData cd;
+        QVERIFY2(catalogueOf(1).save(link, cd, QStringLiteral("auto")), qPrintable(cd.error()));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(readAll(target).contains("msgid \"Source text 0\""));
+    }
+
+    // A short write leaves the file without an error of its own: the reason is the system's.
+    void saveFailingForLackOfRoomNamesTheSystemsReason_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<QString>("error");
+        const QString reason = qt_error_string(EFBIG);
+        QTest::newRow("ts, refused by the writer")
+            << "room.ts" << 5000 << "Cannot write the TS data: " + reason;
+        QTest::newRow("po, refused by the writer")
+            << "room.po" << 5000 << "Cannot write PO file: " + reason;
+        QTest::newRow("po, refused at the commit")
+            << "room_small.po" << 3 << "Cannot save %1: " + reason;
+    }
+    void saveFailingForLackOfRoomNamesTheSystemsReason()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, messages);
+        QFETCH(QString, error);
+        initTS();
+        initPO();
+        const QString path = mDir.filePath(name);
+        writeFile(path, "previous\n");
+        const Translator tor = catalogueOf(messages);
+        ConversionData cd;
+        bool saved = true;
+        {
+            TestSupport::ScopedFileSizeLimit limit(100);
+            saved = tor.save(path, cd, QStringLiteral("auto"));
+        }
+        QVERIFY(!saved);
+        QCOMPARE(cd.errors(),
+            QStringList(error.contains(QLatin1String("%1")) ? error.arg(path) : error));
+        QCOMPARE(readAll(path), QByteArray("previous\n"));
     }
 
     void saveIntoMissingFolderFails()

@@ -1,4 +1,5 @@
 #include "PoFormat.h"
+#include "TestSupport.h"
 #include "Translator.h"
 
 #include <QBuffer>
@@ -42,6 +43,14 @@ class TestPoReader : public QObject {
 private slots:
     void errorsAreReportedWithTheirLine_data();
     void errorsAreReportedWithTheirLine();
+    void bytesTheCharsetCannotReadRefuseTheFile_data();
+    void bytesTheCharsetCannotReadRefuseTheFile();
+    void textValidInItsCharsetIsRead_data();
+    void textValidInItsCharsetIsRead();
+    void errorTextsQuoteAShortStretchOfTheFile_data();
+    void errorTextsQuoteAShortStretchOfTheFile();
+    void hostileFixturesAreRefused_data();
+    void hostileFixturesAreRefused();
     void earlierErrorsFailTheLoad();
     void transferEncodingStoresNothingOfItsHeader();
     void contextsAreSplitOnlyWhenTheHeaderSaysSo_data();
@@ -125,6 +134,141 @@ void TestPoReader::errorsAreReportedWithTheirLine()
     QCOMPARE(tor.messageCount(), messages);
     if (messages)
         QCOMPARE(tor.message(messages - 1).sourceText(), source);
+}
+
+// Decoding would put U+FFFD in their place and a save would lose them: the load stops at the
+// first, with what was read before it.
+void TestPoReader::bytesTheCharsetCannotReadRefuseTheFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("messages");
+
+    const QByteArray latin1Header = "msgid \"\"\nmsgstr \"\"\n"
+                                    "\"Content-Type: text/plain; charset=ISO-8859-7\\n\"\n\n";
+    QTest::newRow("byte UTF-8 cannot start a character with")
+        << utf8Header + "msgid \"a\"\nmsgstr \"b\"\n\nmsgid \"c\"\nmsgstr \"\xff\"\n"
+        << "PO parsing error: line 10 is not valid UTF-8." << 1;
+    QTest::newRow("sequence cut at the end of a line")
+        << utf8Header + "msgid \"a\"\nmsgstr \"\"\n\"b\xc3\"\n\"\xa9\"\n"
+        << "PO parsing error: line 8 is not valid UTF-8." << 0;
+    QTest::newRow("overlong form") << utf8Header + "msgid \"a\"\nmsgstr \"\xc0\x80\"\n"
+                                   << "PO parsing error: line 7 is not valid UTF-8." << 0;
+    QTest::newRow("surrogate") << utf8Header + "msgid \"a\"\nmsgstr \"\xed\xa0\x80\"\n"
+                               << "PO parsing error: line 7 is not valid UTF-8." << 0;
+    QTest::newRow("above U+10FFFF") << utf8Header + "msgid \"a\"\nmsgstr \"\xf4\x90\x80\x80\"\n"
+                                    << "PO parsing error: line 7 is not valid UTF-8." << 0;
+    QTest::newRow("in a comment") << utf8Header + "# caf\xe9\nmsgid \"a\"\nmsgstr \"b\"\n"
+                                  << "PO parsing error: line 6 is not valid UTF-8." << 0;
+    QTest::newRow("in the header's own comment")
+        << "# caf\xe9\n" + utf8Header + "msgid \"a\"\nmsgstr \"b\"\n"
+        << "PO parsing error: line 1 is not valid UTF-8." << 0;
+    QTest::newRow("before the header, read as UTF-8")
+        << "msgid \"a\"\nmsgstr \"\xe9\"\n\n" + latin1Header
+        << "PO parsing error: line 2 is not valid UTF-8." << 0;
+    QTest::newRow("after the last entry")
+        << utf8Header + "msgid \"a\"\nmsgstr \"b\"\n\n#~ msgid \"\xe9\"\n"
+        << "PO parsing error: line 9 is not valid UTF-8." << 1;
+    QTest::newRow("byte the declared legacy charset leaves unassigned")
+        << latin1Header + "msgid \"a\"\nmsgstr \"\xe1\xae\"\n"
+        << "PO parsing error: line 6 is not valid ISO-8859-7." << 0;
+}
+
+void TestPoReader::bytesTheCharsetCannotReadRefuseTheFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, error);
+    QFETCH(int, messages);
+    Translator tor;
+    ConversionData cd;
+    QVERIFY(!load(file, tor, cd));
+    QCOMPARE(cd.errors(), QStringList(error));
+    QCOMPARE(tor.messageCount(), messages);
+}
+
+void TestPoReader::textValidInItsCharsetIsRead_data()
+{
+    QTest::addColumn<QByteArray>("charset");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("replacement character written in UTF-8")
+        << QByteArray("UTF-8") << QByteArray("a\xef\xbf\xbd") << QString::fromUtf8("a\uFFFD");
+    QTest::newRow("characters of two, three and four bytes in UTF-8")
+        << QByteArray("UTF-8") << QByteArray("\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\xf4\x8f\xbf\xbf")
+        << QString::fromUtf8("\u00e9\u20ac\U0001F600\U0010FFFF");
+    QTest::newRow("Greek") << QByteArray("ISO-8859-7") << QByteArray("\xe1\xe2")
+                           << QString::fromUtf8("\u03b1\u03b2");
+    QTest::newRow("Japanese in two bytes a character")
+        << QByteArray("Shift_JIS") << QByteArray("\x82\xa0") << QString::fromUtf8("\u3042");
+}
+
+void TestPoReader::textValidInItsCharsetIsRead()
+{
+    QFETCH(QByteArray, charset);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const TranslatorMessage msg = loadOne("msgid \"\"\nmsgstr \"Content-Type: text/plain; charset="
+        + charset + "\\n\"\n\nmsgid \"a\"\nmsgstr \"" + bytes + "\"\n");
+    QCOMPARE(msg.translation(), text);
+}
+
+void TestPoReader::errorTextsQuoteAShortStretchOfTheFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("error");
+    const QByteArray longText(100000, 'w');
+    const QString quoted = QString(30, QLatin1Char('w')) + QLatin1String("[...]");
+    QTest::newRow("line of no known kind") << longText + "\n"
+                                           << "PO-format error in line 1: '" + quoted + "'";
+    QTest::newRow("comment of no known kind")
+        << "#!" + longText + "\n"
+        << "PO-format parse error in line 1: '#!" + quoted.mid(2) + "'";
+    QTest::newRow("header line without a colon") << "msgid \"\"\nmsgstr \"" + longText + "\\n\"\n"
+                                                 << "Unexpected PO header format '" + quoted + "'";
+    QTest::newRow("content type of another form")
+        << "msgid \"\"\nmsgstr \"Content-Type: " + longText + "\\n\"\n"
+        << "Unexpected Content-Type header '" + quoted + "'";
+    QTest::newRow("unknown charset")
+        << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=" + longText + "\\n\"\n"
+        << "Unsupported codec '" + quoted + "'";
+    QTest::newRow("multi-byte characters, never half of one")
+        << QString(100, QChar(0x00e9)).toUtf8() + "\n"
+        << "PO-format error in line 1: '" + QString(30, QChar(0x00e9)) + "[...]'";
+}
+
+void TestPoReader::errorTextsQuoteAShortStretchOfTheFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, error);
+    Translator tor;
+    ConversionData cd;
+    QVERIFY(!load(file, tor, cd));
+    QCOMPARE(cd.errors(), QStringList(error));
+}
+
+void TestPoReader::hostileFixturesAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("Latin-1 byte in a UTF-8 file")
+        << "invalid_utf8.po"
+        << "PO parsing error: line 11 is not valid UTF-8." << 1;
+    QTest::newRow("long line of no known kind")
+        << "long_unknown_line.po"
+        << "PO-format error in line 10: 'Lorem ipsum dolor sit amet Lor[...]'" << 2;
+}
+
+void TestPoReader::hostileFixturesAreRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, error);
+    QFETCH(int, messages);
+    Translator tor;
+    ConversionData cd;
+    QVERIFY(!tor.load(TestSupport::dataPath("po/" + name), cd, QStringLiteral("auto")));
+    QCOMPARE(cd.errors(), QStringList(error));
+    QCOMPARE(tor.messageCount(), messages);
 }
 
 void TestPoReader::earlierErrorsFailTheLoad()

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <limits>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(Translator)
@@ -105,6 +106,9 @@ private slots:
             << "location_path_markup.ts" << int(Translator::LocationsAbsolute);
         QTest::newRow("worked example")
             << "worked_example_de.ts" << int(Translator::LocationsAbsolute);
+        // The first and the last line an int holds: the step between them does not fit one.
+        QTest::newRow("relative lines far apart")
+            << "relative_lines_far_apart.ts" << int(Translator::LocationsRelative);
     }
     void fixturesRoundTripByteForByte()
     {
@@ -678,6 +682,67 @@ private slots:
         QCOMPARE(tor.locationsType(), Translator::LocationsNone);
     }
 
+    void linesFarApartKeepTheirValues()
+    {
+        Translator tor;
+        ConversionData cd;
+        QVERIFY2(tor.load(fixture(QStringLiteral("relative_lines_far_apart.ts")), cd,
+                     QStringLiteral("auto")),
+            qPrintable(cd.error()));
+        QCOMPARE(tor.messageCount(), 2);
+        QCOMPARE(tor.message(0).lineNumber(), std::numeric_limits<int>::max());
+        QCOMPARE(tor.message(1).lineNumber(), -std::numeric_limits<int>::max());
+        QCOMPARE(tor.message(1).fileName(), QStringLiteral("main.cpp"));
+    }
+
+    void hostileFixturesAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("entity declared in an internal subset")
+            << "internal_subset_entity.ts"
+            << "Unexpected document type declaration with an internal subset at %1:4:2" << 0;
+        QTest::newRow("relative lines past the largest int")
+            << "relative_lines_past_int.ts"
+            << "Location line '+2147483647' out of range at %1:12:38" << 1;
+    }
+    void hostileFixturesAreRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, error);
+        QFETCH(int, messages);
+        const QString path = fixture(name);
+        Translator tor;
+        ConversionData cd;
+        QVERIFY(!tor.load(path, cd, QStringLiteral("auto")));
+        QCOMPARE(cd.errors(), QStringList(error.arg(path)));
+        QCOMPARE(tor.messageCount(), messages);
+    }
+
+    // One 4,000-character entity used 300,000 times would expand to 2.4 GB of text.
+    void internalSubsetIsRefusedBeforeAnyEntityIsExpanded()
+    {
+        QByteArray data = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS [\n"
+                          "<!ENTITY e \""
+            + QByteArray(4000, 'x') + "\">\n]>\n<TS version=\"2.1\"><context><name>C</name>"
+            + "<message><source>" + QByteArray("&e;").repeated(300000)
+            + "</source></message></context></TS>\n";
+        QBuffer buffer(&data);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        Translator tor;
+        ConversionData cd;
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!loadTS(tor, buffer, cd));
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(cd.errors().size(), 1);
+        QVERIFY2(cd.errors().first().startsWith(
+                     "Unexpected document type declaration with an internal subset at "),
+            qPrintable(cd.error()));
+        QCOMPARE(tor.messageCount(), 0);
+    }
+
     void readerErrors_data()
     {
         QTest::addColumn<QByteArray>("data");
@@ -716,6 +781,32 @@ private slots:
         QTest::newRow("decimal byte value above U+FFFF")
             << head + "<message><source><byte value=\"65536\"/></source></message></context></TS>"
             << "Byte value '65536' above U+FFFF at %1:4:38" << 0;
+        QTest::newRow("internal subset without entities")
+            << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE TS [ <!ELEMENT TS ANY> ]>\n"
+                          "<TS version=\"2.1\"/>")
+            << "Unexpected document type declaration with an internal subset at %1:2:35" << 0;
+        QTest::newRow("bracket inside the system identifier only")
+            << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE TS SYSTEM \"ts[1].dtd\">\n"
+                          "<TS version=\"2.1\"><context><name>C</name><foo/></context></TS>")
+            << "Unexpected tag <foo> at %1:3:47" << 0;
+        QTest::newRow("absolute line past the largest int")
+            << head
+                + "<message><location filename=\"a.cpp\" line=\"2147483648\"/><source>s</source>"
+                  "</message></context></TS>"
+            << "Location line '2147483648' out of range at %1:4:55" << 0;
+        QTest::newRow("relative lines below the smallest int")
+            << head
+                + "<message><location filename=\"a.cpp\" line=\"-2147483647\"/></message>"
+                  "<message><location filename=\"a.cpp\" line=\"-2\"/></message></context></TS>"
+            << "Location line '-2' out of range at %1:4:113" << 1;
+        QTest::newRow("line of digits no integer type holds, quoted short")
+            << head + "<message><location line=\"+" + QByteArray(40, '9')
+                + "\"/></message></context></TS>"
+            << "Location line '+" + QString(29, QLatin1Char('9')) + "[...]' out of range at %1:4:69"
+            << 0;
+        QTest::newRow("long tag name, quoted short")
+            << head + "<message><" + QByteArray(1000, 't') + "/></message></context></TS>"
+            << "Unexpected tag <" + QString(30, QLatin1Char('t')) + "[...]> at %1:4:1012" << 0;
         QTest::newRow("markup inside name")
             << head.left(head.size() - 24) + "<context><name>C<b/></name></context></TS>"
             << "Unexpected tag <b> at %1:3:20" << 0;

@@ -1,0 +1,17 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Main</name>
+    <message>
+        <location filename="main.cpp" line="+2147483647"/>
+        <source>Last line</source>
+        <translation>Letzte Zeile</translation>
+    </message>
+    <message>
+        <location line="-4294967294"/>
+        <source>First line</source>
+        <translation>Erste Zeile</translation>
+    </message>
+</context>
+</TS>
