@@ -35,6 +35,8 @@ private slots:
     void loadingAProjectRunsACheckup();
     void translationWritesTargetsAndASecondRunSendsNothing();
     void abortStopsATranslation();
+    void failedRunSaysWhyInThePanelAndABox_data();
+    void failedRunSaysWhyInThePanelAndABox();
     void busyPanelRefusesOtherActions();
     void probeCountsAsBusy();
     void abortDuringTheProbeStartsNoCheckup();
@@ -215,6 +217,52 @@ void TestWidgetVerdanto::abortStopsATranslation()
     QVERIFY2(mServer.translateRequestCount() < 80,
         qPrintable(QString::number(mServer.translateRequestCount())));
     QVERIFY(button(panel, QDialogButtonBox::Ok)->isEnabled());
+}
+
+void TestWidgetVerdanto::failedRunSaysWhyInThePanelAndABox_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("quota exhausted") << 456 << "quota";
+    QTest::newRow("key refused") << 403 << "403";
+    // 0: the service is gone between the check-up and the translation.
+    QTest::newRow("service unreachable") << 0 << "could not be reached";
+}
+
+void TestWidgetVerdanto::failedRunSaysWhyInThePanelAndABox()
+{
+    QFETCH(int, status);
+    QFETCH(QString, reason);
+    WidgetVerdanto panel;
+    panel.resize(610, 550);
+    openDemo({ "fr" });
+    QVERIFY(waitIdle(panel));
+    if (status)
+        mServer.refuseTranslationsAfter(0, status);
+    else
+        qputenv(FakeDeepLServer::ENV_URL_FREE, FakeDeepLServer::closedPortBaseUrl().toUtf8());
+
+    ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
+    panel.doOperation();
+    const auto box = ModalDialogs::captureNextMessageBox(QMessageBox::Ok, 15000);
+    QVERIFY(QTest::qWaitFor([&] { return !box->isEmpty(); }, 15000));
+    QVERIFY(waitIdle(panel));
+    mServer.refuseTranslationsAfter(-1);
+    mServer.exportBaseUrls();
+
+    QVERIFY2(box->contains("2 message(s) not translated") && box->contains(reason),
+        qPrintable(*box));
+    auto* summary = panel.findChild<PanelTranslationsInfosWidget*>("widget_infos_translations");
+    QStringList texts;
+    for (const BlocHtmlItem& item : summary->messages().items)
+        texts << item.text;
+    QVERIFY2(texts.size() >= 2, qPrintable(texts.join('|')));
+    QCOMPARE(texts.at(0), QString("0 message(s) translated."));
+    QVERIFY2(texts.at(1).startsWith("2 message(s) not translated") && texts.at(1).contains(reason),
+        qPrintable(texts.at(1)));
+    QCOMPARE(summary->messages().items.at(1).textColor,
+        ThemeApplication::color(ThemeApplication::COLOR_ERROR_TEXT));
+    TestSupport::saveScreenshot(panel, QString("run_panel_failed_%1").arg(QTest::currentDataTag()));
 }
 
 void TestWidgetVerdanto::busyPanelRefusesOtherActions()
