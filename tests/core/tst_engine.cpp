@@ -717,14 +717,18 @@ QString marker(const QString& text)
 void TestEngine::disambiguatedMessagesKeepTheirOwnTranslations()
 {
     // "Open" the verb and "Open" the state: one source text, two messages.
-    TestSupport::createFile(path("src/app.ts"),
-        tsHeader("en")
-            + "<message><source>Open</source><comment>verb</comment>"
-              "<translation type=\"unfinished\"></translation></message>\n"
-              "<message><source>Open</source><comment>state</comment>"
-              "<translation type=\"unfinished\"></translation></message>\n"
-              "<message><source>Quit</source><translation type=\"unfinished\"></translation>"
-              "</message>\n</context>\n</TS>\n");
+    const auto writeSource = [this](const QByteArray& last) {
+        TestSupport::createFile(path("src/app.ts"),
+            tsHeader("en")
+                + "<message><source>Open</source><comment>verb</comment>"
+                  "<translation type=\"unfinished\"></translation></message>\n"
+                  "<message><source>Open</source><comment>state</comment>"
+                  "<translation type=\"unfinished\"></translation></message>\n"
+                  "<message><source>"
+                + last + "</source><translation type=\"unfinished\"></translation></message>\n"
+                + "</context>\n</TS>\n");
+    };
+    writeSource("Quit");
     const QByteArray machine = marker("Open").toUtf8();
     TestSupport::createFile(path("src/app_fr.ts"),
         tsHeader("fr")
@@ -740,14 +744,7 @@ void TestEngine::disambiguatedMessagesKeepTheirOwnTranslations()
     TestSupport::EngineRun run = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
     QCOMPARE(mService->sentTexts(), QStringList({ "Quit" }));
     QCOMPARE(run.checkups.first().mSynchronizedTranslations, 2);
-    TestSupport::createFile(path("src/app.ts"),
-        tsHeader("en")
-            + "<message><source>Open</source><comment>verb</comment>"
-              "<translation type=\"unfinished\"></translation></message>\n"
-              "<message><source>Open</source><comment>state</comment>"
-              "<translation type=\"unfinished\"></translation></message>\n"
-              "<message><source>Quit now</source><translation type=\"unfinished\">"
-              "</translation></message>\n</context>\n</TS>\n");
+    writeSource("Quit now");
     mService->reset();
     mService->failAll = true;
     runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
