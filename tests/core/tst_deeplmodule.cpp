@@ -70,12 +70,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(module());
-        TrApi_Deepl::RetryPolicy fast;
-        fast.retries = 2;
-        fast.firstWaitMs = 20;
-        fast.maxWaitMs = 30;
-        fast.transferTimeoutMs = 300;
-        TrApi_Deepl::setRetryPolicy(fast);
+        // retries, first wait, longest wait, transfer time-out (ms): short for tests.
+        TrApi_Deepl::setRetryPolicy({ 2, 20, 30, 300 });
     }
 
     void init()

@@ -91,12 +91,8 @@ private:
 
 void TestEngineFailures::initTestCase()
 {
-    TrApi_Deepl::RetryPolicy fast;
-    fast.retries = 1;
-    fast.firstWaitMs = 10;
-    fast.maxWaitMs = 10;
-    fast.transferTimeoutMs = 2000;
-    TrApi_Deepl::setRetryPolicy(fast);
+    // retries, first wait, longest wait, transfer time-out (ms): short for tests.
+    TrApi_Deepl::setRetryPolicy({ 1, 10, 10, 2000 });
     mSettings = dynamic_cast<TrApiSettings_Deepl*>(
         AppSettings::instance()->mTrSettings.mTrApiSettings.getDatasPlugin(
             QStringLiteral("deepl"), true));
