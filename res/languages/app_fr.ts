@@ -293,7 +293,7 @@ Installez la nouvelle version depuis celui-ci, puis relancez-la.</translation>
     </message>
     <message>
         <source>from language %1</source>
-        <translation>depuis la langue %1</translation>
+        <translation>depuis %1</translation>
     </message>
 </context>
 <context>
