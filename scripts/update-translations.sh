@@ -12,6 +12,12 @@ lupdate="${LUPDATE:-lupdate}"
 # Every library whose code the application runs, so every text the user can see.
 sources=(QuorvUtils Serializable src GUIUtils VazazIzevazazez)
 
+out=""
+if [ $# -gt 0 ]; then
+  mkdir -p "$1"
+  out=$(cd "$1" && pwd)
+fi
+
 cd "$root"
 catalogues=(res/languages/app_*.ts)
 if [ ! -e "${catalogues[0]}" ]; then
@@ -19,9 +25,7 @@ if [ ! -e "${catalogues[0]}" ]; then
   exit 1
 fi
 targets=("${catalogues[@]}")
-if [ $# -gt 0 ]; then
-  mkdir -p "$1"
-  out=$(cd "$1" && pwd)
+if [ -n "$out" ]; then
   targets=()
   for ts in "${catalogues[@]}"; do
     cp "$ts" "$out/"
@@ -31,11 +35,12 @@ fi
 
 warnings=$(mktemp)
 trap 'rm -f "$warnings"' EXIT
+status=0
 "$lupdate" -silent -locations none -no-obsolete -extensions cpp,h,ui "${sources[@]}" \
-  -ts "${targets[@]}" 2>"$warnings"
-if [ -s "$warnings" ]; then
+  -ts "${targets[@]}" 2>"$warnings" || status=$?
+if [ "$status" -ne 0 ] || [ -s "$warnings" ]; then
   cat "$warnings" >&2
-  echo "lupdate warned: put these texts right in the code, then run this again." >&2
+  echo "lupdate failed or warned: put these texts (or the catalogue) right, then run this again." >&2
   exit 1
 fi
 
