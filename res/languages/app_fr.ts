@@ -270,7 +270,7 @@ Installez la nouvelle version depuis celui-ci, puis relancez-la.</translation>
     </message>
     <message>
         <source>Error settings please check !</source>
-        <translation>Réglages erronés, vérifiez-les !</translation>
+        <translation>Réglages erronés, vérifiez-les</translation>
     </message>
     <message>
         <source>%1 input files</source>
@@ -1153,7 +1153,7 @@ Il reste ouvert avec ses modifications.</translation>
     <name>TrValidation</name>
     <message>
         <source>Error settings please check !</source>
-        <translation>Réglages erronés, vérifiez-les !</translation>
+        <translation>Réglages erronés, vérifiez-les</translation>
     </message>
     <message>
         <source>No entries !</source>

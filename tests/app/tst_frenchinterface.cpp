@@ -151,7 +151,7 @@ void TestFrenchInterface::validationTextsAreFrench()
 
     auto* summary = panel.findChild<PanelTranslationsInfosWidget*>("widget_infos_translations");
     const QStringList messages = textsOf(summary->messages());
-    QVERIFY2(messages.contains(QString::fromUtf8("Réglages erronés, vérifiez-les !"))
+    QVERIFY2(messages.contains(QString::fromUtf8("Réglages erronés, vérifiez-les"))
             && messages.contains("Aucune langue cible !"),
         qPrintable(messages.join('|')));
 }
