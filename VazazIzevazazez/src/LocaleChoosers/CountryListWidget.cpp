@@ -29,9 +29,10 @@ void CountryListWidget::initTableWidget()
 
 void CountryListWidget::addLine(QTableWidget* table, const QString& code, bool enabled)
 {
-    // The name column shares its text with the language table.
-    const QStringList headers = { QCoreApplication::translate("LangListWidget", "Country Name"),
-        tr("ISO code"), tr("Mondial region") };
+    // The name column shares its text with the language table. A statement of its own, or
+    // lupdate files the texts after it under QCoreApplication.
+    const QString nameHeader = QCoreApplication::translate("LangListWidget", "Country Name");
+    const QStringList headers = { nameHeader, tr("ISO code"), tr("Mondial region") };
     const int row = LocaleChooserHelper::appendRow<CountryListWidgetItem>(table, headers, enabled);
     refreshLine(row, code);
 }
