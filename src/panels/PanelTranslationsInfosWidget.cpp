@@ -42,10 +42,7 @@ QString PanelTranslationsInfosWidget::formatMessageCount(int n)
 int PanelTranslationsInfosWidget::percentDone(
     long long sourceCharacters, int languages, long long toTranslate)
 {
-    const long long all = sourceCharacters * languages;
-    if (all <= 0)
-        return 0;
-    return static_cast<int>((all - toTranslate) * 100 / all);
+    return TrCheckupInformation::percentDone(sourceCharacters, languages, toTranslate);
 }
 
 void PanelTranslationsInfosWidget::onProjectLoad()

@@ -670,8 +670,9 @@ void TestEngine::shareOfWorkNeverDividesByZero_data()
     QTest::newRow("half done") << 100 << 100 << 2 << 50;
     QTest::newRow("rounded down") << 3 << 1 << 1 << 66;
     QTest::newRow("nothing done") << 10 << 20 << 2 << 0;
-    QTest::newRow("no source characters") << 0 << 0 << 3 << 100;
-    QTest::newRow("no language") << 50 << 0 << 0 << 100;
+    // Nothing to measure: nothing counts as done, as the run panel shows it.
+    QTest::newRow("no source characters") << 0 << 0 << 3 << 0;
+    QTest::newRow("no language") << 50 << 0 << 0 << 0;
 }
 
 void TestEngine::shareOfWorkNeverDividesByZero()
