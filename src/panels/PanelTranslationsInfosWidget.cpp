@@ -47,9 +47,14 @@ int PanelTranslationsInfosWidget::percentDone(
 
 void PanelTranslationsInfosWidget::onProjectLoad()
 {
+    // Nothing of the previous project stays, even when no check-up of this one reports.
+    mInfos = TrCheckupInformation();
+    mHasCounts = false;
     mRunOutcome = TrRunOutcome();
     mCheckupOutcome = TrRunOutcome();
+    mSummary.items.clear();
     mMessages.items.clear();
+    mSummaryBlock->clear();
     mMessageBlock->clear();
 }
 
@@ -68,6 +73,9 @@ void PanelTranslationsInfosWidget::setCheckupOutcome(const TrRunOutcome& outcome
 QStringList PanelTranslationsInfosWidget::failureTexts(const TrRunOutcome& outcome)
 {
     QStringList texts;
+    if (!outcome.started()) {
+        texts << tr("The project could not be checked: %1").arg(outcome.mCouldNotStart);
+    }
     if (outcome.mFailed > 0) {
         texts << tr("%1 message(s) not translated, the next run sends them again: %2")
                      .arg(outcome.mFailed)
@@ -89,6 +97,7 @@ QStringList PanelTranslationsInfosWidget::failureTexts(const TrRunOutcome& outco
 void PanelTranslationsInfosWidget::onRetrieveCheckupInfos(TrCheckupInformation information)
 {
     mInfos = information;
+    mHasCounts = true;
     redraw();
 }
 
@@ -122,7 +131,8 @@ void PanelTranslationsInfosWidget::redraw()
     } else {
         errorText = validation.errorString();
     }
-    if (!errorText.isEmpty())
+    // A check-up that could not start gives the same reason: said once, with what it means.
+    if (!errorText.isEmpty() && errorText != mCheckupOutcome.mCouldNotStart)
         mMessages.items << BlocHtmlItem::create(errorText, 12, error);
     if (mRunOutcome.mTranslationRun) {
         mMessages.items << BlocHtmlItem::create(
@@ -147,6 +157,11 @@ void PanelTranslationsInfosWidget::redraw()
             tr("New translation no existing synchronized one !"), 12,
             ThemeApplication::color(ThemeApplication::COLOR_WARNING_TEXT));
 
+    if (!mHasCounts) {
+        mSummaryBlock->load(mSummary);
+        mMessageBlock->load(mMessages);
+        return;
+    }
     mSummary.items << BlocHtmlItem::create(tr("Translation done"), 14, text);
     const int p = percentDone(mInfos.mCharacterInSource, config->langTargetEntries().size(),
         mInfos.mCharacterToTranslate);

@@ -594,11 +594,17 @@ void TestEngine::unknownProjectTypeEndsTheRun()
 {
     TrConfigProject config = tsProject();
     config.setTypeProject(QStringLiteral("android_xml"));
-    const TestSupport::EngineRun run = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
+    TrRunOutcome outcome;
+    const TestSupport::EngineRun run = runEngine(config, TrApiProcessor::MODE_TRANSLATE,
+        [&outcome](TrFilesTranslatorEngine& engine) { outcome = engine.outcome(); });
     QCOMPARE(run.finished, 1);
     QCOMPARE(run.logs.size(), 1);
     QVERIFY(run.logs.first().contains(QStringLiteral("android_xml")));
     QVERIFY(run.checkups.isEmpty());
+    // The reason reaches the outcome too, for the run panel to say.
+    QVERIFY(!outcome.started());
+    QVERIFY(outcome.hasFailures());
+    QCOMPARE(outcome.mCouldNotStart, run.logs.first());
 }
 
 void TestEngine::cancelInPhaseOne()
