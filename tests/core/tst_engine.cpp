@@ -3,10 +3,12 @@
 #include "FileFixtures.h"
 #include "GettextTools.h"
 #include "InputFileEntryData.h"
+#include "InputFileProcessThreadPooler.h"
 #include "InputFolderEntryData.h"
 #include "TestSupport.h"
 #include "TrApiModule_Base.h"
 #include "TrApiProcessorContext.h"
+#include "TrApiThreadPooler.h"
 #include "TrFilesTranslatorEngine.h"
 #include "TrInputFilesProcessor.h"
 #include "TrMessageModelHelper.h"
@@ -162,6 +164,7 @@ private slots:
     void cancelInPhaseTwo();
     void shareOfWorkNeverDividesByZero_data();
     void shareOfWorkNeverDividesByZero();
+    void eachPoolIsAClassOfItsOwn();
     void disambiguatedMessagesKeepTheirOwnTranslations();
     void translatorsWorkInTheTargetIsKept();
     void obsoleteMessagesAreNeitherSentNorCounted_data();
@@ -690,6 +693,19 @@ void TestEngine::shareOfWorkNeverDividesByZero()
     info.mCharacterInSource = source;
     info.mCharacterToTranslate = toTranslate;
     QTEST(info.percentDone(languages), "percent");
+}
+
+void TestEngine::eachPoolIsAClassOfItsOwn()
+{
+    QObject engine;
+    auto* input = new InputFileProcessThreadPooler(&engine);
+    auto* requests = new TrApiThreadPooler(&engine);
+    QCOMPARE(input->metaObject()->className(), "InputFileProcessThreadPooler");
+    QCOMPARE(requests->metaObject()->className(), "TrApiThreadPooler");
+    QCOMPARE(engine.findChild<InputFileProcessThreadPooler*>(), input);
+    QCOMPARE(engine.findChild<TrApiThreadPooler*>(), requests);
+    QCOMPARE(qobject_cast<TrApiThreadPooler*>(static_cast<QObject*>(input)), nullptr);
+    QCOMPARE(qobject_cast<InputFileProcessThreadPooler*>(static_cast<QObject*>(requests)), nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestEngine)
