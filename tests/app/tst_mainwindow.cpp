@@ -687,15 +687,23 @@ private slots:
         QMainWindow window;
         MainMenuBar bar(&window);
         QStringList entries;
+        QMap<QString, QAction::MenuRole> roles;
         for (QAction* menu : bar.actions()) {
             entries << menu->text();
-            for (QAction* action : menu->menu()->actions())
+            for (QAction* action : menu->menu()->actions()) {
                 entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+                roles.insert(action->text(), action->menuRole());
+            }
         }
+        const QString about = "About " + CoreApplicationUtils::applicationGuiName();
         const QStringList expected { "Tools", "Preferences...", "Help",
             "Visit official product website", "-", "Documentation", "-", "-", "Check for updates",
-            "About " + CoreApplicationUtils::applicationGuiName() };
+            about };
         QCOMPARE(entries, expected);
+        QCOMPARE(roles.value("Preferences..."), QAction::PreferencesRole);
+        QCOMPARE(roles.value("Documentation"), QAction::NoRole);
+        QCOMPARE(roles.value("Check for updates"), QAction::ApplicationSpecificRole);
+        QCOMPARE(roles.value(about), QAction::AboutRole);
     }
 
     void documentationOpensTheProductDocumentation()
