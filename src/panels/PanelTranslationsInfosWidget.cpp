@@ -152,7 +152,7 @@ void PanelTranslationsInfosWidget::redraw()
     if (!outputInside.isEmpty())
         mMessages.items << BlocHtmlItem::create(
             outputInside, 12, ThemeApplication::color(ThemeApplication::COLOR_WARNING_TEXT));
-    if (!validation.errorOccured() && mInfos.noExistingSynchronizedTranslation())
+    if (mHasCounts && !validation.errorOccured() && mInfos.noExistingSynchronizedTranslation())
         mMessages.items << BlocHtmlItem::create(
             tr("New translation no existing synchronized one !"), 12,
             ThemeApplication::color(ThemeApplication::COLOR_WARNING_TEXT));
