@@ -21,6 +21,8 @@ MainMenuBar::MainMenuBar(QMainWindow* window)
     MainWindowMenuUtils::insertVisitOfficialProductWebsiteAction(window, help);
     help->addSeparator();
     QAction* documentation = help->addAction(tr("Documentation"));
+    // Kept in the Help menu: the text heuristics must not move it to the application menu.
+    documentation->setMenuRole(QAction::NoRole);
     connect(documentation, SIGNAL(triggered()), this, SLOT(openDocumentation()));
     help->addSeparator();
     help->addSeparator();

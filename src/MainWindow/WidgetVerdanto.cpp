@@ -104,6 +104,8 @@ void WidgetVerdanto::updateGui()
 
 void WidgetVerdanto::onProjectLoad()
 {
+    // The translation panel clears itself on the same signal.
+    mInputFilesTile->clearCounts();
     launchCheckup();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProjectInfosAnalyzer.h"
 #include "TrApiCancellation.h"
 #include "TrFilesTranslatorEngine.h"
 
@@ -61,6 +62,7 @@ private:
     QPushButton* mHelpButton = nullptr;
     IconUIEntryInputFilesWidget* mInputFilesTile;
     IconUIEntryLanguagesWidget* mLanguagesTile;
+    ProjectInfosAnalyzer mProjectInfosAnalyzer;
     // The service probe waits in a local event loop before a check-up starts; no other run may
     // start meanwhile.
     bool mProbing = false;

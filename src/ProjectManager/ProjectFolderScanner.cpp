@@ -1,6 +1,7 @@
 #include "ProjectManager/ProjectFolderScanner.h"
 
 #include "Project.h"
+#include "ProjectData.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,9 +29,15 @@ ProjectFolderScanner::FileKind ProjectFolderScanner::classify(const QString& pat
         return notReadable;
     }
     QXmlStreamReader reader(file.read(HEAD_SIZE));
+    file.close();
     while (!reader.atEnd()) {
         if (reader.readNext() == QXmlStreamReader::StartElement) {
-            return reader.name() == QLatin1String("ProjectData") ? ProjectFile : notReadable;
+            if (reader.name() != QLatin1String("ProjectData")) {
+                return notReadable;
+            }
+            // It claims to be a project: a cut file or one without a type is a damaged one.
+            ProjectData data;
+            return data.read(path) && data.isValid() ? ProjectFile : DamagedProjectFile;
         }
     }
     return notReadable;

@@ -4,8 +4,8 @@
 #include <QString>
 
 // Which files of the projects folder the project manager lists. The scan runs on every panel
-// refresh and repaint, so it only looks at the start of each file for the root element of a
-// project document, and never at files above a size cap.
+// refresh and repaint: the start of each file must hold the root element of a project document
+// before the file is read whole, and files above a size cap are never read.
 class ProjectFolderScanner {
 public:
     ProjectFolderScanner() = delete;
@@ -13,7 +13,8 @@ public:
     enum FileKind {
         NotAProject = 0,
         ProjectFile = 1,
-        // Named like a project file, but no project document can be read from it.
+        // Named like a project file or starting as one, but it does not read in full as a
+        // project document of a type.
         DamagedProjectFile = 2,
     };
 

@@ -7,7 +7,10 @@
 #include "TrValidation.h"
 #include "ui_OutputLanguagesProjectSheet.h"
 
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QVBoxLayout>
+#include <QtMath>
 
 OutputLanguagesProjectSheet::OutputLanguagesProjectSheet(const QString& title, ProjectData* data)
     : BaseProjectSheet(title, data)
@@ -15,8 +18,6 @@ OutputLanguagesProjectSheet::OutputLanguagesProjectSheet(const QString& title, P
 {
     mUi->setupUi(this);
     mUi->label_error_message->hide();
-    // The language name gets the free room of its row instead of wrapping beside the spacer.
-    mUi->horizontalLayout->setStretchFactor(mUi->label_ref_lang, 1);
     auto* layout = new QVBoxLayout(mUi->widget_langs);
     mEditor = new WidgetMultilangEdition(this, data);
     layout->addWidget(mEditor);
@@ -52,7 +53,11 @@ bool OutputLanguagesProjectSheet::checkInformationSettings(SettingsSheetCheckInf
 
 void OutputLanguagesProjectSheet::updateGui()
 {
-    mUi->label_ref_lang->setText(mProjectData->trConfig().langRefItem().labelLanguage(true));
+    QLabel* label = mUi->label_ref_lang;
+    label->setText(mProjectData->trConfig().langRefItem().labelLanguage(true));
+    // A word-wrapped label asks for a narrow block; the name keeps its one line instead.
+    label->setMinimumWidth(qCeil(QFontMetricsF(label->font()).horizontalAdvance(label->text()))
+        + label->contentsMargins().left() + label->contentsMargins().right());
 }
 
 void OutputLanguagesProjectSheet::onChooseRefLang()

@@ -7,6 +7,8 @@
 
 // Runs the phase-1 jobs over the global thread pool.
 class InputFileProcessThreadPooler : public ThreadPoolerBase {
+    Q_OBJECT
+
 public:
     explicit InputFileProcessThreadPooler(QObject* parent = nullptr);
 

@@ -7,6 +7,8 @@
 
 // Runs the phase-2 requests over the global thread pool.
 class TrApiThreadPooler : public ThreadPoolerBase {
+    Q_OBJECT
+
 public:
     explicit TrApiThreadPooler(QObject* parent = nullptr);
 

@@ -24,10 +24,16 @@ TrCheckupInformation& TrCheckupInformation::operator+=(const TrCheckupInformatio
 
 int TrCheckupInformation::percentDone(int languageCount) const
 {
-    const qint64 total = qint64(mCharacterInSource) * qMax(languageCount, 0);
+    return percentDone(mCharacterInSource, languageCount, mCharacterToTranslate);
+}
+
+int TrCheckupInformation::percentDone(
+    qint64 sourceCharacters, int languageCount, qint64 toTranslate)
+{
+    const qint64 total = sourceCharacters * qMax(languageCount, 0);
     if (total <= 0) {
-        return 100;
+        return 0;
     }
-    const qint64 done = qBound(qint64(0), total - mCharacterToTranslate, total);
+    const qint64 done = qBound(qint64(0), total - toTranslate, total);
     return int(done * 100 / total);
 }

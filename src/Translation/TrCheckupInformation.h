@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMetaType>
+#include <QtGlobal>
 
 // The five counts of a run.
 class TrCheckupInformation {
@@ -11,8 +12,9 @@ public:
     bool noExistingSynchronizedTranslation() const;
     TrCheckupInformation& operator+=(const TrCheckupInformation& other);
     // Share of the work already done, in whole percent (rounded down) over every enabled
-    // output language; a project with nothing to translate counts as done.
+    // output language; 0 when there is nothing to measure (no character or no language).
     int percentDone(int languageCount) const;
+    static int percentDone(qint64 sourceCharacters, int languageCount, qint64 toTranslate);
 
     int mMessagesInSource = 0;
     int mCharacterInSource = 0;

@@ -139,6 +139,7 @@ void TrFilesTranslatorEngine::run()
     mStarted = true;
     QString error;
     if (!mConfig.projectType(&error)) {
+        mOutcome.mCouldNotStart = error;
         displayLog(error);
         QMetaObject::invokeMethod(this, "finishTask", Qt::QueuedConnection);
         return;

@@ -29,5 +29,5 @@ void TrRunOutcome::addUnwritable(const QString& file, const QString& reason)
 
 bool TrRunOutcome::hasFailures() const
 {
-    return mFailed > 0 || !mUnreadableFiles.isEmpty() || !mUnwritableFiles.isEmpty();
+    return !started() || mFailed > 0 || !mUnreadableFiles.isEmpty() || !mUnwritableFiles.isEmpty();
 }

@@ -17,10 +17,13 @@ public:
     void addUnwritable(const QString& file, const QString& reason);
 
     bool hasFailures() const;
+    bool started() const { return mCouldNotStart.isEmpty(); }
 
     // The run reached the service at all (a translation, not a check-up).
     bool mTranslationRun = false;
     bool mCancelled = false;
+    // Why the run ended before reading anything; empty when it started.
+    QString mCouldNotStart;
     int mTranslated = 0;
     int mFailed = 0;
     // Of the failed ones, those never sent (the run was halted or cancelled first).

@@ -36,6 +36,13 @@ void IconUIEntryInputFilesWidget::onRetrieveCheckupInfos(TrCheckupInformation in
     redraw();
 }
 
+void IconUIEntryInputFilesWidget::clearCounts()
+{
+    mInfos = TrCheckupInformation();
+    mContainer.items.clear();
+    mText->clear();
+}
+
 void IconUIEntryInputFilesWidget::redraw()
 {
     const TrConfigProject* config = openProjectConfig();

@@ -14,6 +14,8 @@ public:
     // Changes only when check-up counts arrive.
     void updateGui() override { }
     const BlocHtmlContainer& container() const { return mContainer; }
+    // Shows nothing until the next check-up reports its counts.
+    void clearCounts();
 
 public slots:
     void onRetrieveCheckupInfos(TrCheckupInformation information);

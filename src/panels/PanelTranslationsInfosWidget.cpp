@@ -42,17 +42,19 @@ QString PanelTranslationsInfosWidget::formatMessageCount(int n)
 int PanelTranslationsInfosWidget::percentDone(
     long long sourceCharacters, int languages, long long toTranslate)
 {
-    const long long all = sourceCharacters * languages;
-    if (all <= 0)
-        return 0;
-    return static_cast<int>((all - toTranslate) * 100 / all);
+    return TrCheckupInformation::percentDone(sourceCharacters, languages, toTranslate);
 }
 
 void PanelTranslationsInfosWidget::onProjectLoad()
 {
+    // Nothing of the previous project stays, even when no check-up of this one reports.
+    mInfos = TrCheckupInformation();
+    mHasCounts = false;
     mRunOutcome = TrRunOutcome();
     mCheckupOutcome = TrRunOutcome();
+    mSummary.items.clear();
     mMessages.items.clear();
+    mSummaryBlock->clear();
     mMessageBlock->clear();
 }
 
@@ -71,6 +73,9 @@ void PanelTranslationsInfosWidget::setCheckupOutcome(const TrRunOutcome& outcome
 QStringList PanelTranslationsInfosWidget::failureTexts(const TrRunOutcome& outcome)
 {
     QStringList texts;
+    if (!outcome.started()) {
+        texts << tr("The project could not be checked: %1").arg(outcome.mCouldNotStart);
+    }
     if (outcome.mFailed > 0) {
         texts << tr("%1 message(s) not translated, the next run sends them again: %2")
                      .arg(outcome.mFailed)
@@ -92,6 +97,7 @@ QStringList PanelTranslationsInfosWidget::failureTexts(const TrRunOutcome& outco
 void PanelTranslationsInfosWidget::onRetrieveCheckupInfos(TrCheckupInformation information)
 {
     mInfos = information;
+    mHasCounts = true;
     redraw();
 }
 
@@ -125,7 +131,8 @@ void PanelTranslationsInfosWidget::redraw()
     } else {
         errorText = validation.errorString();
     }
-    if (!errorText.isEmpty())
+    // A check-up that could not start gives the same reason: said once, with what it means.
+    if (!errorText.isEmpty() && errorText != mCheckupOutcome.mCouldNotStart)
         mMessages.items << BlocHtmlItem::create(errorText, 12, error);
     if (mRunOutcome.mTranslationRun) {
         mMessages.items << BlocHtmlItem::create(
@@ -145,11 +152,16 @@ void PanelTranslationsInfosWidget::redraw()
     if (!outputInside.isEmpty())
         mMessages.items << BlocHtmlItem::create(
             outputInside, 12, ThemeApplication::color(ThemeApplication::COLOR_WARNING_TEXT));
-    if (!validation.errorOccured() && mInfos.noExistingSynchronizedTranslation())
+    if (mHasCounts && !validation.errorOccured() && mInfos.noExistingSynchronizedTranslation())
         mMessages.items << BlocHtmlItem::create(
             tr("New translation no existing synchronized one !"), 12,
             ThemeApplication::color(ThemeApplication::COLOR_WARNING_TEXT));
 
+    if (!mHasCounts) {
+        mSummaryBlock->load(mSummary);
+        mMessageBlock->load(mMessages);
+        return;
+    }
     mSummary.items << BlocHtmlItem::create(tr("Translation done"), 14, text);
     const int p = percentDone(mInfos.mCharacterInSource, config->langTargetEntries().size(),
         mInfos.mCharacterToTranslate);

@@ -45,6 +45,8 @@ private:
     BlocHtmlContainer mSummary;
     BlocHtmlContainer mMessages;
     TrCheckupInformation mInfos;
+    // The summary shows only counts that a check-up of this project reported.
+    bool mHasCounts = false;
     TrRunOutcome mRunOutcome;
     TrRunOutcome mCheckupOutcome;
 };

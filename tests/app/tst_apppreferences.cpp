@@ -1,7 +1,9 @@
 #include "Apis/Deepl/TrApiSettings_Deepl.h"
 #include "AppSettings.h"
+#include "ApplicationUtils.h"
 #include "GuiEditorSignalConnector.h"
 #include "Preferences/AutoTranslationSettingsSheet.h"
+#include "Preferences/CreditAppSettingSheet.h"
 #include "Preferences/MyAppPreferencesDialog.h"
 #include "Preferences/PreferenceAppSettingSheet.h"
 #include "Preferences/WorkspaceFolderAppSettingsSheet.h"
@@ -13,6 +15,7 @@
 #include "WorkingProjectFolderHelper.h"
 
 #include "ModalDialogs.h"
+#include "Screenshots.h"
 #include "ShownSheet.h"
 #include "VerdantoIdentity.h"
 
@@ -21,6 +24,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 namespace {
@@ -193,6 +197,43 @@ private slots:
         }
         QVERIFY(!WorkingProjectFolderHelper::hasCustomFolder());
         QCOMPARE(WorkingProjectFolderHelper::getCustomFolder(false), folder);
+    }
+
+    // The parts we ship that others made, each with its licence.
+    void creditsNameEachThirdPartyPartWithItsLicence_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("licence");
+        QTest::newRow("Qt") << "Qt 5"
+                            << "GNU Lesser General Public License version 3";
+        QTest::newRow("QtKeychain") << "QtKeychain"
+                                    << "BSD 2-Clause";
+        QTest::newRow("flags") << "famfamfam flag icons"
+                               << "public domain";
+        QTest::newRow("Open Sans") << "Open Sans"
+                                   << "Apache License, Version 2.0";
+    }
+
+    void creditsNameEachThirdPartyPartWithItsLicence()
+    {
+        QFETCH(QString, part);
+        QFETCH(QString, licence);
+        QVERIFY(QFileInfo::exists(ApplicationUtils::pathDatas() + "credits.html"));
+        MyAppPreferencesDialog dialog(nullptr, ApplicationSettingsDialog::SHEET_CREDIT);
+        auto* sheet = sheetOf<CreditAppSettingSheet>(dialog);
+        QVERIFY(sheet);
+        const QString text = sheet->findChild<QTextBrowser*>("textEdit")->toPlainText();
+        const int named = text.indexOf(part);
+        QVERIFY2(named >= 0, qPrintable(text));
+        // The licence follows the part it belongs to, before the next part.
+        const int next = text.indexOf("\n\n", named);
+        QVERIFY2(text.mid(named, next - named).contains(licence), qPrintable(text.mid(named)));
+        if (QTest::currentDataTag() == QLatin1String("Qt")) {
+            dialog.resize(760, 560);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            TestSupport::saveScreenshot(dialog, "credits_sheet");
+        }
     }
 
     void aRefusedOkStoresNothing()

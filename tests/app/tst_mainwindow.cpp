@@ -15,6 +15,7 @@
 #include "Preferences/MyAppPreferencesDialog.h"
 #include "Project.h"
 #include "ProjectData.h"
+#include "ProjectFixture.h"
 #include "ProjectManager/ProjectManagerDialog.h"
 #include "ProjectProxyGlobal.h"
 #include "ProjectSettings/SettingsProjectDialog.h"
@@ -25,6 +26,9 @@
 #include "Widgets/Label/Label.h"
 #include "WorkingProjectFolderHelper.h"
 #include "WriteFaults.h"
+#include "panels/BlocHtmlContainer.h"
+#include "panels/IconUIEntryInputFilesWidget.h"
+#include "panels/PanelTranslationsInfosWidget.h"
 #include "theme/ButtonDunmark.h"
 
 #include <QAction>
@@ -419,6 +423,58 @@ private slots:
         QVERIFY(window.centralPanel()->checkupEngine());
     }
 
+    // A project file may name a type this version does not know: nothing of the project shown
+    // before stays on the tiles, and the panel says why there are no counts.
+    void projectOfUnknownTypeShowsNoCountsAndSaysWhy()
+    {
+        const QString folder = WorkingProjectFolderHelper::currentWorkingFolder();
+        ProjectFixture known(folder);
+        known.addTsFile("app.ts", { "Open", "Save %1", "Quit" });
+        known.addLanguage("fr");
+        known.addLanguage("de");
+        presetSettings(false, false, known.save("known.rsl"));
+        ProjectFixture unknown(folder + "other");
+        unknown.config().setTypeProject("android_xml");
+        unknown.addTsFile("app.ts", { "Open" });
+        unknown.addLanguage("fr");
+        const QString unknownPath = unknown.save("unknown.rsl");
+
+        MainWindow window;
+        window.show();
+        WidgetVerdanto* panel = window.centralPanel();
+        auto* translations
+            = panel->findChild<PanelTranslationsInfosWidget*>("widget_infos_translations");
+        const auto texts = [](const BlocHtmlContainer& container) {
+            QStringList out;
+            for (const BlocHtmlItem& item : container.items)
+                out << item.text;
+            return out.join('|');
+        };
+        const auto idle = [panel]() { return !panel->isBusy() && !panel->checkupEngine(); };
+        QTRY_VERIFY(idle());
+        QVERIFY2(texts(panel->inputFilesTile()->container()).contains("characters"),
+            qPrintable(texts(panel->inputFilesTile()->container())));
+        QVERIFY(texts(translations->summary()).contains('%'));
+
+        QVERIFY(openProject(unknownPath));
+        for (const bool refreshed : { false, true }) {
+            if (refreshed)
+                window.mainToolbar()->refreshButton()->click();
+            QTRY_VERIFY(idle());
+            QVERIFY2(panel->inputFilesTile()->container().isEmpty(),
+                qPrintable(texts(panel->inputFilesTile()->container())));
+            QVERIFY2(translations->summary().isEmpty(), qPrintable(texts(translations->summary())));
+            const QString messages = texts(translations->messages());
+            QVERIFY2(messages.contains("The project could not be checked: ")
+                    && messages.contains("android_xml"),
+                qPrintable(messages));
+            // Said once.
+            QCOMPARE(messages.count("android_xml"), 1);
+        }
+        window.resize(610, 550);
+        TestSupport::saveScreenshot(window, "main_window_unknown_type");
+    }
+
     // The menu entries do not wait for a run; the toolbar's way to the service does.
     void preferencesOpenOnTheSheetOfTheirEntry_data()
     {
@@ -631,15 +687,23 @@ private slots:
         QMainWindow window;
         MainMenuBar bar(&window);
         QStringList entries;
+        QMap<QString, QAction::MenuRole> roles;
         for (QAction* menu : bar.actions()) {
             entries << menu->text();
-            for (QAction* action : menu->menu()->actions())
+            for (QAction* action : menu->menu()->actions()) {
                 entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+                roles.insert(action->text(), action->menuRole());
+            }
         }
+        const QString about = "About " + CoreApplicationUtils::applicationGuiName();
         const QStringList expected { "Tools", "Preferences...", "Help",
             "Visit official product website", "-", "Documentation", "-", "-", "Check for updates",
-            "About " + CoreApplicationUtils::applicationGuiName() };
+            about };
         QCOMPARE(entries, expected);
+        QCOMPARE(roles.value("Preferences..."), QAction::PreferencesRole);
+        QCOMPARE(roles.value("Documentation"), QAction::NoRole);
+        QCOMPARE(roles.value("Check for updates"), QAction::ApplicationSpecificRole);
+        QCOMPARE(roles.value(about), QAction::AboutRole);
     }
 
     void documentationOpensTheProductDocumentation()

@@ -10,6 +10,7 @@
 
 #include "LangChooserAnswer.h"
 #include "ModalDialogs.h"
+#include "Screenshots.h"
 #include "TableWidgetTexts.h"
 #include "VerdantoIdentity.h"
 
@@ -191,6 +192,27 @@ private slots:
         QCOMPARE(de.langPatternFile(), QStringLiteral("de"));
         QCOMPARE(modified.count(), 1);
         QCOMPARE(editor.table()->currentRow(), 1);
+    }
+
+    // The reference language keeps its own width; the room of the row goes to the spacer, so
+    // the properties button stays at the right end.
+    void referenceRowGivesItsRoomToTheSpacer()
+    {
+        ProjectData data = projectWith({ "fr" });
+        OutputLanguagesProjectSheet sheet(QStringLiteral("Languages"), &data);
+        sheet.resize(525, 389);
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        auto* label = sheet.findChild<QLabel*>(QStringLiteral("label_ref_lang"));
+        auto* properties
+            = sheet.findChild<QAbstractButton*>(QStringLiteral("bt_properties_ref_lang"));
+        QCOMPARE(label->sizePolicy().horizontalPolicy(), QSizePolicy::Minimum);
+        // As narrow as its name on one line.
+        QCOMPARE(label->width(), label->minimumWidth());
+        QVERIFY(label->heightForWidth(label->width()) < 2 * label->fontMetrics().lineSpacing());
+        QVERIFY2(properties->x() - label->geometry().right() > 40,
+            qPrintable(QString("%1 %2").arg(label->geometry().right()).arg(properties->x())));
+        TestSupport::saveScreenshot(sheet, "output_languages_sheet");
     }
 
     void languageDialogWantsACode()

@@ -183,6 +183,44 @@ private slots:
             QByteArray("<?xml version=\"1.0\"?><Other/>"));
     }
 
+    // The start of the file is only the quick look: what is listed as a project reads whole
+    // as one, with a type.
+    void filesThatDoNotReadInFullAsAProjectAreDamaged_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("no type") << "no type";
+        QTest::newRow("cut in half") << "cut in half";
+    }
+
+    void filesThatDoNotReadInFullAsAProjectAreDamaged()
+    {
+        QFETCH(QString, kind);
+        writeProject(path("good.rsl"));
+        if (kind == "no type") {
+            writeProject(path("odd.rsl"), QString());
+        } else {
+            writeProject(path("odd.rsl"));
+            const QByteArray whole = TestSupport::contentOf(path("odd.rsl"));
+            QVERIFY(whole.size() > 100);
+            TestSupport::createFile(path("odd.rsl"), whole.left(whole.size() / 2));
+        }
+        const QByteArray before = TestSupport::contentOf(path("odd.rsl"));
+        QCOMPARE(ProjectManagerDialog::listValidOpenedProjects(), QStringList { path("good.rsl") });
+
+        ProjectManagerDialog dialog(mWindow);
+        ListProjectWidget* list = dialog.listProjects();
+        QCOMPARE(rowNames(list), (QStringList { "good", "odd" }));
+        QCOMPARE(list->item(0)->data(ListWithRemovableItemWidget::ROLE_DAMAGED).toBool(), false);
+        QCOMPARE(list->item(1)->data(ListWithRemovableItemWidget::ROLE_DAMAGED).toBool(), true);
+
+        list->setCurrentRow(1);
+        const auto shown = ModalDialogs::captureNextMessageBox();
+        QCOMPARE(runManager(dialog, [&dialog]() { dialog.accept(); }), 0);
+        QVERIFY2(shown->contains("cannot be read as a project"), qPrintable(*shown));
+        QCOMPARE(ProjectProxyGlobal::project(), nullptr);
+        QCOMPARE(TestSupport::contentOf(path("odd.rsl")), before);
+    }
+
     void panelFollowsWhetherThereAreProjects_data()
     {
         QTest::addColumn<bool>("withProject");
@@ -438,6 +476,26 @@ private slots:
         QVERIFY2(shown->contains("could not be copied"), qPrintable(*shown));
         // The chosen folder is remembered all the same.
         QCOMPARE(settings()->lastExportPath(), nowhere);
+    }
+
+    void exportWithoutACurrentRowAsksNothing()
+    {
+        writeProject(path("exported.rsl"));
+        QTemporaryDir remembered;
+        settings()->setLastExportPath(remembered.path());
+        ProjectManagerDialog dialog(mWindow);
+        QVERIFY(dialog.currentSelectedProject().isEmpty());
+        bool asked = false;
+        ModalDialogs::onNextModal(
+            [&asked](QWidget* modal) {
+                asked = true;
+                modal->close();
+            },
+            500);
+        dialog.exportButton()->click();
+        QTest::qWait(600);
+        QVERIFY(!asked);
+        QCOMPARE(settings()->lastExportPath(), remembered.path());
     }
 
     // The file dialogs: a project anywhere can be opened, and an export remembers its folder.

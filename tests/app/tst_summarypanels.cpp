@@ -56,6 +56,7 @@ private slots:
     void languagesTileWithEveryLanguageDisabled();
     void translationPanelCountsAndCost();
     void translationPanelWithNothingLeft();
+    void translationPanelShowsOnlyCountsOfThisProject();
     void projectPanelShowsNameAndTypeAsText();
 
 private:
@@ -218,6 +219,30 @@ void TestSummaryPanels::translationPanelWithNothingLeft()
 
     panel.onProjectLoad();
     QVERIFY(panel.messages().isEmpty());
+}
+
+void TestSummaryPanels::translationPanelShowsOnlyCountsOfThisProject()
+{
+    ProjectFixture fixture(folder());
+    fixture.addTsFile("app.ts", { "Open" });
+    fixture.addLanguage("fr");
+    QVERIFY(fixture.open());
+
+    PanelTranslationsInfosWidget panel;
+    panel.onRetrieveCheckupInfos(counts(1000, 500, 500));
+    QVERIFY(!panel.summary().isEmpty());
+    panel.onProjectLoad();
+    QVERIFY(panel.summary().isEmpty());
+    QVERIFY(shownTexts(panel.findChildren<BlocHtmlWidget*>().first()).isEmpty());
+    // A check-up that ends without counts draws no share and no warning about them.
+    panel.setCheckupOutcome(TrRunOutcome());
+    QVERIFY(panel.summary().isEmpty());
+    QCOMPARE(texts(panel.messages()), QStringList());
+    TrRunOutcome notStarted;
+    notStarted.mCouldNotStart = "Unknown project type 'android_xml' !";
+    panel.setCheckupOutcome(notStarted);
+    QCOMPARE(texts(panel.messages()),
+        QStringList { "The project could not be checked: Unknown project type 'android_xml' !" });
 }
 
 void TestSummaryPanels::projectPanelShowsNameAndTypeAsText()

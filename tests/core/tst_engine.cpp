@@ -3,10 +3,12 @@
 #include "FileFixtures.h"
 #include "GettextTools.h"
 #include "InputFileEntryData.h"
+#include "InputFileProcessThreadPooler.h"
 #include "InputFolderEntryData.h"
 #include "TestSupport.h"
 #include "TrApiModule_Base.h"
 #include "TrApiProcessorContext.h"
+#include "TrApiThreadPooler.h"
 #include "TrFilesTranslatorEngine.h"
 #include "TrInputFilesProcessor.h"
 #include "TrMessageModelHelper.h"
@@ -162,6 +164,7 @@ private slots:
     void cancelInPhaseTwo();
     void shareOfWorkNeverDividesByZero_data();
     void shareOfWorkNeverDividesByZero();
+    void eachPoolIsAClassOfItsOwn();
     void disambiguatedMessagesKeepTheirOwnTranslations();
     void translatorsWorkInTheTargetIsKept();
     void obsoleteMessagesAreNeitherSentNorCounted_data();
@@ -594,11 +597,17 @@ void TestEngine::unknownProjectTypeEndsTheRun()
 {
     TrConfigProject config = tsProject();
     config.setTypeProject(QStringLiteral("android_xml"));
-    const TestSupport::EngineRun run = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
+    TrRunOutcome outcome;
+    const TestSupport::EngineRun run = runEngine(config, TrApiProcessor::MODE_TRANSLATE,
+        [&outcome](TrFilesTranslatorEngine& engine) { outcome = engine.outcome(); });
     QCOMPARE(run.finished, 1);
     QCOMPARE(run.logs.size(), 1);
     QVERIFY(run.logs.first().contains(QStringLiteral("android_xml")));
     QVERIFY(run.checkups.isEmpty());
+    // The reason reaches the outcome too, for the run panel to say.
+    QVERIFY(!outcome.started());
+    QVERIFY(outcome.hasFailures());
+    QCOMPARE(outcome.mCouldNotStart, run.logs.first());
 }
 
 void TestEngine::cancelInPhaseOne()
@@ -670,8 +679,9 @@ void TestEngine::shareOfWorkNeverDividesByZero_data()
     QTest::newRow("half done") << 100 << 100 << 2 << 50;
     QTest::newRow("rounded down") << 3 << 1 << 1 << 66;
     QTest::newRow("nothing done") << 10 << 20 << 2 << 0;
-    QTest::newRow("no source characters") << 0 << 0 << 3 << 100;
-    QTest::newRow("no language") << 50 << 0 << 0 << 100;
+    // Nothing to measure: nothing counts as done, as the run panel shows it.
+    QTest::newRow("no source characters") << 0 << 0 << 3 << 0;
+    QTest::newRow("no language") << 50 << 0 << 0 << 0;
 }
 
 void TestEngine::shareOfWorkNeverDividesByZero()
@@ -683,6 +693,19 @@ void TestEngine::shareOfWorkNeverDividesByZero()
     info.mCharacterInSource = source;
     info.mCharacterToTranslate = toTranslate;
     QTEST(info.percentDone(languages), "percent");
+}
+
+void TestEngine::eachPoolIsAClassOfItsOwn()
+{
+    QObject engine;
+    auto* input = new InputFileProcessThreadPooler(&engine);
+    auto* requests = new TrApiThreadPooler(&engine);
+    QCOMPARE(input->metaObject()->className(), "InputFileProcessThreadPooler");
+    QCOMPARE(requests->metaObject()->className(), "TrApiThreadPooler");
+    QCOMPARE(engine.findChild<InputFileProcessThreadPooler*>(), input);
+    QCOMPARE(engine.findChild<TrApiThreadPooler*>(), requests);
+    QCOMPARE(qobject_cast<TrApiThreadPooler*>(static_cast<QObject*>(input)), nullptr);
+    QCOMPARE(qobject_cast<InputFileProcessThreadPooler*>(static_cast<QObject*>(requests)), nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestEngine)
