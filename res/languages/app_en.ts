@@ -734,6 +734,10 @@ Install the new version from there, then start it again.</translation>
         <source>Estimation cost</source>
         <translation>Estimation cost</translation>
     </message>
+    <message>
+        <source>The project could not be checked: %1</source>
+        <translation>The project could not be checked: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProjectConfigBase</name>

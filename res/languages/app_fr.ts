@@ -734,6 +734,10 @@ Installez la nouvelle version depuis celui-ci, puis relancez-la.</translation>
         <source>Estimation cost</source>
         <translation>Coût estimé</translation>
     </message>
+    <message>
+        <source>The project could not be checked: %1</source>
+        <translation>Le projet n’a pas pu être vérifié : %1</translation>
+    </message>
 </context>
 <context>
     <name>ProjectConfigBase</name>
