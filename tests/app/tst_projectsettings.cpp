@@ -11,6 +11,7 @@
 #include "ProjectSettings/OutputLanguagesProjectSheet.h"
 #include "ProjectSettings/SettingsProjectDialog.h"
 #include "ProjectSettings/WidgetInputFilesEdition.h"
+#include "SettingsCategorized/MenuSettingsPanelWidget.h"
 #include "SettingsCategorized/SettingsSheetCheckInfos.h"
 #include "SettingsCategorized/SettingsSheetValidationStatus.h"
 #include "ShellFixtures.h"
@@ -28,6 +29,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidgetItem>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -598,6 +600,24 @@ private slots:
         QCOMPARE(relayed.count(), 1);
         emit output->modified();
         QCOMPARE(relayed.count(), 1);
+    }
+
+    void sheetListFlagsAMissingReferenceLanguageAndOkStillSaves()
+    {
+        Project* project = openProject();
+        QVERIFY(project);
+        project->projectData()->trConfig().setLangRefItem(LangReferenceData());
+        SettingsProjectDialog dialog(nullptr);
+        BaseSettingsSheet* output = dialog.sheets().at(1);
+        QListWidgetItem* row = dialog.categorizedWidget()->menu()->itemById(output->uUid());
+        QVERIFY(row);
+        QCOMPARE(row->data(MenuSettingsPanelWidget::RoleSubTitle).toString(),
+            QStringLiteral("Ref lang is not defined !"));
+        QVERIFY(row->data(MenuSettingsPanelWidget::RoleHasCustomColor).toBool());
+        QCOMPARE(
+            row->data(MenuSettingsPanelWidget::RoleCustomColor).value<QColor>(), QColor("#D8000C"));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
     void noProjectNoDialog()
