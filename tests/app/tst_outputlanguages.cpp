@@ -84,6 +84,14 @@ private slots:
         QCOMPARE(table.item(0, 1)->background().color(), warning);
     }
 
+    void languageTheLocaleDatabaseDoesNotKnowShowsItsCode()
+    {
+        ProjectData data = projectWith({ "ht", "fr" });
+        MultiLangTableWidget table(nullptr, &data);
+        QCOMPARE(TestSupport::columnTexts(&table, 0),
+            QStringList({ "ht", QString::fromUtf8("Français") }));
+    }
+
     void emptyProjectShowsHeadersAndOnlyAdd()
     {
         ProjectData data = projectWith({});
