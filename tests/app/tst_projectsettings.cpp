@@ -16,6 +16,7 @@
 #include "SettingsCategorized/SettingsSheetValidationStatus.h"
 #include "ShellFixtures.h"
 #include "TrInputFileInfos.h"
+#include "TrValidation.h"
 
 #include "FileDrops.h"
 #include "FileFixtures.h"
@@ -157,7 +158,7 @@ private slots:
         QVERIFY(drop(&editor,
             localUrls({ path("drop/notes.txt"), path("drop/app-pt_BR.PO"), path("tree"),
                 path("plain") })));
-        QCOMPARE(sources(data), QStringList({ path("drop/app-pt_BR.PO"), path("tree") }));
+        QCOMPARE(sources(data), QStringList({ "drop/app-pt_BR.PO", "tree" }));
         auto* file = dynamic_cast<InputFileEntryData*>(data.inputFilesData().entries().first());
         QVERIFY(file);
         QCOMPARE(file->customPatternOutputFile(), QStringLiteral("app-{{lang}}.PO"));
@@ -344,7 +345,7 @@ private slots:
             QMetaObject::invokeMethod(chooser, "accept");
         });
         editor.addFileItem();
-        QCOMPARE(sources(data), QStringList({ path("pick/one_de.ts"), path("pick/two.ts") }));
+        QCOMPARE(sources(data), QStringList({ "pick/one_de.ts", "pick/two.ts" }));
         QCOMPARE(editedSource, QStringLiteral("one_de.ts"));
         QCOMPARE(AppSettings::instance()->mLastFolderAddFiles, path("pick"));
     }
@@ -363,11 +364,84 @@ private slots:
             });
             editor.addFolderItem();
         }
-        QCOMPARE(sources(data), QStringList({ path("empty tree"), path("empty tree") }));
+        QCOMPARE(sources(data), QStringList({ "empty tree", "empty tree" }));
         QCOMPARE(AppSettings::instance()->mLastFolderAddFolder, path("empty tree"));
         auto* folder = dynamic_cast<InputFolderEntryData*>(data.inputFilesData().entries().last());
         QCOMPARE(folder->typeOutput(), int(InputFolderEntryData::OUTPUT_CUSTOM_GLOBAL_FOLDER));
         QCOMPARE(editor.table()->currentRow(), 1);
+    }
+
+    void pathsInsideTheProjectAreStoredRelativeSoItCanMove()
+    {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        QVERIFY(first.isValid() && second.isValid());
+        ProjectData data = projectIn(first.path(), QStringLiteral("qt_ts"));
+        data.inputFilesData().setCustomOutputPath(QStringLiteral("./out/{{lang}}/"));
+        TestSupport::createFile(first.filePath("src/app_de.ts"));
+        TestSupport::createFile(first.filePath("tr/deep/x.ts"));
+        TestSupport::createFile(path("elsewhere/app_it.ts"));
+        WidgetInputFilesEdition editor(nullptr, &data);
+        QList<TrInputFileInfos> infos { TrInputFileInfos(first.filePath("src/app_de.ts"), false),
+            TrInputFileInfos(first.filePath("tr"), true),
+            TrInputFileInfos(path("elsewhere/app_it.ts"), false) };
+        editor.addItemFromInfos(infos);
+        QCOMPARE(
+            sources(data), QStringList({ "src/app_de.ts", "tr", path("elsewhere/app_it.ts") }));
+        QCOMPARE(editor.table()->item(1, 0)->text(), QStringLiteral("tr/"));
+        QVERIFY(data.save(first.filePath("demo.rsl")));
+
+        const QString moved = second.filePath("moved");
+        QVERIFY(QDir().rename(first.path(), moved));
+        ProjectData reread;
+        QVERIFY(reread.read(moved + "/demo.rsl"));
+        TrValidation validation(&reread.trConfig());
+        QVERIFY2(validation.validateCoherenceInputFiles(), qPrintable(validation.errorString()));
+    }
+
+    void choosersOpenInTheProjectFolder_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("opened");
+        for (bool folder : { false, true }) {
+            const QString kind = folder ? "folder chooser" : "file chooser";
+            QTest::newRow(qPrintable(kind + ", nothing chosen yet")) << folder << ""
+                                                                     << "";
+            QTest::newRow(qPrintable(kind + ", another project's folder last")) << folder << "other"
+                                                                                << "";
+            QTest::newRow(qPrintable(kind + ", a folder of the project last"))
+                << folder << "project/sub"
+                << "project/sub";
+        }
+    }
+
+    void choosersOpenInTheProjectFolder()
+    {
+        QFETCH(bool, folder);
+        QFETCH(QString, last);
+        QFETCH(QString, opened);
+        QVERIFY(QDir().mkpath(path("project/sub")));
+        QVERIFY(QDir().mkpath(path("other")));
+        ProjectData data = projectIn(path("project"), QStringLiteral("qt_ts"));
+        QString& setting = folder ? AppSettings::instance()->mLastFolderAddFolder
+                                  : AppSettings::instance()->mLastFolderAddFiles;
+        setting = last.isEmpty() ? QString() : path(last);
+        WidgetInputFilesEdition editor(nullptr, &data);
+        QString shown;
+        ModalDialogs::onNextModal([&shown](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(chooser);
+            shown = chooser->directory().absolutePath();
+            chooser->reject();
+        });
+        if (folder) {
+            editor.addFolderItem();
+        } else {
+            editor.addFileItem();
+        }
+        QCOMPARE(shown, path(opened.isEmpty() ? "project" : opened));
+        QCOMPARE(data.inputFilesData().count(), 0);
     }
 
     void removeAsksFirst()
@@ -389,7 +463,7 @@ private slots:
         editor.table()->selectRow(1);
         ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
         editor.removeItem();
-        QCOMPARE(sources(data), QStringList({ path("rm/a.ts") }));
+        QCOMPARE(sources(data), QStringList({ "rm/a.ts" }));
         QCOMPARE(modified.count(), 1);
     }
 
