@@ -21,6 +21,7 @@
 #include "FileDrops.h"
 #include "FileFixtures.h"
 #include "ModalDialogs.h"
+#include "Screenshots.h"
 #include "ShownSheet.h"
 #include "TableWidgetTexts.h"
 #include "VerdantoIdentity.h"
@@ -499,6 +500,27 @@ private slots:
         QCOMPARE(sources(data).join(QString()), order);
         QCOMPARE(modified.count(), moves);
         QCOMPARE(TestSupport::columnTexts(&table, 0), sources(data));
+    }
+
+    void longFolderTargetKeepsItsLanguagePartInSight()
+    {
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        TestSupport::createFile(path("long/tree/app.ts"));
+        InputFolderEntryData entry;
+        entry.setSourceFolder(QStringLiteral("long/tree"));
+        data.inputFilesData().insertItem(&entry);
+        data.inputFilesData().setCustomOutputPath(
+            QStringLiteral("./translations/for/the/web/site/and/its/many/pages/{{lang}}/"));
+        InputFilesProjectSheet sheet(QStringLiteral("Input files"), &data);
+        sheet.resize(420, 360);
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        InputFilesTableWidget* table = sheet.editor()->table();
+        QVERIFY(table->item(0, 1)->text().endsWith(QStringLiteral("{{lang}}/")));
+        // Cut at its end the target would hide where each language goes.
+        QCOMPARE(table->textElideMode(), Qt::ElideMiddle);
+        QVERIFY(!table->wordWrap());
+        TestSupport::saveScreenshot(sheet, "input_files_sheet_long_target");
     }
 
     void customFolderIsNormalisedOnSave_data()
