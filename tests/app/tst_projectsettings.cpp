@@ -712,6 +712,10 @@ private slots:
         QVERIFY(row->data(MenuSettingsPanelWidget::RoleHasCustomColor).toBool());
         QCOMPARE(
             row->data(MenuSettingsPanelWidget::RoleCustomColor).value<QColor>(), QColor("#D8000C"));
+        dialog.resize(850, 650);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        TestSupport::saveScreenshot(dialog, "settings_missing_reference");
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
