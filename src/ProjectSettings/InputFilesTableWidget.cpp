@@ -29,6 +29,10 @@ InputFilesTableWidget::InputFilesTableWidget(QWidget* parent, ProjectData* data)
     verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setShowGrid(true);
+    // Both ends of a long path tell: its root, and the "{{lang}}" part that ends a target. A
+    // wrapped path would be cut after its first line instead.
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideMiddle);
     WidgetUtils::customizeHeaderViewOnWindows(header);
     refresh();
 }

@@ -43,7 +43,9 @@ bool OutputLanguagesProjectSheet::checkInformationSettings(SettingsSheetCheckInf
 {
     mUi->label_error_message->hide();
     TrValidation validation(&mProjectData->trConfig());
-    if (validation.validateLanguages()) {
+    // A new project gets no reference language until the service has listed its languages:
+    // say so here rather than only when a run is refused.
+    if (validation.validateLanguages() && validation.validateRefLang()) {
         return false;
     }
     showCheckError(

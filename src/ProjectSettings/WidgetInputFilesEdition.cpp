@@ -17,6 +17,7 @@
 #include "ViewButtonBox/ViewButtonBox.h"
 
 #include <QCursor>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -75,6 +76,19 @@ QStringList WidgetInputFilesEdition::acceptedExtensions() const
     return type ? type->acceptedExtensionInputFiles() : QStringList();
 }
 
+QString WidgetInputFilesEdition::chooserStartFolder(const QString& lastFolder) const
+{
+    const TrConfigProject& config = mProjectData->trConfig();
+    const bool lastExists = FileUtils::folderExists(lastFolder);
+    if (FileUtils::folderExists(config.projectFolder())) {
+        // The last folder is another project's as often as this one's.
+        return lastExists && QDir::isRelativePath(config.relativePath(lastFolder))
+            ? lastFolder
+            : config.projectFolder();
+    }
+    return lastExists ? lastFolder : ApplicationUtils::pathDocuments();
+}
+
 void WidgetInputFilesEdition::addItem()
 {
     const QStringList extensions = acceptedExtensions();
@@ -100,9 +114,7 @@ void WidgetInputFilesEdition::addFileItem()
     const QString filter = tr("Translation files") + QStringLiteral(" (")
         + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     AppSettings* settings = AppSettings::instance();
-    const QString start = FileUtils::folderExists(settings->mLastFolderAddFiles)
-        ? settings->mLastFolderAddFiles
-        : ApplicationUtils::pathDocuments();
+    const QString start = chooserStartFolder(settings->mLastFolderAddFiles);
     const QStringList paths
         = QFileDialog::getOpenFileNames(this, tr("Translation files"), start, filter);
     if (paths.isEmpty()) {
@@ -120,16 +132,14 @@ void WidgetInputFilesEdition::addFileItem()
 void WidgetInputFilesEdition::addFolderItem()
 {
     AppSettings* settings = AppSettings::instance();
-    const QString start = FileUtils::folderExists(settings->mLastFolderAddFolder)
-        ? settings->mLastFolderAddFolder
-        : ApplicationUtils::pathDocuments();
+    const QString start = chooserStartFolder(settings->mLastFolderAddFolder);
     const QString folder = QFileDialog::getExistingDirectory(
         this, tr("Translation folders"), start, QFileDialog::ShowDirsOnly);
     if (folder.isEmpty()) {
         return;
     }
     InputFolderEntryData entry;
-    entry.setSourceFolder(folder);
+    entry.setSourceFolder(mProjectData->trConfig().relativePath(folder));
     mProjectData->inputFilesData().insertItem(&entry);
     settings->mLastFolderAddFolder = folder;
     showChangedEntry(entry.key());
@@ -153,7 +163,7 @@ void WidgetInputFilesEdition::addItems(ProjectData* data, QList<TrInputFileInfos
                 continue;
             }
             InputFolderEntryData entry;
-            entry.setSourceFolder(path);
+            entry.setSourceFolder(data->trConfig().relativePath(path));
             if (inputs.containstemplate(&entry)) {
                 info.setError(tr("Item already exists") + QStringLiteral(" : ")
                     + entry.friendlySourceLabel() + QLatin1Char('\n'));
@@ -168,7 +178,7 @@ void WidgetInputFilesEdition::addItems(ProjectData* data, QList<TrInputFileInfos
                 continue;
             }
             InputFileEntryData entry;
-            entry.setSourceInputFile(path);
+            entry.setSourceInputFile(data->trConfig().relativePath(path));
             entry.setCustomPatternOutputFile(InputFileItemDialog::possiblePatterns(&entry));
             if (inputs.containstemplate(&entry)) {
                 info.setError(tr("Item already exists") + QStringLiteral(" : ")

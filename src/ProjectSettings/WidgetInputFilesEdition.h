@@ -47,6 +47,9 @@ protected:
 
 private:
     QStringList acceptedExtensions() const;
+    // Where the file and folder choosers open: the project's folder, or the last folder used
+    // when it lies inside it.
+    QString chooserStartFolder(const QString& lastFolder) const;
     void showChangedEntry(const QString& key);
 
     ProjectData* mProjectData;

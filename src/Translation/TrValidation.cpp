@@ -132,6 +132,14 @@ bool TrValidation::validateLanguages()
     return true;
 }
 
+bool TrValidation::validateRefLang()
+{
+    if (mProject->langRefItem().langIsoCode().isEmpty()) {
+        return fail(tr("Ref lang is not defined !"));
+    }
+    return true;
+}
+
 bool TrValidation::validateProjectType()
 {
     QString error;
@@ -181,10 +189,7 @@ bool TrValidation::validateAllExceptApiKey()
     if (!validateMainEntriesFilesAndLanguages() || !validateCoherenceInputFiles()) {
         return false;
     }
-    if (mProject->langRefItem().langIsoCode().isEmpty()) {
-        return fail(tr("Ref lang is not defined !"));
-    }
-    return validateProjectType();
+    return validateRefLang() && validateProjectType();
 }
 
 bool TrValidation::validateAll()

@@ -28,6 +28,7 @@ public:
     bool validateCoherenceInputFiles();
     bool validate(const InputAbstractEntryData* entry);
     bool validateLanguages();
+    bool validateRefLang();
     // Not a failure (such targets are never scanned as sources), but worth telling: the text
     // for the first output folder that lies inside an input folder, else empty.
     QString outputInsideInputWarning() const;

@@ -9,6 +9,7 @@ BlocHtmlItem::BlocHtmlItem()
     , fontSize(13)
     , bold(false)
     , elide(false)
+    , elideMode(Qt::ElideLeft)
     , borderColor(Qt::transparent)
     , fontFamily(ThemeApplication::mainTextFamily())
 {

@@ -16,6 +16,8 @@ public:
     int fontSize;
     bool bold;
     bool elide;
+    // Where an elided text loses its characters.
+    Qt::TextElideMode elideMode;
     QColor borderColor;
     QString fontFamily;
 };

@@ -17,7 +17,10 @@ BlocHtmlItemWidget::BlocHtmlItemWidget(QWidget* parent, const BlocHtmlItem& item
     layout->addWidget(mLabel);
     // Project names, paths and error texts are shown as they are, never as markup.
     mLabel->setTextFormat(Qt::PlainText);
-    mLabel->setWordWrap(true);
+    // An elided item keeps to one line and takes the width it is given, whatever its text.
+    mLabel->setWordWrap(!mItem.elide);
+    if (mItem.elide)
+        mLabel->setMinimumWidth(1);
     mLabel->setText(mItem.text);
     mLabel->setMargin(0);
     mLabel->setToolTip(mItem.text);
@@ -46,6 +49,8 @@ void BlocHtmlItemWidget::paintEvent(QPaintEvent*)
 void BlocHtmlItemWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // Measured in the label's own font, the one the text is drawn with.
     if (mItem.elide)
-        mLabel->setText(fontMetrics().elidedText(mItem.text, Qt::ElideLeft, width() - 10));
+        mLabel->setText(
+            mLabel->fontMetrics().elidedText(mItem.text, mItem.elideMode, width() - 10));
 }

@@ -23,8 +23,10 @@ signals:
     void clicked();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     static TrApiModule_Base* pluginApi();
+    void placeChildren();
 
     ImageDisplayWidget* mImage;
     BlocHtmlWidget* mText;

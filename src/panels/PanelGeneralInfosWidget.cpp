@@ -29,7 +29,12 @@ void PanelGeneralInfosWidget::updateGui()
         return;
     const QColor color = ThemeApplication::color(ThemeApplication::COLOR_BLOCK_TEXT);
     BlocHtmlContainer container;
-    container.items << BlocHtmlItem::create(QStringLiteral("%1").arg(project->name()), 18, color);
+    BlocHtmlItem name = BlocHtmlItem::create(QStringLiteral("%1").arg(project->name()), 18, color);
+    // One line whatever the name's length, so it never runs into the type below; the tool tip
+    // has it whole.
+    name.elide = true;
+    name.elideMode = Qt::ElideRight;
+    container.items << name;
     // A project file may name a type this version does not know: say so in place of its label.
     const QString key = project->projectData()->trConfig().typeProject();
     const ProjectConfigBase* type = ProjectConfigFactory::getProjectType(key);

@@ -111,3 +111,21 @@ QString TrConfigProject::absolutePath(const QString& path) const
     }
     return folder + path;
 }
+
+QString TrConfigProject::relativePath(const QString& path) const
+{
+    if (mProjectFolder.isEmpty() || !QDir::isAbsolutePath(path)) {
+        return path;
+    }
+    const QString folder = QDir::cleanPath(mProjectFolder) + QLatin1Char('/');
+    const QString clean = QDir::cleanPath(path);
+    // The folder itself is not inside it and stays absolute (an empty source names nothing).
+    if (!clean.startsWith(folder)) {
+        return path;
+    }
+    QString relative = clean.mid(folder.length());
+    if (path.endsWith(QLatin1Char('/'))) {
+        relative += QLatin1Char('/');
+    }
+    return relative;
+}

@@ -46,6 +46,9 @@ public:
     QString projectFolder() const { return mProjectFolder; }
     void setProjectFolder(const QString& folder) { mProjectFolder = folder; }
     QString absolutePath(const QString& path) const;
+    // The form to store: a path inside the project's folder becomes relative to it, so the
+    // project can move; any other path comes back as it is.
+    QString relativePath(const QString& path) const;
 
 private:
     InputDatas mInputFiles;

@@ -288,7 +288,10 @@ private slots:
         QTest::newRow("French with code") << "fr" << true << QString::fromUtf8("Français (fr)");
         QTest::newRow("German") << "de" << false << "Deutsch";
         QTest::newRow("with country") << "pt_BR" << false << QString::fromUtf8("Português");
-        QTest::newRow("unknown code") << "xx" << true << "";
+        // A code the locale database does not know is its own name, given once.
+        QTest::newRow("unknown code") << "xx" << true << "xx";
+        QTest::newRow("unknown code without it") << "ay" << false << "ay";
+        QTest::newRow("no code") << "" << true << "";
     }
 
     void languageLabels()
@@ -304,17 +307,34 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("country");
         QTest::newRow("language only: English name") << "fr"
-                                                     << "French";
+                                                     << "French"
+                                                     << "French"
+                                                     << "";
         QTest::newRow("with country: native, not capitalised")
-            << "fr_FR" << QString::fromUtf8("français");
+            << "fr_FR" << QString::fromUtf8("français") << "French"
+            << "France";
+        QTest::newRow("unknown: the code") << "ht"
+                                           << "ht"
+                                           << "ht"
+                                           << "";
+        QTest::newRow("unknown with a country: no country") << "xx_YY"
+                                                            << "xx_YY"
+                                                            << "xx_YY"
+                                                            << "";
     }
 
     void languageNames()
     {
         QFETCH(QString, code);
         QFETCH(QString, name);
+        QFETCH(QString, english);
+        QFETCH(QString, country);
         QCOMPARE(LocalizationUtils::isoLangCodeToString(code), name);
+        QCOMPARE(LocalizationUtils::englishLanguageName(code), english);
+        QCOMPARE(LocalizationUtils::englishCountryName(code), country);
     }
 
     void languagesOfAPrefixInNameOrderIgnoringCase()

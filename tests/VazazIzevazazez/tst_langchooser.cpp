@@ -1,6 +1,7 @@
 #include "LocaleChoosers/LangChooserDialog.h"
 #include "LocaleChoosers/LangListWidget.h"
 
+#include "Screenshots.h"
 #include "TableWidgetTexts.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ class TestLangChooser : public QObject {
 private slots:
     void newDialogShowsTheCommonCodes();
     void commonCodesAreNormalized();
+    void unknownCodeIsStillListed_data();
     void unknownCodeIsStillListed();
     void normalizeIso_data();
     void normalizeIso();
@@ -98,17 +100,37 @@ void TestLangChooser::commonCodesAreNormalized()
     QCOMPARE(columnTexts(table, 1), QStringList({ "it", "it" }));
 }
 
+void TestLangChooser::unknownCodeIsStillListed_data()
+{
+    QTest::addColumn<QString>("code");
+    // Languages the service offers that the locale database does not know.
+    QTest::newRow("Aymara") << "ay";
+    QTest::newRow("Haitian Creole") << "ht";
+    QTest::newRow("unknown with a country") << "xx_yy";
+}
+
 void TestLangChooser::unknownCodeIsStillListed()
 {
+    QFETCH(QString, code);
     LangChooserDialog dialog(nullptr, {});
     auto* table = dialog.findChild<LangListWidget*>();
-    dialog.setCommonIsoCode({ "xx" });
-    QCOMPARE(table->rowCount(), 1);
-    const QString cName = QLocale::languageToString(QLocale::C);
-    QCOMPARE(table->item(0, 0)->text(), cName);
-    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("xx"));
-    QCOMPARE(table->item(0, 2)->text(), cName);
-    QVERIFY(table->item(0, 0)->icon().isNull());
+    dialog.setCommonIsoCode({ code, "de_AT" });
+    QCOMPARE(table->rowCount(), 2);
+    const int row = rowOf(table, code);
+    // The code is its own name; the database's "C" and "Default" name nothing.
+    QCOMPARE(table->item(row, 0)->text(), code);
+    QCOMPARE(table->item(row, 1)->text(), code);
+    QCOMPARE(table->item(row, 2)->text(), code);
+    QCOMPARE(table->item(row, 3)->text(), QString());
+    QVERIFY(table->item(row, 0)->icon().isNull());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    TestSupport::saveScreenshot(dialog, "lang_chooser_" + code);
+
+    dialog.onSearchChanged(code.toUpper());
+    QVERIFY(dialog.searchMatch(code));
+    dialog.onSearchChanged("c");
+    QVERIFY(!dialog.searchMatch(code));
 }
 
 void TestLangChooser::normalizeIso_data()

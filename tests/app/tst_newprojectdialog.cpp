@@ -6,10 +6,12 @@
 #include "FileFixtures.h"
 #include "ModalDialogs.h"
 #include "ProjectData.h"
+#include "Screenshots.h"
 #include "ShellFixtures.h"
 #include "VerdantoIdentity.h"
 #include "WorkingProjectFolderHelper.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -126,6 +128,24 @@ private slots:
         QCOMPARE(data.trConfig().typeProject(), QString("web_generic_po"));
         QCOMPARE(data.trConfig().langRefItem().langIsoCode(), QString("fr"));
         QVERIFY(data.inputFilesData().isEmpty());
+    }
+
+    void languagesTheLocaleDatabaseDoesNotKnowShowTheirCode()
+    {
+        TrApi_Deepl::LIST_AVAILABLE_ISO_CODES = QStringList { "AY", "DE", "HT" };
+        NewProjectDialog dialog(nullptr);
+        QComboBox* box = refLangBox(&dialog);
+        QStringList shown;
+        for (int i = 0; i < box->count(); ++i) {
+            shown << box->itemText(i);
+        }
+        QCOMPARE(shown, QStringList({ "ay", "Deutsch", "ht" }));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        TestSupport::saveScreenshot(dialog, "new_project_dialog");
+        box->showPopup();
+        TestSupport::saveScreenshot(*box->view()->window(), "new_project_dialog_languages");
+        box->hidePopup();
     }
 
     void referenceLanguageMatchesExactly()

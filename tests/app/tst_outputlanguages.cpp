@@ -6,6 +6,7 @@
 #include "ProjectSettings/RefLangDialog.h"
 #include "ProjectSettings/WidgetMultilangEdition.h"
 #include "SettingsCategorized/SettingsSheetCheckInfos.h"
+#include "SettingsCategorized/SettingsSheetValidationStatus.h"
 #include "ViewButtonBox/ViewButtonBox.h"
 
 #include "LangChooserAnswer.h"
@@ -82,6 +83,14 @@ private slots:
         table.disableSelectedLanguages();
         QVERIFY(!data.trConfig().langItemFromIsoCode(QStringLiteral("fr")).enabled());
         QCOMPARE(table.item(0, 1)->background().color(), warning);
+    }
+
+    void languageTheLocaleDatabaseDoesNotKnowShowsItsCode()
+    {
+        ProjectData data = projectWith({ "ht", "fr" });
+        MultiLangTableWidget table(nullptr, &data);
+        QCOMPARE(TestSupport::columnTexts(&table, 0),
+            QStringList({ "ht", QString::fromUtf8("Français") }));
     }
 
     void emptyProjectShowsHeadersAndOnlyAdd()
@@ -257,6 +266,33 @@ private slots:
         QVERIFY(error->isHidden());
         QVERIFY(
             sheet.findChild<QLabel*>(QStringLiteral("label_ref_lang"))->text().endsWith(" (en)"));
+    }
+
+    void sheetReportsAMissingReferenceLanguageAndStillAccepts()
+    {
+        // As a new project is made before the service has listed its languages.
+        ProjectData data = projectWith({ "fr" });
+        data.trConfig().setLangRefItem(LangReferenceData());
+        OutputLanguagesProjectSheet sheet(QStringLiteral("Languages"), &data);
+        auto* error = sheet.findChild<QLabel*>(QStringLiteral("label_error_message"));
+        SettingsSheetCheckInfos infos;
+        QVERIFY(sheet.checkInformationSettings(&infos));
+        QCOMPARE(infos.subTitle(), QStringLiteral("Ref lang is not defined !"));
+        QVERIFY(infos.hasCustomColorSubTitle());
+        QCOMPARE(infos.customColorSubtitle(), QColor("#D8000C"));
+        QCOMPARE(error->text(),
+            QStringLiteral("Error settings please check ! :\nRef lang is not defined !"));
+        QVERIFY(!error->isHidden());
+        SettingsSheetValidationStatus status;
+        QVERIFY(sheet.validAndSave(&status));
+
+        QString unused;
+        chooseInNextChooser({ QStringLiteral("de") }, &unused);
+        sheet.onChooseRefLang();
+        QTest::qWait(600);
+        SettingsSheetCheckInfos again;
+        QVERIFY(!sheet.checkInformationSettings(&again));
+        QVERIFY(error->isHidden());
     }
 
     void referenceChooserSetsTheCodeAndAlwaysSignals()

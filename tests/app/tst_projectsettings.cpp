@@ -11,14 +11,17 @@
 #include "ProjectSettings/OutputLanguagesProjectSheet.h"
 #include "ProjectSettings/SettingsProjectDialog.h"
 #include "ProjectSettings/WidgetInputFilesEdition.h"
+#include "SettingsCategorized/MenuSettingsPanelWidget.h"
 #include "SettingsCategorized/SettingsSheetCheckInfos.h"
 #include "SettingsCategorized/SettingsSheetValidationStatus.h"
 #include "ShellFixtures.h"
 #include "TrInputFileInfos.h"
+#include "TrValidation.h"
 
 #include "FileDrops.h"
 #include "FileFixtures.h"
 #include "ModalDialogs.h"
+#include "Screenshots.h"
 #include "ShownSheet.h"
 #include "TableWidgetTexts.h"
 #include "VerdantoIdentity.h"
@@ -28,6 +31,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidgetItem>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -155,7 +159,7 @@ private slots:
         QVERIFY(drop(&editor,
             localUrls({ path("drop/notes.txt"), path("drop/app-pt_BR.PO"), path("tree"),
                 path("plain") })));
-        QCOMPARE(sources(data), QStringList({ path("drop/app-pt_BR.PO"), path("tree") }));
+        QCOMPARE(sources(data), QStringList({ "drop/app-pt_BR.PO", "tree" }));
         auto* file = dynamic_cast<InputFileEntryData*>(data.inputFilesData().entries().first());
         QVERIFY(file);
         QCOMPARE(file->customPatternOutputFile(), QStringLiteral("app-{{lang}}.PO"));
@@ -342,7 +346,7 @@ private slots:
             QMetaObject::invokeMethod(chooser, "accept");
         });
         editor.addFileItem();
-        QCOMPARE(sources(data), QStringList({ path("pick/one_de.ts"), path("pick/two.ts") }));
+        QCOMPARE(sources(data), QStringList({ "pick/one_de.ts", "pick/two.ts" }));
         QCOMPARE(editedSource, QStringLiteral("one_de.ts"));
         QCOMPARE(AppSettings::instance()->mLastFolderAddFiles, path("pick"));
     }
@@ -361,11 +365,84 @@ private slots:
             });
             editor.addFolderItem();
         }
-        QCOMPARE(sources(data), QStringList({ path("empty tree"), path("empty tree") }));
+        QCOMPARE(sources(data), QStringList({ "empty tree", "empty tree" }));
         QCOMPARE(AppSettings::instance()->mLastFolderAddFolder, path("empty tree"));
         auto* folder = dynamic_cast<InputFolderEntryData*>(data.inputFilesData().entries().last());
         QCOMPARE(folder->typeOutput(), int(InputFolderEntryData::OUTPUT_CUSTOM_GLOBAL_FOLDER));
         QCOMPARE(editor.table()->currentRow(), 1);
+    }
+
+    void pathsInsideTheProjectAreStoredRelativeSoItCanMove()
+    {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        QVERIFY(first.isValid() && second.isValid());
+        ProjectData data = projectIn(first.path(), QStringLiteral("qt_ts"));
+        data.inputFilesData().setCustomOutputPath(QStringLiteral("./out/{{lang}}/"));
+        TestSupport::createFile(first.filePath("src/app_de.ts"));
+        TestSupport::createFile(first.filePath("tr/deep/x.ts"));
+        TestSupport::createFile(path("elsewhere/app_it.ts"));
+        WidgetInputFilesEdition editor(nullptr, &data);
+        QList<TrInputFileInfos> infos { TrInputFileInfos(first.filePath("src/app_de.ts"), false),
+            TrInputFileInfos(first.filePath("tr"), true),
+            TrInputFileInfos(path("elsewhere/app_it.ts"), false) };
+        editor.addItemFromInfos(infos);
+        QCOMPARE(
+            sources(data), QStringList({ "src/app_de.ts", "tr", path("elsewhere/app_it.ts") }));
+        QCOMPARE(editor.table()->item(1, 0)->text(), QStringLiteral("tr/"));
+        QVERIFY(data.save(first.filePath("demo.rsl")));
+
+        const QString moved = second.filePath("moved");
+        QVERIFY(QDir().rename(first.path(), moved));
+        ProjectData reread;
+        QVERIFY(reread.read(moved + "/demo.rsl"));
+        TrValidation validation(&reread.trConfig());
+        QVERIFY2(validation.validateCoherenceInputFiles(), qPrintable(validation.errorString()));
+    }
+
+    void choosersOpenInTheProjectFolder_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("opened");
+        for (bool folder : { false, true }) {
+            const QString kind = folder ? "folder chooser" : "file chooser";
+            QTest::newRow(qPrintable(kind + ", nothing chosen yet")) << folder << ""
+                                                                     << "";
+            QTest::newRow(qPrintable(kind + ", another project's folder last")) << folder << "other"
+                                                                                << "";
+            QTest::newRow(qPrintable(kind + ", a folder of the project last"))
+                << folder << "project/sub"
+                << "project/sub";
+        }
+    }
+
+    void choosersOpenInTheProjectFolder()
+    {
+        QFETCH(bool, folder);
+        QFETCH(QString, last);
+        QFETCH(QString, opened);
+        QVERIFY(QDir().mkpath(path("project/sub")));
+        QVERIFY(QDir().mkpath(path("other")));
+        ProjectData data = projectIn(path("project"), QStringLiteral("qt_ts"));
+        QString& setting = folder ? AppSettings::instance()->mLastFolderAddFolder
+                                  : AppSettings::instance()->mLastFolderAddFiles;
+        setting = last.isEmpty() ? QString() : path(last);
+        WidgetInputFilesEdition editor(nullptr, &data);
+        QString shown;
+        ModalDialogs::onNextModal([&shown](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(chooser);
+            shown = chooser->directory().absolutePath();
+            chooser->reject();
+        });
+        if (folder) {
+            editor.addFolderItem();
+        } else {
+            editor.addFileItem();
+        }
+        QCOMPARE(shown, path(opened.isEmpty() ? "project" : opened));
+        QCOMPARE(data.inputFilesData().count(), 0);
     }
 
     void removeAsksFirst()
@@ -387,7 +464,7 @@ private slots:
         editor.table()->selectRow(1);
         ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
         editor.removeItem();
-        QCOMPARE(sources(data), QStringList({ path("rm/a.ts") }));
+        QCOMPARE(sources(data), QStringList({ "rm/a.ts" }));
         QCOMPARE(modified.count(), 1);
     }
 
@@ -423,6 +500,27 @@ private slots:
         QCOMPARE(sources(data).join(QString()), order);
         QCOMPARE(modified.count(), moves);
         QCOMPARE(TestSupport::columnTexts(&table, 0), sources(data));
+    }
+
+    void longFolderTargetKeepsItsLanguagePartInSight()
+    {
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        TestSupport::createFile(path("long/tree/app.ts"));
+        InputFolderEntryData entry;
+        entry.setSourceFolder(QStringLiteral("long/tree"));
+        data.inputFilesData().insertItem(&entry);
+        data.inputFilesData().setCustomOutputPath(
+            QStringLiteral("./translations/for/the/web/site/and/its/many/pages/{{lang}}/"));
+        InputFilesProjectSheet sheet(QStringLiteral("Input files"), &data);
+        sheet.resize(420, 360);
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        InputFilesTableWidget* table = sheet.editor()->table();
+        QVERIFY(table->item(0, 1)->text().endsWith(QStringLiteral("{{lang}}/")));
+        // Cut at its end the target would hide where each language goes.
+        QCOMPARE(table->textElideMode(), Qt::ElideMiddle);
+        QVERIFY(!table->wordWrap());
+        TestSupport::saveScreenshot(sheet, "input_files_sheet_long_target");
     }
 
     void customFolderIsNormalisedOnSave_data()
@@ -598,6 +696,28 @@ private slots:
         QCOMPARE(relayed.count(), 1);
         emit output->modified();
         QCOMPARE(relayed.count(), 1);
+    }
+
+    void sheetListFlagsAMissingReferenceLanguageAndOkStillSaves()
+    {
+        Project* project = openProject();
+        QVERIFY(project);
+        project->projectData()->trConfig().setLangRefItem(LangReferenceData());
+        SettingsProjectDialog dialog(nullptr);
+        BaseSettingsSheet* output = dialog.sheets().at(1);
+        QListWidgetItem* row = dialog.categorizedWidget()->menu()->itemById(output->uUid());
+        QVERIFY(row);
+        QCOMPARE(row->data(MenuSettingsPanelWidget::RoleSubTitle).toString(),
+            QStringLiteral("Ref lang is not defined !"));
+        QVERIFY(row->data(MenuSettingsPanelWidget::RoleHasCustomColor).toBool());
+        QCOMPARE(
+            row->data(MenuSettingsPanelWidget::RoleCustomColor).value<QColor>(), QColor("#D8000C"));
+        dialog.resize(850, 650);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        TestSupport::saveScreenshot(dialog, "settings_missing_reference");
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
     void noProjectNoDialog()

@@ -7,8 +7,11 @@
 #include "panels/PanelGeneralInfosWidget.h"
 #include "panels/PanelTranslationsInfosWidget.h"
 #include "theme/ThemeApplication.h"
+#include "widgets/ImageDisplayWidget.h"
 
+#include "Project.h"
 #include "ProjectProxyGlobal.h"
+#include "Screenshots.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -58,6 +61,8 @@ private slots:
     void translationPanelWithNothingLeft();
     void translationPanelShowsOnlyCountsOfThisProject();
     void projectPanelShowsNameAndTypeAsText();
+    void longProjectNameStaysOnOneLine();
+    void languagesTileShowsItsLastLineWhole();
 
 private:
     // A fresh folder per test, removed only after the project (and its lock) is closed.
@@ -259,6 +264,69 @@ void TestSummaryPanels::projectPanelShowsNameAndTypeAsText()
     QCOMPARE(items.at(0)->label()->text(), QString("<i>Tom & Jerry"));
     QCOMPARE(items.at(0)->label()->textFormat(), Qt::PlainText);
     QCOMPARE(items.at(1)->label()->text(), QString("Qt Application (.ts)"));
+}
+
+void TestSummaryPanels::longProjectNameStaysOnOneLine()
+{
+    ProjectFixture fixture(folder());
+    fixture.addTsFile("app.ts", { "Open" });
+    const QString name = "A project whose name is far too long for one line of the project panel";
+    QVERIFY(ProjectProxyGlobal::instance()->openProjectFromConsole(fixture.save(name + ".rsl")));
+
+    // The room the run panel gives it.
+    PanelGeneralInfosWidget panel;
+    panel.resize(581, 71);
+    panel.updateGui();
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    TestSupport::saveScreenshot(panel, "project_panel_long_name");
+    const auto items = panel.textBlock()->findChildren<BlocHtmlItemWidget*>();
+    QCOMPARE(items.size(), 2);
+    QLabel* label = items.at(0)->label();
+    QVERIFY2(label->text().endsWith(QChar(0x2026)), qPrintable(label->text()));
+    QVERIFY(name.startsWith(label->text().chopped(1)));
+    QCOMPARE(label->toolTip(), name);
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    QVERIFY(label->height() < 2 * label->fontMetrics().lineSpacing());
+    QVERIFY(items.at(1)->geometry().top() >= items.at(0)->geometry().bottom());
+    QVERIFY(items.at(1)->geometry().bottom() < panel.textBlock()->height());
+}
+
+void TestSummaryPanels::languagesTileShowsItsLastLineWhole()
+{
+    ProjectFixture fixture(folder());
+    fixture.addTsFile("app.ts", { "Open" });
+    fixture.addLanguage("fr");
+    fixture.addLanguage("de");
+    LangReferenceData reference;
+    reference.setLangIsoCode("de");
+    fixture.config().setLangRefItem(reference);
+    QVERIFY(fixture.open());
+
+    // The size the run panel gives a tile.
+    IconUIEntryLanguagesWidget tile;
+    tile.resize(239, 149);
+    const auto lastLineIsWhole = [&tile](const QString& end) {
+        const auto items = tile.textBlock()->findChildren<BlocHtmlItemWidget*>();
+        QLabel* last = items.isEmpty() ? nullptr : items.last()->label();
+        if (!last || !last->text().endsWith(end))
+            return false;
+        const QRect shown(last->mapTo(&tile, QPoint(0, 0)), last->size());
+        return last->height() >= last->heightForWidth(last->width()) && tile.rect().contains(shown);
+    };
+    tile.updateGui();
+    tile.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tile));
+    QVERIFY(lastLineIsWhole("(de)"));
+
+    // The reference language line wraps there; new text on a tile already shown takes the room
+    // it needs.
+    reference.setLangIsoCode("en_US");
+    ProjectProxyGlobal::project()->projectData()->trConfig().setLangRefItem(reference);
+    tile.updateGui();
+    QVERIFY(QTest::qWaitFor([&] { return lastLineIsWhole("(en_US)"); }, 2000));
+    QVERIFY(tile.image()->height() > 0);
+    TestSupport::saveScreenshot(tile, "languages_tile_en_US");
 }
 
 QTEST_MAIN(TestSummaryPanels)

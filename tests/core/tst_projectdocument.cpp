@@ -48,6 +48,8 @@ private slots:
     void templateExtensionOfGettextTargets_data();
     void templateExtensionOfGettextTargets();
     void copiedConfigurationKeepsEntryKeys();
+    void pathsInsideTheProjectFolderAreStoredRelative_data();
+    void pathsInsideTheProjectFolderAreStoredRelative();
     void everyProjectUsesTheOneModule();
 
 private:
@@ -283,6 +285,49 @@ void TestProjectDocument::copiedConfigurationKeepsEntryKeys()
     QCOMPARE(copy.inputFilesData().entries().at(0)->key(), file.key());
     QVERIFY(copy.inputFilesData().entries().at(0) != config.inputFilesData().entries().at(0));
     QCOMPARE(copy.projectFolder(), QStringLiteral("/projects"));
+}
+
+void TestProjectDocument::pathsInsideTheProjectFolderAreStoredRelative_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("file below") << "/work/demo"
+                                << "/work/demo/src/app.ts"
+                                << "src/app.ts";
+    QTest::newRow("folder with its slash") << "/work/demo/"
+                                           << "/work/demo/tr/"
+                                           << "tr/";
+    QTest::newRow("unclean path") << "/work/demo"
+                                  << "/work/demo/./a/../app.ts"
+                                  << "app.ts";
+    QTest::newRow("outside") << "/work/demo"
+                             << "/work/other/app.ts"
+                             << "/work/other/app.ts";
+    QTest::newRow("name that only starts alike") << "/work/demo"
+                                                 << "/work/demo2/app.ts"
+                                                 << "/work/demo2/app.ts";
+    QTest::newRow("the folder itself") << "/work/demo"
+                                       << "/work/demo/"
+                                       << "/work/demo/";
+    QTest::newRow("already relative") << "/work/demo"
+                                      << "src/app.ts"
+                                      << "src/app.ts";
+    QTest::newRow("no project file yet") << ""
+                                         << "/work/demo/app.ts"
+                                         << "/work/demo/app.ts";
+}
+
+void TestProjectDocument::pathsInsideTheProjectFolderAreStoredRelative()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, path);
+    QFETCH(QString, stored);
+    TrConfigProject config;
+    config.setProjectFolder(folder);
+    QCOMPARE(config.relativePath(path), stored);
+    QCOMPARE(QDir::cleanPath(config.absolutePath(stored)),
+        QDir::cleanPath(config.absolutePath(path)));
 }
 
 void TestProjectDocument::everyProjectUsesTheOneModule()

@@ -3,6 +3,7 @@
 #include "LocaleChoosers/CountryChooserDialog.h"
 #include "LocaleChoosers/LangListWidget.h"
 #include "LocaleChoosers/LocaleChooserHelper.h"
+#include "LocalizationUtils.h"
 #include "Widgets/LineEdit/SearchLineEdit.h"
 
 #include <QCheckBox>
@@ -108,13 +109,11 @@ bool LangChooserDialog::searchMatch(const QString& code)
     if (mSearchText.isEmpty()) {
         return true;
     }
-    const QLocale locale(code);
+    // The names the table shows, so a code the database does not know matches by its code only.
     return code.contains(mSearchText, Qt::CaseInsensitive)
-        || locale.nativeLanguageName().contains(mSearchText, Qt::CaseInsensitive)
-        || QLocale::languageToString(locale.language()).contains(mSearchText, Qt::CaseInsensitive)
-        || (code.length() > 2
-            && QLocale::countryToString(locale.country())
-                   .contains(mSearchText, Qt::CaseInsensitive));
+        || LocalizationUtils::labelLanguage(code, false).contains(mSearchText, Qt::CaseInsensitive)
+        || LocalizationUtils::englishLanguageName(code).contains(mSearchText, Qt::CaseInsensitive)
+        || LocalizationUtils::englishCountryName(code).contains(mSearchText, Qt::CaseInsensitive);
 }
 
 QString LangChooserDialog::normalizeIso(const QString& code)

@@ -3,7 +3,7 @@
 #include "LocaleChoosers/LangChooserDialog.h"
 #include "LocaleChoosers/LangListWidgetItem.h"
 #include "LocaleChoosers/LocaleChooserHelper.h"
-#include "StringUtils.h"
+#include "LocalizationUtils.h"
 
 #include <QIcon>
 #include <QLocale>
@@ -46,11 +46,6 @@ void LangListWidget::refreshLine(int row, const QString& code)
     ownNameItem->setData(Qt::UserRole, code);
 
     const QLocale locale(code);
-    const QString englishName = QLocale::languageToString(locale.language());
-    QString ownName = StringUtils::capitalize(locale.nativeLanguageName());
-    if (ownName.isEmpty()) {
-        ownName = englishName;
-    }
 
     const QPixmap flag = LocaleChooserHelper::cachedFlag(mMapCacheFlags, code, [&] {
         const QStringList candidates = LangChooserDialog::searchBestFlagForLanguage(code, locale);
@@ -59,11 +54,10 @@ void LangListWidget::refreshLine(int row, const QString& code)
     });
 
     ownNameItem->setIcon(QIcon(flag));
-    ownNameItem->setText(ownName);
+    ownNameItem->setText(LocalizationUtils::labelLanguage(code, false));
     codeItem->setText(code);
-    languageItem->setText(englishName);
-    countryItem->setText(
-        code.length() > 2 ? QLocale::countryToString(locale.country()) : QString());
+    languageItem->setText(LocalizationUtils::englishLanguageName(code));
+    countryItem->setText(LocalizationUtils::englishCountryName(code));
 }
 
 void LangListWidget::removeRow(int row)
