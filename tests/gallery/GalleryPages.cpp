@@ -14,9 +14,10 @@ QList<GalleryPages::Page>& registered()
 
 } // namespace
 
-bool GalleryPages::add(int order, const QString& title, const Factory& create)
+bool GalleryPages::add(
+    int order, const QString& title, const Factory& create, const Showcase& showcase)
 {
-    registered().append({ order, title, create });
+    registered().append({ order, title, create, showcase });
     return true;
 }
 

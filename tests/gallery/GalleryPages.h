@@ -12,14 +12,18 @@ class QWidget;
 class GalleryPages {
 public:
     using Factory = std::function<QWidget*()>;
+    // Puts a shown page into the state worth a picture (text typed, a popup open).
+    using Showcase = std::function<void(QWidget*)>;
     struct Page {
         int order;
         QString title;
         Factory create;
+        Showcase showcase;
     };
 
     // Returns true, so that a file can register its page from a static initialiser.
-    static bool add(int order, const QString& title, const Factory& create);
+    static bool add(
+        int order, const QString& title, const Factory& create, const Showcase& showcase = {});
     // Sorted by their order.
     static QList<Page> pages();
 };

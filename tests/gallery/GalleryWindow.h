@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
+
+#include "GalleryPages.h"
 
 class QTabWidget;
 
@@ -12,9 +15,11 @@ public:
     explicit GalleryWindow(QWidget* parent = nullptr);
 
     int pageCount() const;
-    void showPage(int index);
     QString pageTitle(int index) const;
+    // Makes the page current and runs its showcase, when it has one.
+    void showPage(int index);
 
 private:
     QTabWidget* mTabs = nullptr;
+    QList<GalleryPages::Page> mPages;
 };

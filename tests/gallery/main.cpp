@@ -3,10 +3,34 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
+
+namespace {
+
+// Long enough for delayed signals, a search and its popup.
+void settle(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// On a real display the screen is taken, so that popup windows over the page show too.
+QPixmap picture(QWidget& window)
+{
+    if (QGuiApplication::platformName() == "offscreen" || !window.screen())
+        return window.grab();
+    const QRect frame = window.frameGeometry();
+    return window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+}
+
+} // namespace
 
 // Shows every page of the gallery. With --grab, saves each page as a picture in the folder and
 // quits; with --smoke, opens each page once and quits.
@@ -35,17 +59,16 @@ int main(int argc, char* argv[])
     }
     int failures = 0;
     QTimer::singleShot(0, &window, [&] {
+        settle(300);
         for (int i = 0; i < window.pageCount(); ++i) {
             window.showPage(i);
-            // Let the page lay itself out and paint before it is taken.
-            for (int pass = 0; pass < 5; ++pass)
-                QApplication::processEvents();
+            settle(500);
             if (folder.isEmpty())
                 continue;
             QString name = window.pageTitle(i).toLower();
             name.replace(QRegularExpression("[^a-z0-9]+"), "_");
             const QString path = folder + "/" + name + ".png";
-            if (!window.grab().save(path)) {
+            if (!picture(window).save(path)) {
                 std::fprintf(stderr, "Cannot save %s\n", qPrintable(path));
                 ++failures;
             }
