@@ -1,0 +1,6 @@
+#include "FlowLayoutWidget.h"
+
+FlowLayoutWidget::FlowLayoutWidget(QWidget* parent)
+    : QWidget(parent)
+{
+}
