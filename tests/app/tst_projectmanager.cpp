@@ -518,7 +518,13 @@ private slots:
             choseFolder = chooser->fileMode() == QFileDialog::Directory
                 || chooser->fileMode() == QFileDialog::DirectoryOnly;
             chooser->setDirectory(elsewhere.path());
-            chooser->selectFile(elsewhere.path());
+            // Typed as a user would: selectFile() of a folder depends on the dialog's file
+            // model having loaded, which it does in its own time.
+            auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
+            if (name)
+                name->setText(elsewhere.path());
+            else
+                chooser->selectFile(elsewhere.path());
             QMetaObject::invokeMethod(chooser, "accept");
         });
         dialog.exportButton()->click();
