@@ -483,6 +483,13 @@ Install the new version from there, then start it again.</translation>
     </message>
 </context>
 <context>
+    <name>LineEdit</name>
+    <message>
+        <source>QLineEdit validator : Wrong input!</source>
+        <translation>QLineEdit validator : Wrong input!</translation>
+    </message>
+</context>
+<context>
     <name>ListProjectDelegate</name>
     <message>
         <source>%1 (damaged file)</source>
@@ -870,6 +877,13 @@ Install the new version from there, then start it again.</translation>
 It stays open with its changes.</source>
         <translation>The project %1 could not be saved: %2
 It stays open with its changes.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Paste</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,13 @@ Installez la nouvelle version depuis celui-ci, puis relancez-la.</translation>
     </message>
 </context>
 <context>
+    <name>LineEdit</name>
+    <message>
+        <source>QLineEdit validator : Wrong input!</source>
+        <translation>Validation du champ : saisie refusée !</translation>
+    </message>
+</context>
+<context>
     <name>ListProjectDelegate</name>
     <message>
         <source>%1 (damaged file)</source>
@@ -870,6 +877,13 @@ Installez la nouvelle version depuis celui-ci, puis relancez-la.</translation>
 It stays open with its changes.</source>
         <translation>Le projet %1 n’a pas pu être enregistré : %2
 Il reste ouvert avec ses modifications.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
     </message>
 </context>
 <context>
