@@ -1,4 +1,5 @@
 #include "AppTestMain.h"
+#include "PanelTexts.h"
 #include "ProjectFixture.h"
 
 #include "MainWindow/WidgetVerdanto.h"
@@ -22,26 +23,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-namespace {
-
-QStringList textsOf(const BlocHtmlContainer& container)
-{
-    QStringList texts;
-    for (const BlocHtmlItem& item : container.items)
-        texts << item.text;
-    return texts;
-}
-
-// What a tile shows, item by item.
-QStringList shownTexts(QWidget* block)
-{
-    QStringList texts;
-    for (BlocHtmlItemWidget* item : block->findChildren<BlocHtmlItemWidget*>())
-        texts << item->label()->text();
-    return texts;
-}
-
-} // namespace
 
 // The run panel speaks French through the compiled catalogue of the data folder: lupdate's
 // contexts are the ones the code asks for at run time.
@@ -64,16 +45,8 @@ private:
 
 void TestFrenchInterface::initTestCase()
 {
-    for (const char* face : { "Regular", "Light", "Bold" })
-        QFontDatabase::addApplicationFont(QString(":/fonts/OpenSans-%1.ttf").arg(face));
     QVERIFY(mTemp.isValid());
-    QVERIFY(mServer.start());
-    mServer.exportBaseUrls();
-    TrApi_Deepl::setRetryPolicy({ 0, 10, 10, 5000 });
-    auto* record = static_cast<TrApiSettings_Deepl*>(
-        AppSettings::instance()->mTrSettings.mTrApiSettings.getDatasPlugin("deepl", true));
-    QVERIFY(record);
-    record->setApiDeeplAuthKey(mServer.authKey());
+    QVERIFY(PanelTexts::prepareService(mServer));
     QVERIFY(LocalisationTools::changeApplicationLanguage(QStringLiteral("fr")));
 }
 
@@ -111,15 +84,15 @@ void TestFrenchInterface::runPanelTilesAndConfirmationAreFrench()
     QPushButton* launch
         = panel.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok);
     QCOMPARE(launch->text(), QString("Lancer la traduction"));
-    const QStringList files = shownTexts(panel.inputFilesTile()->textBlock());
+    const QStringList files = PanelTexts::shown(panel.inputFilesTile()->textBlock());
     QCOMPARE(files.first(), QString("1 fichiers source"));
     QVERIFY2(files.last().endsWith(QString::fromUtf8(" caractères")), qPrintable(files.last()));
-    const QStringList languages = shownTexts(panel.languagesTile()->textBlock());
+    const QStringList languages = PanelTexts::shown(panel.languagesTile()->textBlock());
     QCOMPARE(languages.first(), QString("2 langues traduites"));
     QVERIFY2(languages.at(1).startsWith("depuis "), qPrintable(languages.at(1)));
     auto* summary = panel.findChild<PanelTranslationsInfosWidget*>("widget_infos_translations");
     QCOMPARE(summary->summary().items.first().text, QString::fromUtf8("Déjà traduit"));
-    QCOMPARE(textsOf(summary->messages()),
+    QCOMPARE(PanelTexts::of(summary->messages()),
         QStringList {
             QString::fromUtf8("Nouvelle traduction : aucun message n’est encore traduit !") });
 
@@ -134,7 +107,7 @@ void TestFrenchInterface::runPanelTilesAndConfirmationAreFrench()
     QVERIFY(waitIdle(panel));
     QCOMPARE(question,
         QString::fromUtf8("Lancer la traduction maintenant ? Tenez compte de son coût !"));
-    QCOMPARE(textsOf(summary->messages()), QStringList { "4 message(s) traduit(s)." });
+    QCOMPARE(PanelTexts::of(summary->messages()), QStringList { "4 message(s) traduit(s)." });
     TestSupport::saveScreenshot(panel, "run_panel_french_after_run");
 }
 
@@ -150,7 +123,7 @@ void TestFrenchInterface::validationTextsAreFrench()
     TestSupport::saveScreenshot(panel, "run_panel_french_invalid");
 
     auto* summary = panel.findChild<PanelTranslationsInfosWidget*>("widget_infos_translations");
-    const QStringList messages = textsOf(summary->messages());
+    const QStringList messages = PanelTexts::of(summary->messages());
     QVERIFY2(messages.contains(QString::fromUtf8("Réglages erronés, vérifiez-les"))
             && messages.contains("Aucune langue cible !"),
         qPrintable(messages.join('|')));

@@ -1,3 +1,4 @@
+#include "PanelTexts.h"
 #include "Apis/Deepl/TrApiSettings_Deepl.h"
 #include "AppLanguageInitializer/AppLanguageInitializerDialog.h"
 #include "AppSettings.h"
@@ -445,10 +446,7 @@ private slots:
         auto* translations
             = panel->findChild<PanelTranslationsInfosWidget*>("widget_infos_translations");
         const auto texts = [](const BlocHtmlContainer& container) {
-            QStringList out;
-            for (const BlocHtmlItem& item : container.items)
-                out << item.text;
-            return out.join('|');
+            return PanelTexts::of(container).join('|');
         };
         const auto idle = [panel]() { return !panel->isBusy() && !panel->checkupEngine(); };
         QTRY_VERIFY(idle());

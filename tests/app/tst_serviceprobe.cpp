@@ -1,3 +1,4 @@
+#include "PanelTexts.h"
 #include "ProjectFixture.h"
 
 #include "MainWindow/WidgetVerdanto.h"
@@ -46,11 +47,8 @@ private:
 
 void TestServiceProbe::initTestCase()
 {
-    for (const char* face : { "Regular", "Light", "Bold" })
-        QFontDatabase::addApplicationFont(QString(":/fonts/OpenSans-%1.ttf").arg(face));
-    QVERIFY(mServer.start());
-    mRecord = static_cast<TrApiSettings_Deepl*>(
-        AppSettings::instance()->mTrSettings.mTrApiSettings.getDatasPlugin("deepl", true));
+    // Each test sets its own retries and key in init().
+    mRecord = PanelTexts::prepareService(mServer);
     QVERIFY(mRecord);
 }
 

@@ -1,3 +1,4 @@
+#include "PanelTexts.h"
 #include "ProjectFixture.h"
 
 #include "panels/BlocHtmlItemWidget.h"
@@ -18,22 +19,6 @@
 #include <QTest>
 
 namespace {
-
-QStringList texts(const BlocHtmlContainer& container)
-{
-    QStringList out;
-    for (const BlocHtmlItem& item : container.items)
-        out << item.text;
-    return out;
-}
-
-QStringList shownTexts(QWidget* block)
-{
-    QStringList out;
-    for (BlocHtmlItemWidget* item : block->findChildren<BlocHtmlItemWidget*>())
-        out << item->label()->text();
-    return out;
-}
 
 TrCheckupInformation counts(int source, int toTranslate, int toPay = 0)
 {
@@ -138,8 +123,8 @@ void TestSummaryPanels::inputFilesTile()
 
     IconUIEntryInputFilesWidget tile;
     tile.onRetrieveCheckupInfos(counts(1200, 0));
-    QCOMPARE(texts(tile.container()), expected);
-    QCOMPARE(shownTexts(tile.textBlock()), expected);
+    QCOMPARE(PanelTexts::of(tile.container()), expected);
+    QCOMPARE(PanelTexts::shown(tile.textBlock()), expected);
     const QColor first = tile.container().items.first().textColor;
     QCOMPARE(first,
         ThemeApplication::color(shape == "mixed" ? ThemeApplication::COLOR_SUCCESS_TEXT
@@ -157,7 +142,7 @@ void TestSummaryPanels::languagesTile()
 
     IconUIEntryLanguagesWidget tile;
     tile.updateGui();
-    const QStringList shown = shownTexts(tile.textBlock());
+    const QStringList shown = PanelTexts::shown(tile.textBlock());
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown.at(0), QString("2 translated langages"));
     QVERIFY2(shown.at(1).startsWith("from language ") && shown.at(1).endsWith("(en)"),
@@ -178,7 +163,7 @@ void TestSummaryPanels::languagesTileWithEveryLanguageDisabled()
     IconUIEntryLanguagesWidget tile;
     tile.setToolTip("stale");
     tile.updateGui();
-    const QStringList shown = shownTexts(tile.textBlock());
+    const QStringList shown = PanelTexts::shown(tile.textBlock());
     QCOMPARE(shown.size(), 1);
     QVERIFY(!shown.first().isEmpty());
     QVERIFY(tile.toolTip().isEmpty());
@@ -194,7 +179,7 @@ void TestSummaryPanels::translationPanelCountsAndCost()
 
     PanelTranslationsInfosWidget panel;
     panel.onRetrieveCheckupInfos(counts(1000, 500, 500));
-    const QStringList summary = texts(panel.summary());
+    const QStringList summary = PanelTexts::of(panel.summary());
     QCOMPARE(summary.size(), 4);
     QCOMPARE(summary.at(0), QString("Translation done"));
     QCOMPARE(summary.at(1), QString("75%"));
@@ -217,7 +202,7 @@ void TestSummaryPanels::translationPanelWithNothingLeft()
     PanelTranslationsInfosWidget panel;
     panel.onRetrieveCheckupInfos(counts(1000, 0));
     // No output language: nothing to measure against, and the configuration error shows.
-    QCOMPARE(texts(panel.summary()), QStringList({ "Translation done", "0%" }));
+    QCOMPARE(PanelTexts::of(panel.summary()), QStringList({ "Translation done", "0%" }));
     QVERIFY(!panel.messages().isEmpty());
     QCOMPARE(panel.messages().items.first().textColor,
         ThemeApplication::color(ThemeApplication::COLOR_ERROR_TEXT));
@@ -238,15 +223,15 @@ void TestSummaryPanels::translationPanelShowsOnlyCountsOfThisProject()
     QVERIFY(!panel.summary().isEmpty());
     panel.onProjectLoad();
     QVERIFY(panel.summary().isEmpty());
-    QVERIFY(shownTexts(panel.findChildren<BlocHtmlWidget*>().first()).isEmpty());
+    QVERIFY(PanelTexts::shown(panel.findChildren<BlocHtmlWidget*>().first()).isEmpty());
     // A check-up that ends without counts draws no share and no warning about them.
     panel.setCheckupOutcome(TrRunOutcome());
     QVERIFY(panel.summary().isEmpty());
-    QCOMPARE(texts(panel.messages()), QStringList());
+    QCOMPARE(PanelTexts::of(panel.messages()), QStringList());
     TrRunOutcome notStarted;
     notStarted.mCouldNotStart = "Unknown project type 'android_xml' !";
     panel.setCheckupOutcome(notStarted);
-    QCOMPARE(texts(panel.messages()),
+    QCOMPARE(PanelTexts::of(panel.messages()),
         QStringList { "The project could not be checked: Unknown project type 'android_xml' !" });
 }
 

@@ -1,3 +1,4 @@
+#include "PanelTexts.h"
 #include "ProjectFixture.h"
 
 #include "MainWindow/WidgetVerdanto.h"
@@ -61,15 +62,7 @@ private:
 
 void TestWidgetVerdanto::initTestCase()
 {
-    for (const char* face : { "Regular", "Light", "Bold" })
-        QFontDatabase::addApplicationFont(QString(":/fonts/OpenSans-%1.ttf").arg(face));
-    QVERIFY(mServer.start());
-    mServer.exportBaseUrls();
-    TrApi_Deepl::setRetryPolicy({ 0, 10, 10, 5000 });
-    auto* record = static_cast<TrApiSettings_Deepl*>(
-        AppSettings::instance()->mTrSettings.mTrApiSettings.getDatasPlugin("deepl", true));
-    QVERIFY(record);
-    record->setApiDeeplAuthKey(mServer.authKey());
+    QVERIFY(PanelTexts::prepareService(mServer));
 }
 
 void TestWidgetVerdanto::init()
@@ -131,12 +124,7 @@ void TestWidgetVerdanto::loadingAProjectRunsACheckup()
     QVERIFY(waitIdle(panel));
     QCOMPARE(mServer.languagesRequestCount(), 1);
     QCOMPARE(mServer.translateRequestCount(), 0);
-    const QStringList tile = [&] {
-        QStringList out;
-        for (const BlocHtmlItem& item : panel.inputFilesTile()->container().items)
-            out << item.text;
-        return out;
-    }();
+    const QStringList tile = PanelTexts::of(panel.inputFilesTile()->container());
     QCOMPARE(tile.first(), QString("1 input files"));
     QVERIFY(tile.last().endsWith(" characters"));
     QVERIFY(button(panel, QDialogButtonBox::Ok)->isEnabled());
@@ -152,12 +140,7 @@ void TestWidgetVerdanto::translationWritesTargetsAndASecondRunSendsNothing()
     QVERIFY(waitIdle(panel));
     TestSupport::saveScreenshot(panel, "run_panel_idle");
     auto* summary = panel.findChild<PanelTranslationsInfosWidget*>("widget_infos_translations");
-    const auto messageTexts = [summary] {
-        QStringList out;
-        for (const BlocHtmlItem& item : summary->messages().items)
-            out << item.text;
-        return out;
-    };
+    const auto messageTexts = [summary] { return PanelTexts::of(summary->messages()); };
     // Nothing translated yet, and nothing wrong with the project or the service.
     QCOMPARE(messageTexts(), QStringList { "New translation no existing synchronized one !" });
     QCOMPARE(summary->messages().items.first().textColor,
@@ -253,9 +236,7 @@ void TestWidgetVerdanto::failedRunSaysWhyInThePanelAndABox()
     QVERIFY2(box->contains("2 message(s) not translated") && box->contains(reason),
         qPrintable(*box));
     auto* summary = panel.findChild<PanelTranslationsInfosWidget*>("widget_infos_translations");
-    QStringList texts;
-    for (const BlocHtmlItem& item : summary->messages().items)
-        texts << item.text;
+    const QStringList texts = PanelTexts::of(summary->messages());
     QVERIFY2(texts.size() >= 2, qPrintable(texts.join('|')));
     QCOMPARE(texts.at(0), QString("0 message(s) translated."));
     QVERIFY2(texts.at(1).startsWith("2 message(s) not translated") && texts.at(1).contains(reason),
