@@ -186,6 +186,32 @@ Install the new version from there, then start it again.</translation>
     </message>
 </context>
 <context>
+    <name>CurrencyChooserDialog</name>
+    <message>
+        <source>Choose a currency</source>
+        <translation>Choose a currency</translation>
+    </message>
+    <message>
+        <source>See all currencies</source>
+        <translation>See all currencies</translation>
+    </message>
+</context>
+<context>
+    <name>CurrencyListWidget</name>
+    <message>
+        <source>Currency Name</source>
+        <translation>Currency Name</translation>
+    </message>
+    <message>
+        <source>Currency ISO</source>
+        <translation>Currency ISO</translation>
+    </message>
+    <message>
+        <source>Currency Symbol</source>
+        <translation>Currency Symbol</translation>
+    </message>
+</context>
+<context>
     <name>DebugWidget</name>
     <message>
         <source>Information Console</source>

@@ -186,6 +186,32 @@ Installez la nouvelle version depuis celui-ci, puis relancez-la.</translation>
     </message>
 </context>
 <context>
+    <name>CurrencyChooserDialog</name>
+    <message>
+        <source>Choose a currency</source>
+        <translation>Choisir une devise</translation>
+    </message>
+    <message>
+        <source>See all currencies</source>
+        <translation>Voir toutes les devises</translation>
+    </message>
+</context>
+<context>
+    <name>CurrencyListWidget</name>
+    <message>
+        <source>Currency Name</source>
+        <translation>Nom de la devise</translation>
+    </message>
+    <message>
+        <source>Currency ISO</source>
+        <translation>Code ISO</translation>
+    </message>
+    <message>
+        <source>Currency Symbol</source>
+        <translation>Symbole</translation>
+    </message>
+</context>
+<context>
     <name>DebugWidget</name>
     <message>
         <source>Information Console</source>

@@ -90,14 +90,15 @@ QPixmap LocaleChooserHelper::cachedFlag(
     return flag;
 }
 
-void LocaleChooserHelper::buildChooserLayout(
-    Dialog* dialog, SearchLineEdit* search, QCheckBox* showAll, QTableWidget* table)
+void LocaleChooserHelper::buildChooserLayout(Dialog* dialog, SearchLineEdit* search,
+    QCheckBox* showAll, QTableWidget* table, const char* showAllSlot)
 {
     auto* layout = new QVBoxLayout(dialog);
     search->setMaximumWidth(250);
     QObject::connect(search, SIGNAL(textChanged(QString)), dialog, SLOT(onSearchChanged(QString)));
     layout->addWidget(search);
-    QObject::connect(showAll, SIGNAL(toggled(bool)), dialog, SLOT(onToggledAll(bool)));
+    QObject::connect(showAll, SIGNAL(toggled(bool)), dialog,
+        showAllSlot ? showAllSlot : SLOT(onToggledAll(bool)));
     layout->addWidget(showAll);
     QObject::connect(table, SIGNAL(itemDoubleClicked(QTableWidgetItem*)), dialog,
         SLOT(onItemDoubleClicked(QTableWidgetItem*)));

@@ -41,9 +41,10 @@ public:
         const std::function<QString()>& flagFile);
 
     // The chooser's layout: the search field, the show-all box, the table and OK/Cancel, each
-    // wired by signature to the dialog's slots of the same names.
-    static void buildChooserLayout(
-        Dialog* dialog, SearchLineEdit* search, QCheckBox* showAll, QTableWidget* table);
+    // wired by signature to the dialog's slots of the same names; the show-all box goes to
+    // onToggledAll(bool) unless the dialog names another slot (a SLOT() signature).
+    static void buildChooserLayout(Dialog* dialog, SearchLineEdit* search, QCheckBox* showAll,
+        QTableWidget* table, const char* showAllSlot = nullptr);
 
     // Refills the table with the codes of `source` that match, in order. When a search finds
     // none there and not everything is shown, the matches among `all` show instead and the
