@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -35,7 +36,7 @@ struct Window {
     bool show()
     {
         main.show();
-        return QTest::qWaitForWindowActive(&main);
+        return QTest::qWaitForWindowExposed(&main);
     }
 };
 
@@ -47,6 +48,14 @@ QPointer<MenuExtentedWidget> openUnder(QWidget* widget, QWidget* parent)
     new QVBoxLayout(panel);
     panel->layout()->addWidget(new QLabel("Panel content", panel));
     return panel;
+}
+
+// What the screen shows around the window, the panel included (a top-level window of its own).
+QPixmap screenAround(QWidget& window)
+{
+    QTest::qWait(100);
+    const QRect area = window.frameGeometry().adjusted(-120, -20, 20, 20);
+    return window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
 }
 
 void send(QWidget* widget, QEvent::Type type)
@@ -101,6 +110,8 @@ private slots:
         const QPoint below = under->mapToGlobal(QPoint(0, under->height()));
         QCOMPARE(panel->pos(), toTheLeft ? below - QPoint(width, 0) : below);
         QCOMPARE(MenuExtentedWidget::mainWindow(), &window.main);
+        TestSupport::saveScreenshot(screenAround(window.main),
+            QString("menu_panel_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
         delete panel;
     }
 
@@ -200,7 +211,7 @@ private slots:
         panel->enableAutoSaveGeometry();
         QCOMPARE(panel->size(), QSize(120, 50));
         panel->resize(260, 140);
-        TestSupport::saveScreenshot(panel->grab(), "menu_panel");
+        TestSupport::saveScreenshot(*panel, "menu_panel");
         panel->closeMenuPanel();
         QTRY_VERIFY(panel.isNull());
         QVERIFY(QFile::exists(DialogGeometryManager::filepath()));
