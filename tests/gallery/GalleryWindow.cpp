@@ -1,5 +1,6 @@
 #include "GalleryWindow.h"
 
+#include <QApplication>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -28,6 +29,13 @@ QString GalleryWindow::pageTitle(int index) const
 
 void GalleryWindow::showPage(int index)
 {
+    // A page's popup (the suggestion list, say) is a window of its own: it must not stay over
+    // the next page.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (window != this && window->isVisible() && (type == Qt::Popup || type == Qt::ToolTip))
+            window->hide();
+    }
     mTabs->setCurrentIndex(index);
     const GalleryPages::Showcase& showcase = mPages.at(index).showcase;
     if (showcase)
