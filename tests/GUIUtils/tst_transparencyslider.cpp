@@ -11,6 +11,8 @@
 #include <QStyleOptionSlider>
 #include <QtTest>
 
+#include "Screenshots.h"
+
 namespace {
 
 // The control's two signals in the order they came.
@@ -224,6 +226,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&control));
         const QRect label = control.findChild<QLabel*>()->geometry();
         const QRect slider = control.findChild<CustomSlider*>()->geometry();
+        TestSupport::saveScreenshot(control,
+            QString("transparency_slider_%1")
+                .arg(QTest::currentDataTag())
+                .replace(' ', '_')
+                .remove(','));
         if (orientation == Qt::Vertical)
             QVERIFY(label.bottom() <= slider.top());
         else
