@@ -1253,6 +1253,13 @@ It stays open with its changes.</translation>
     </message>
 </context>
 <context>
+    <name>TransparencySlider</name>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacity</translation>
+    </message>
+</context>
+<context>
     <name>UpdaterDialog</name>
     <message>
         <source>Update dialog title</source>

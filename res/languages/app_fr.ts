@@ -1253,6 +1253,13 @@ Il reste ouvert avec ses modifications.</translation>
     </message>
 </context>
 <context>
+    <name>TransparencySlider</name>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+</context>
+<context>
     <name>UpdaterDialog</name>
     <message>
         <source>Update dialog title</source>
