@@ -5,6 +5,7 @@
 
 #include "Button.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -337,6 +338,30 @@ private slots:
         const QImage hovered = paint(QDate(2024, 5, 16));
         QCOMPARE(hovered.pixelColor(0, 0), QColor(Qt::red));
         QCOMPARE(hovered.pixelColor(2, 2), QColor(Qt::gray));
+    }
+
+    void hoverFrameFollowsTheMouse()
+    {
+        CalendarWidgetCustom calendar;
+        calendar.setSelectedDate(QDate(2024, 5, 15));
+        calendar.resize(calendar.sizeHint());
+        calendar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+        auto* view = qobject_cast<QAbstractItemView*>(calendar.internal_calendarView());
+        QVERIFY(view);
+        QWidget* viewport = view->viewport();
+        const QRect first = view->visualRect(view->model()->index(1, 1));
+        const QRect second = view->visualRect(view->model()->index(3, 4));
+        const auto frameIsRed = [&](const QRect& cell) {
+            const QImage picture = viewport->grab().toImage();
+            return picture.pixelColor(cell.topLeft()) == QColor(Qt::red);
+        };
+        QTest::mouseMove(viewport, first.center());
+        QTRY_VERIFY(frameIsRed(first));
+        QVERIFY(!frameIsRed(second));
+        QTest::mouseMove(viewport, second.center());
+        QTRY_VERIFY(frameIsRed(second));
+        QVERIFY(!frameIsRed(first));
     }
 };
 
