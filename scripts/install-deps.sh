@@ -17,7 +17,7 @@ TEST_PACKAGES=(
   gettext
   libimage-exiftool-perl exiv2 imagemagick libjpeg-turbo-progs
   xvfb xauth x11-apps
-  python3
+  python3 openssl
   gnome-keyring dbus libsecret-tools
   clang-14 libclang-rt-14-dev llvm-14
 )
