@@ -134,6 +134,18 @@ private:
         return pixmaps;
     }
 
+private:
+    // A loopback HTTPS server whose certificate this test made and trusts while it runs.
+    bool startHttps(TrustedCertificate& certificate, LoopbackHttpServer& server)
+    {
+        QString error;
+        if (certificate.make(mFolder.path(), &error)
+            && server.startTls(certificate.certificate(), certificate.key(), &error))
+            return true;
+        qWarning() << error;
+        return false;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -393,11 +405,8 @@ private slots:
     void downloadsOverTrustedHttps()
     {
         TrustedCertificate certificate;
-        QString error;
-        QVERIFY2(certificate.make(mFolder.path(), &error), qPrintable(error));
         LoopbackHttpServer server;
-        QVERIFY2(server.startTls(certificate.certificate(), certificate.key(), &error),
-            qPrintable(error));
+        QVERIFY(startHttps(certificate, server));
         server.setResponse(
             "/pic.png", Response::ok(pngBytes(filled(QSize(30, 20), Qt::blue)), "image/png"));
         server.setResponse("/notes.txt", Response::ok("no picture"));
@@ -421,11 +430,8 @@ private slots:
     void oversizedDownloadIsSkipped()
     {
         TrustedCertificate certificate;
-        QString error;
-        QVERIFY2(certificate.make(mFolder.path(), &error), qPrintable(error));
         LoopbackHttpServer server;
-        QVERIFY2(server.startTls(certificate.certificate(), certificate.key(), &error),
-            qPrintable(error));
+        QVERIFY(startHttps(certificate, server));
         QByteArray body = pngBytes(filled(QSize(4, 4), Qt::blue));
         body.append(QByteArray(int(ImageIconViewThread::MAX_DOWNLOAD_BYTES), '\0'));
         server.setDefaultResponse(Response::ok(body, "image/png"));
@@ -455,11 +461,8 @@ private slots:
     void stalledDownloadEnds()
     {
         TrustedCertificate certificate;
-        QString error;
-        QVERIFY2(certificate.make(mFolder.path(), &error), qPrintable(error));
         LoopbackHttpServer server;
-        QVERIFY2(server.startTls(certificate.certificate(), certificate.key(), &error),
-            qPrintable(error));
+        QVERIFY(startHttps(certificate, server));
         server.setDefaultResponse(Response::stalled(10));
         const QString local = write("after.png", pngBytes(filled(QSize(6, 6), Qt::red)));
 
