@@ -70,6 +70,15 @@ template <typename Popup> Popup* newPopup()
     return popup;
 }
 
+// A shown popup menu or panel, for the tests that treat both alike; their slots of the same
+// names are called through the meta-object, since each class declares its own.
+QWidget* shownPopup(bool menu)
+{
+    QWidget* popup = menu ? static_cast<QWidget*>(newPopup<PopupMenu>()) : newPopup<PopupPanel>();
+    QMetaObject::invokeMethod(popup, "show");
+    return popup;
+}
+
 } // namespace
 
 class TestPopups : public QObject {
@@ -285,16 +294,7 @@ void TestPopups::deactivatedPopupHidesAndGoes()
     QFETCH(bool, menu);
     MainWindowFixture fixture;
     fixture.pointAtButton();
-    QPointer<QWidget> popup;
-    if (menu) {
-        auto* p = newPopup<PopupMenu>();
-        popup = p;
-        p->show();
-    } else {
-        auto* p = newPopup<PopupPanel>();
-        popup = p;
-        p->show();
-    }
+    QPointer<QWidget> popup = shownPopup(menu);
     QVERIFY(popup->isVisible());
     sendDeactivate(popup);
     QVERIFY(popup);
@@ -357,28 +357,15 @@ void TestPopups::dragFromInsideHidesUntilItEnds()
     QFETCH(bool, menu);
     MainWindowFixture fixture;
     fixture.pointAtButton();
-    QPointer<QWidget> popup;
-    if (menu) {
-        auto* p = newPopup<PopupMenu>();
-        popup = p;
-        p->show();
-        p->onButtonDragEnter();
-    } else {
-        auto* p = newPopup<PopupPanel>();
-        popup = p;
-        p->show();
-        p->onButtonDragEnter();
-    }
+    QPointer<QWidget> popup = shownPopup(menu);
+    QMetaObject::invokeMethod(popup, "onButtonDragEnter");
     QVERIFY(!popup->isVisible());
     // The drag runs on: the popup is still there, and losing activation changes nothing.
     sendDeactivate(popup);
     QTest::qWait(300);
     QVERIFY(popup);
 
-    if (menu)
-        static_cast<PopupMenu*>(popup.data())->onButtonDragFinished();
-    else
-        static_cast<PopupPanel*>(popup.data())->onButtonDragFinished();
+    QMetaObject::invokeMethod(popup, "onButtonDragFinished");
     QTRY_VERIFY(popup.isNull());
 }
 
