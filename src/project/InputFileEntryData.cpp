@@ -5,32 +5,9 @@
 
 #include <QFileInfo>
 
-namespace {
-[[maybe_unused]] const bool registered
-    = Serializable::initClassId("InputFileEntryData", &InputFileEntryData::newInstance);
-} // namespace
+POLY_USE_RECORD_DEFINE(InputFileEntryData);
 
 InputFileEntryData::InputFileEntryData() = default;
-
-Serializable* InputFileEntryData::newInstance()
-{
-    return new InputFileEntryData();
-}
-
-QString InputFileEntryData::className() const
-{
-    return QStringLiteral("InputFileEntryData");
-}
-
-QString InputFileEntryData::classNameForInstMap() const
-{
-    return className();
-}
-
-bool InputFileEntryData::isPolyUse() const
-{
-    return true;
-}
 
 void InputFileEntryData::sync()
 {
@@ -38,19 +15,6 @@ void InputFileEntryData::sync()
     syncMember(QStringLiteral("CustomPatternOutputFile"), mCustomPatternOutputFile);
     syncMember(QStringLiteral("TypeOutput"), mTypeOutput);
     syncMember(QStringLiteral("mCustomFolder"), mCustomFolder);
-}
-
-const char* InputFileEntryData::classNameLowLevel()
-{
-    return "InputFileEntryData";
-}
-
-void InputFileEntryData::copy(const Serializable* other)
-{
-    if (const auto* source = dynamic_cast<const InputFileEntryData*>(other)) {
-        *this = *source;
-        clearSmartListParent();
-    }
 }
 
 QString InputFileEntryData::unicityPropertyHash() const

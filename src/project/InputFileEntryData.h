@@ -1,9 +1,12 @@
 #pragma once
 
 #include "InputAbstractEntryData.h"
+#include "PolyUseRecord.h"
 
 // An input entry for one translation file.
 class InputFileEntryData : public InputAbstractEntryData {
+    POLY_USE_RECORD(InputFileEntryData)
+
 public:
     enum TypeOutput {
         OUTPUT_SAME_FOLDER = 0,
@@ -13,13 +16,7 @@ public:
 
     InputFileEntryData();
 
-    static Serializable* newInstance();
-    QString className() const override;
-    QString classNameForInstMap() const override;
-    bool isPolyUse() const override;
     void sync() override;
-    const char* classNameLowLevel() override;
-    void copy(const Serializable* other) override;
 
     QString unicityPropertyHash() const override;
     bool isValid() const override;

@@ -9,51 +9,15 @@
 
 #include <algorithm>
 
-namespace {
-[[maybe_unused]] const bool registered
-    = Serializable::initClassId("InputFolderEntryData", &InputFolderEntryData::newInstance);
-} // namespace
+POLY_USE_RECORD_DEFINE(InputFolderEntryData);
 
 InputFolderEntryData::InputFolderEntryData() = default;
-
-Serializable* InputFolderEntryData::newInstance()
-{
-    return new InputFolderEntryData();
-}
-
-QString InputFolderEntryData::className() const
-{
-    return QStringLiteral("InputFolderEntryData");
-}
-
-QString InputFolderEntryData::classNameForInstMap() const
-{
-    return className();
-}
-
-bool InputFolderEntryData::isPolyUse() const
-{
-    return true;
-}
 
 void InputFolderEntryData::sync()
 {
     syncMember(QStringLiteral("source_folder"), mSourceFolder);
     syncMember(QStringLiteral("TypeOutput"), mTypeOutput);
     syncMember(QStringLiteral("output_folder"), mOutputFolder);
-}
-
-const char* InputFolderEntryData::classNameLowLevel()
-{
-    return "InputFolderEntryData";
-}
-
-void InputFolderEntryData::copy(const Serializable* other)
-{
-    if (const auto* source = dynamic_cast<const InputFolderEntryData*>(other)) {
-        *this = *source;
-        clearSmartListParent();
-    }
 }
 
 QString InputFolderEntryData::unicityPropertyHash() const

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "InputAbstractEntryData.h"
+#include "PolyUseRecord.h"
 
 #include <QSet>
 
 // An input entry for a folder whose translation files, at any depth, are all taken.
 class InputFolderEntryData : public InputAbstractEntryData {
+    POLY_USE_RECORD(InputFolderEntryData)
+
 public:
     enum TypeOutput {
         OUTPUT_CUSTOM_FOLDER = 0,
@@ -14,13 +17,7 @@ public:
 
     InputFolderEntryData();
 
-    static Serializable* newInstance();
-    QString className() const override;
-    QString classNameForInstMap() const override;
-    bool isPolyUse() const override;
     void sync() override;
-    const char* classNameLowLevel() override;
-    void copy(const Serializable* other) override;
 
     QString unicityPropertyHash() const override;
     bool isValid() const override;

@@ -1,6 +1,6 @@
 #include "FrameworkRecords.h"
 #include "LogCapture.h"
-#include "PolyUse.h"
+#include "PolyUseRecord.h"
 #include "ProjectRecords.h"
 #include "Serializable.h"
 #include "SmartList.h"
@@ -14,7 +14,7 @@
 
 // Input entries that count their instances, registered from this executable.
 class CountedEntry : public InputAbstractEntryData {
-    TEST_POLY_USE(CountedEntry)
+    POLY_USE_RECORD(CountedEntry)
 
 public:
     CountedEntry() { ++sLive; }
@@ -37,11 +37,11 @@ public:
     static int sLive;
 };
 int CountedEntry::sLive = 0;
-POLY_USE_REGISTER(CountedEntry);
+POLY_USE_RECORD_DEFINE(CountedEntry);
 
 // A registered class of the other family of lists.
 class CountedApiEntry : public TrApiAppSettingsEntry {
-    TEST_POLY_USE(CountedApiEntry)
+    POLY_USE_RECORD(CountedApiEntry)
 
 public:
     CountedApiEntry() { ++sLive; }
@@ -50,7 +50,7 @@ public:
     static int sLive;
 };
 int CountedApiEntry::sLive = 0;
-POLY_USE_REGISTER(CountedApiEntry);
+POLY_USE_RECORD_DEFINE(CountedApiEntry);
 
 // An input entry that is not meant for polymorphic lists.
 class PlainEntry : public InputAbstractEntryData {

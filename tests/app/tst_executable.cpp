@@ -160,7 +160,9 @@ private slots:
         }
         for (const char* symbol :
             { " TrApi_Deepl::KEY_PLUGIN", " TrApiSettings_Deepl::mClassCanBeDynamicalyLoaded",
-                " AppSettings::instance()", " UserApplicationSettings::mSettings" }) {
+                " InputFileEntryData::mClassCanBeDynamicalyLoaded",
+                " InputFolderEntryData::mClassCanBeDynamicalyLoaded", " AppSettings::instance()",
+                " UserApplicationSettings::mSettings" }) {
             QVERIFY2(symbols.contains(symbol), symbol);
         }
     }

@@ -1,5 +1,6 @@
 #include "Apis/Factory/FactoryModuleApiTranslate.h"
 #include "LogCapture.h"
+#include "PolyUseRecord.h"
 #include "TrApiAppSettings.h"
 #include "TrApiModule_Base.h"
 #include "TrApiProcessor.h"
@@ -13,20 +14,11 @@ const QString FAKE_KEY = QStringLiteral("fake");
 
 // The settings record of the test module; registered for polymorphic reading.
 class FakeSettings : public TrApiAppSettingsEntry {
+    POLY_USE_RECORD(FakeSettings)
+
 public:
     FakeSettings() { setKeyPlugin(FAKE_KEY); }
 
-    QString className() const override { return QStringLiteral("FakeSettings"); }
-    QString classNameForInstMap() const override { return className(); }
-    bool isPolyUse() const override { return true; }
-    const char* classNameLowLevel() override { return "FakeSettings"; }
-    void copy(const Serializable* other) override
-    {
-        if (const auto* source = dynamic_cast<const FakeSettings*>(other)) {
-            *this = *source;
-            clearSmartListParent();
-        }
-    }
     void sync() override
     {
         TrApiAppSettingsEntry::sync();
@@ -36,8 +28,7 @@ public:
 
     QString mSecret;
 };
-[[maybe_unused]] const bool fakeRegistered = Serializable::initClassId(
-    "FakeSettings", []() -> Serializable* { return new FakeSettings(); });
+POLY_USE_RECORD_DEFINE(FakeSettings);
 
 // A service that knows three languages, needs a secret and answers "T:" + the text.
 class FakeModule : public TrApiModule_Base {

@@ -36,7 +36,7 @@ InputAbstractEntryData::InputAbstractEntryData()
 
 void InputAbstractEntryData::sync() { }
 
-POLY_USE_REGISTER(InputFileEntryData);
+POLY_USE_RECORD_DEFINE(InputFileEntryData);
 
 void InputFileEntryData::sync()
 {
@@ -47,7 +47,7 @@ void InputFileEntryData::sync()
     syncMember("mCustomFolder", mCustomFolder);
 }
 
-POLY_USE_REGISTER(InputFolderEntryData);
+POLY_USE_RECORD_DEFINE(InputFolderEntryData);
 
 void InputFolderEntryData::sync()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PolyUse.h"
+#include "PolyUseRecord.h"
 #include "Serializable.h"
 #include "SmartList.h"
 
@@ -46,7 +46,7 @@ protected:
 };
 
 class InputFileEntryData : public InputAbstractEntryData {
-    TEST_POLY_USE(InputFileEntryData)
+    POLY_USE_RECORD(InputFileEntryData)
 
 public:
     void sync() override;
@@ -58,7 +58,7 @@ public:
 };
 
 class InputFolderEntryData : public InputAbstractEntryData {
-    TEST_POLY_USE(InputFolderEntryData)
+    POLY_USE_RECORD(InputFolderEntryData)
 
 public:
     void sync() override;
@@ -109,7 +109,7 @@ protected:
 // Registered from its own object file, which nothing else references: it reaches the registry
 // only because the library is linked whole.
 class TrApiSettings_Deepl : public TrApiAppSettingsEntry {
-    TEST_POLY_USE(TrApiSettings_Deepl)
+    POLY_USE_RECORD(TrApiSettings_Deepl)
 
 public:
     TrApiSettings_Deepl();

@@ -1,6 +1,6 @@
 #include "ProjectRecords.h"
 
-POLY_USE_REGISTER(TrApiSettings_Deepl);
+POLY_USE_RECORD_DEFINE(TrApiSettings_Deepl);
 
 TrApiSettings_Deepl::TrApiSettings_Deepl()
 {

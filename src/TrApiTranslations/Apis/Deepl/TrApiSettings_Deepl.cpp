@@ -12,32 +12,11 @@
 const QString TrApiSettings_Deepl::URL_API_FREE = QStringLiteral(VERDANTO_DEEPL_URL_FREE);
 const QString TrApiSettings_Deepl::URL_API_PRO = QStringLiteral(VERDANTO_DEEPL_URL_PRO);
 
-bool TrApiSettings_Deepl::mClassCanBeDynamicalyLoaded
-    = Serializable::initClassId("TrApiSettings_Deepl", &TrApiSettings_Deepl::newInstance);
+POLY_USE_RECORD_DEFINE(TrApiSettings_Deepl);
 
 TrApiSettings_Deepl::TrApiSettings_Deepl()
 {
     setKeyPlugin(TrApi_Deepl::KEY_PLUGIN);
-}
-
-Serializable* TrApiSettings_Deepl::newInstance()
-{
-    return new TrApiSettings_Deepl;
-}
-
-QString TrApiSettings_Deepl::className() const
-{
-    return QStringLiteral("TrApiSettings_Deepl");
-}
-
-QString TrApiSettings_Deepl::classNameForInstMap() const
-{
-    return className();
-}
-
-bool TrApiSettings_Deepl::isPolyUse() const
-{
-    return true;
 }
 
 void TrApiSettings_Deepl::sync()
@@ -53,18 +32,6 @@ void TrApiSettings_Deepl::sync()
     } else {
         syncMember(QStringLiteral("deepl_auth_key"), mApiDeeplAuthKey);
     }
-}
-
-const char* TrApiSettings_Deepl::classNameLowLevel()
-{
-    return "TrApiSettings_Deepl";
-}
-
-void TrApiSettings_Deepl::copy(const Serializable* other)
-{
-    if (const auto* source = dynamic_cast<const TrApiSettings_Deepl*>(other))
-        *this = *source;
-    clearSmartListParent();
 }
 
 bool TrApiSettings_Deepl::isValid() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PolyUseRecord.h"
 #include "TrApiAppSettingsEntry.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 // still read, so that it can be moved into the store.
 class TrApiSettings_Deepl : public TrApiAppSettingsEntry {
     Q_DECLARE_TR_FUNCTIONS(TrApiSettings_Deepl)
+    POLY_USE_RECORD(TrApiSettings_Deepl)
 
 public:
     enum TypeKey {
@@ -26,17 +28,10 @@ public:
     // VERDANTO_DEEPL_URL_FREE and VERDANTO_DEEPL_URL_PRO replace them (the tests' server).
     static const QString URL_API_FREE;
     static const QString URL_API_PRO;
-    static bool mClassCanBeDynamicalyLoaded;
 
     TrApiSettings_Deepl();
 
-    static Serializable* newInstance();
-    QString className() const override;
-    QString classNameForInstMap() const override;
-    bool isPolyUse() const override;
     void sync() override;
-    const char* classNameLowLevel() override;
-    void copy(const Serializable* other) override;
     bool isValid() const override;
 
     TypeKey typeApi() const { return mTypeApi; }
