@@ -64,8 +64,11 @@ function(verdanto_link target)
   endforeach()
 endfunction()
 
-set(VERDANTO_INHOUSE_LIBS QuorvUtils Serializable VerdantoCatalog GUIUtils VerdantoCore
+set(VERDANTO_INHOUSE_LIBS QuorvUtilsCore QuorvUtils Serializable VerdantoCatalog GUIUtils VerdantoCore
   VazazIzevazazez VerdantoApp)
+# The in-house libraries that need no Qt Widgets: their tests get the support code without the
+# toolkit's (tests/support), so that a test shows what the library itself links.
+set(VERDANTO_WIDGET_FREE_LIBS QuorvUtilsCore Serializable VerdantoCatalog)
 
 # verdanto_add_test(NAME SOURCES <files>... [LIBS <targets>...])
 # One Qt Test executable registered with CTest. Every test runs through
@@ -78,7 +81,13 @@ function(verdanto_add_test name)
   target_compile_definitions(${name} PRIVATE
     TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
     TEST_BUILD_DIR="${CMAKE_BINARY_DIR}")
-  verdanto_link(${name} ${ARG_LIBS} verdanto_test_support Qt5::Test)
+  set(support verdanto_test_support)
+  foreach(lib IN LISTS ARG_LIBS)
+    if(NOT lib IN_LIST VERDANTO_WIDGET_FREE_LIBS)
+      set(support verdanto_test_support_widgets)
+    endif()
+  endforeach()
+  verdanto_link(${name} ${ARG_LIBS} ${support} Qt5::Test)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   add_test(NAME ${name}
     COMMAND "${CMAKE_SOURCE_DIR}/tests/support/run-test.sh" "$<TARGET_FILE:${name}>")
@@ -107,4 +116,16 @@ endfunction()
 # keyring (see tests/support/run-test.sh); every other test has no session bus at all.
 function(verdanto_test_uses_keyring name)
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "VERDANTO_TEST_KEYRING=1")
+endfunction()
+
+# verdanto_add_link_check(NAME <test> EXECUTABLE <target> FORBIDDEN <library>...)
+# A test that fails when the executable loads one of the libraries (named without "lib" and
+# ".so", as Qt5Widgets), directly or through another one, as ldd lists them.
+function(verdanto_add_link_check)
+  cmake_parse_arguments(ARG "" "NAME;EXECUTABLE" "FORBIDDEN" ${ARGN})
+  list(JOIN ARG_FORBIDDEN "," forbidden)
+  add_test(NAME ${ARG_NAME}
+    COMMAND "${CMAKE_COMMAND}" "-DEXECUTABLE=$<TARGET_FILE:${ARG_EXECUTABLE}>"
+      "-DFORBIDDEN=${forbidden}" -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckLoadedLibraries.cmake")
+  set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT 60)
 endfunction()

@@ -6,11 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QMimeData>
-#include <QScreen>
-#include <QSet>
-#include <QWindow>
 
 const QString ApplicationUtils::DATAS_FOLDER = QStringLiteral("data/");
 
@@ -162,17 +158,6 @@ double ApplicationUtils::devicePixelRatio(const QWidget* widget)
     return 1.0;
 }
 
-bool ApplicationUtils::isDailogAsyncOpeningSafe()
-{
-    const QWindowList windows = QGuiApplication::allWindows();
-    for (const QWindow* window : windows) {
-        if (window->modality() != Qt::NonModal) {
-            return false;
-        }
-    }
-    return true;
-}
-
 QMimeData* ApplicationUtils::mimeDataCopy(const QMimeData* source)
 {
     auto* copy = new QMimeData;
@@ -191,23 +176,4 @@ QMimeData* ApplicationUtils::mimeDataCopy(const QMimeData* source)
         copy->setData(name, data);
     }
     return copy;
-}
-
-QScreen* ApplicationUtils::screenAt(const QPoint& point)
-{
-    QSet<QScreen*> visited;
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    for (QScreen* screen : screens) {
-        if (visited.contains(screen)) {
-            continue;
-        }
-        const QList<QScreen*> siblings = screen->virtualSiblings();
-        for (QScreen* sibling : siblings) {
-            if (sibling->geometry().contains(point)) {
-                return sibling;
-            }
-            visited.insert(sibling);
-        }
-    }
-    return nullptr;
 }

@@ -41,8 +41,10 @@ public:
 
     static void enableHightDPIMode();
     static double devicePixelRatio(const QWidget* widget);
+    // Toolkit (ApplicationUtilsGui.cpp, part of QuorvUtils).
     static bool isDailogAsyncOpeningSafe();
     static QMimeData* mimeDataCopy(const QMimeData* source);
+    // Toolkit.
     static QScreen* screenAt(const QPoint& point);
 
 private:

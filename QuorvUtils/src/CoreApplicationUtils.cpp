@@ -1,12 +1,6 @@
 #include "CoreApplicationUtils.h"
 
-#include "QObjectEventFilter.h"
-
-#include <QApplication>
-#include <QDebug>
-#include <QIcon>
 #include <QStringList>
-#include <QWidget>
 
 CoreApplicationUtils::CodeApplication CoreApplicationUtils::mCodeApplication
     = CoreApplicationUtils::CodeUndefined;
@@ -44,8 +38,6 @@ const ProductRow* productRow(CoreApplicationUtils::CodeApplication code)
     }
     return nullptr;
 }
-
-const char kOrganizationDomainSuffix[] = ".com";
 
 } // namespace
 
@@ -156,40 +148,4 @@ QString CoreApplicationUtils::friendLyApplicationCompleteVersion()
 QString CoreApplicationUtils::iconApplication()
 {
     return QStringLiteral(":/app-icons/icon.svg");
-}
-
-bool CoreApplicationUtils::initStartupVars()
-{
-    if (mCodeApplication == CodeUndefined) {
-        // The logger may not be usable this early; Qt's channel always is.
-        qDebug() << "initStartupVars FAILED ! initCoreApplication must be called in main !!!!";
-        return false;
-    }
-    if (QCoreApplication::instance()) {
-        QCoreApplication::setOrganizationName(mApplicationCompanyName);
-        QCoreApplication::setOrganizationDomain(
-            mApplicationCompanyName.toLower() + QLatin1String(kOrganizationDomainSuffix));
-        QCoreApplication::setApplicationName(mApplicationName);
-        QCoreApplication::setApplicationVersion(mApplicationVersion);
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            QGuiApplication::setWindowIcon(QIcon(iconApplication()));
-        }
-    }
-    return true;
-}
-
-void CoreApplicationUtils::fixOSXDialogFocusBug()
-{
-    if (!QCoreApplication::instance() || !QApplication::activeModalWidget()) {
-        return;
-    }
-    // A focus change anywhere must not leave the modal dialog behind another window.
-    QObjectEventFilter::filter(QCoreApplication::instance(), [](QObject*, QEvent* event) {
-        if (event->type() == QEvent::FocusIn) {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                modal->raise();
-            }
-        }
-        return false;
-    });
 }

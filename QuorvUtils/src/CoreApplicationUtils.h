@@ -48,6 +48,8 @@ public:
 
     static QString iconApplication();
 
+    // Toolkit (CoreApplicationUtilsGui.cpp, part of QuorvUtils): they set the window icon and
+    // watch the modal dialogs.
     static bool initStartupVars();
     static void fixOSXDialogFocusBug();
 

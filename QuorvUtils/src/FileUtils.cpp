@@ -1,7 +1,5 @@
 #include "FileUtils.h"
 
-#include "ApplicationUtils.h"
-#include "FileSystemGuiService.h"
 #include "LogUtils.h"
 #include "StringUtils.h"
 
@@ -9,9 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileIconProvider>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -670,17 +666,6 @@ bool FileUtils::old::removeDirectory(
     return result;
 }
 
-QIcon FileUtils::iconFromFilename(const QString& filePath)
-{
-    const QString sample = ApplicationUtils::pathDatas() + QStringLiteral("suffix_icons/file.")
-        + QFileInfo(filePath).suffix().toLower();
-    const QFileIconProvider provider;
-    if (QFileInfo::exists(sample)) {
-        return provider.icon(QFileInfo(sample));
-    }
-    return provider.icon(QFileInfo(filePath));
-}
-
 namespace {
 
 // Characters no file name may hold on the platforms the projects travel to.
@@ -714,20 +699,6 @@ QString FileUtils::parentFolder(const QString& path)
     const int at = path.endsWith(QLatin1Char('/')) ? lastInnerSlash(path)
                                                    : path.lastIndexOf(QLatin1Char('/'));
     return at < 0 ? path : path.left(at + 1);
-}
-
-QString FileUtils::elidedFolder(const QFontMetrics& metrics, const QString& path, int width)
-{
-    const QString elided = metrics.elidedText(path, Qt::ElideLeft, width);
-    QString shown = elided;
-    if (!shown.startsWith(QLatin1Char('/'))) {
-        const int slash = shown.indexOf(QLatin1Char('/'));
-        if (slash >= 0) {
-            // Never show a folder name cut in the middle.
-            shown = QStringLiteral("...") + shown.mid(slash);
-        }
-    }
-    return shown == QLatin1String(".../") ? elided : shown;
 }
 
 QString FileUtils::normalizeFilename(const QString& name)
@@ -766,9 +737,4 @@ QString FileUtils::fileSizeToString(qint64 size, const QLocale* locale)
 {
     const QLocale chosen = locale ? *locale : QLocale();
     return chosen.formattedDataSize(size, 2, QLocale::DataSizeTraditionalFormat);
-}
-
-void FileUtils::showFileInFolder(const QString& filePath)
-{
-    FileSystemGuiService::revealInFileExplorer(filePath);
 }

@@ -2,18 +2,20 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QIcon>
 #include <QString>
 #include <QStringList>
 
 class QDateTime;
 class QFontMetrics;
+class QIcon;
 class QLocale;
 class QIODevice;
 class QSaveFile;
 
 // Whole-file input and output, digests, folder checks and folder walks. Never instantiated.
 // Walks visit entries in name order ignoring case; no removal ever follows a symbolic link.
+// The three members marked "toolkit" are defined in FileUtilsGui.cpp, part of QuorvUtils; the
+// rest of the class is in QuorvUtilsCore, which needs no Gui, Widgets or D-Bus.
 class FileUtils {
     Q_DECLARE_TR_FUNCTIONS(FileUtils)
 
@@ -50,6 +52,7 @@ public:
         const QString& sourceFolder, const QString& destinationFolder, bool keepDestination);
     static bool removeContentDirectory(const QString& folderPath, bool recursive);
     static int removeEmptyDirs(const QString& folderPath, bool recursive);
+    // Toolkit.
     static QIcon iconFromFilename(const QString& filePath);
 
     static QByteArray readFileContent(const QString& filePath, bool logFailure = true);
@@ -88,6 +91,7 @@ public:
     static QString lastPartOfFolder(const QString& path);
     static QString nameOfLastPartFolder(const QString& path);
     static QString parentFolder(const QString& path);
+    // Toolkit.
     static QString elidedFolder(const QFontMetrics& metrics, const QString& path, int width);
 
     // File names.
@@ -97,6 +101,6 @@ public:
     static QString fixNameFileValidity(const QString& name);
     static QString fileSizeToString(qint64 size, const QLocale* locale = nullptr);
 
-    // Shows the file selected in the desktop's file manager.
+    // Toolkit: shows the file selected in the desktop's file manager.
     static void showFileInFolder(const QString& filePath);
 };

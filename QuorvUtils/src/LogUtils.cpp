@@ -1,7 +1,6 @@
 #include "LogUtils.h"
 
 #include <QByteArray>
-#include <QColor>
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -224,34 +223,6 @@ LogUtils& LogUtils::operator<<(const QRectF& rect)
 {
     mStream << "QRect(" << rect.x() << ',' << rect.y() << ' ' << rect.width() << 'x'
             << rect.height() << ')';
-    return *this;
-}
-
-LogUtils& LogUtils::operator<<(const QColor& color)
-{
-    switch (color.spec()) {
-    case QColor::Invalid:
-        mStream << "QColor(Invalid)";
-        break;
-    case QColor::Rgb:
-        mStream << "QColor(ARGB " << color.alphaF() << ", " << color.redF() << ", "
-                << color.greenF() << ", " << color.blueF() << ')';
-        break;
-    case QColor::Hsv:
-        mStream << "QColor(AHSV " << color.alphaF() << ", " << color.hsvHueF() << ", "
-                << color.hsvSaturationF() << ", " << color.valueF() << ')';
-        break;
-    case QColor::Cmyk:
-        mStream << "QColor(ACMYK " << color.alphaF() << ", " << color.cyanF() << ", "
-                << color.magentaF() << ", " << color.yellowF() << ", " << color.blackF() << ')';
-        break;
-    case QColor::Hsl:
-        mStream << "QColor(AHSL " << color.alphaF() << ", " << color.hslHueF() << ", "
-                << color.hslSaturationF() << ", " << color.lightnessF() << ')';
-        break;
-    default:
-        break;
-    }
     return *this;
 }
 

@@ -53,6 +53,7 @@ public:
     LogUtils& operator<<(const QVariant& variant);
     LogUtils& operator<<(const QRect& rect);
     LogUtils& operator<<(const QRectF& rect);
+    // Toolkit (LogUtilsGui.cpp, part of QuorvUtils).
     LogUtils& operator<<(const QColor& color);
 
     void checkSpacing();

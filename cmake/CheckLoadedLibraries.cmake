@@ -1,0 +1,26 @@
+# cmake -DEXECUTABLE=<file> -DFORBIDDEN=<name>,<name>... -P CheckLoadedLibraries.cmake
+# Fails when ldd shows that the executable loads lib<name>.so for one of the names.
+if(NOT EXISTS "${EXECUTABLE}")
+  message(FATAL_ERROR "No executable '${EXECUTABLE}'")
+endif()
+execute_process(COMMAND ldd "${EXECUTABLE}" RESULT_VARIABLE result OUTPUT_VARIABLE loaded
+  ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "ldd '${EXECUTABLE}' failed: ${errors}")
+endif()
+# Every executable here loads QtCore: without it the listing is not what we think it is.
+if(NOT loaded MATCHES "libQt5Core\\.so")
+  message(FATAL_ERROR "ldd shows no libQt5Core for '${EXECUTABLE}':\n${loaded}")
+endif()
+string(REPLACE "," ";" forbidden "${FORBIDDEN}")
+set(found "")
+foreach(name IN LISTS forbidden)
+  if(loaded MATCHES "lib${name}\\.so")
+    list(APPEND found "lib${name}")
+  endif()
+endforeach()
+if(found)
+  list(JOIN found ", " found)
+  message(FATAL_ERROR "'${EXECUTABLE}' loads ${found}:\n${loaded}")
+endif()
+message(STATUS "'${EXECUTABLE}' loads none of ${FORBIDDEN}")
