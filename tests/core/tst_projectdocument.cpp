@@ -1,6 +1,7 @@
 #include "FileFixtures.h"
 #include "InputFileEntryData.h"
 #include "InputFolderEntryData.h"
+#include "ProjectBuilder.h"
 #include "ProjectData.h"
 #include "TestSupport.h"
 #include "VerdantoIdentity.h"
@@ -10,14 +11,12 @@
 
 namespace {
 
-LangOutputEntryData outputLang(
-    const QString& iso, const QString& pattern = QString(), bool enabled = true)
+using TestSupport::ProjectBuilder;
+
+LangOutputEntryData outputLang(const QString& iso, const QString& pattern = QString(),
+    ProjectBuilder::LanguageState state = ProjectBuilder::Enabled)
 {
-    LangOutputEntryData lang;
-    lang.setLangIsoCode(iso);
-    lang.mLangFilePatternCode = pattern;
-    lang.setEnabled(enabled);
-    return lang;
+    return ProjectBuilder::outputLanguage(iso, state, pattern);
 }
 
 QStringList isoCodes(const QList<LangOutputEntryData>& langs)
@@ -73,26 +72,17 @@ void TestProjectDocument::newDocumentCarriesTheRunningVersion()
 
 void TestProjectDocument::writtenDocumentReadsBackWhole()
 {
-    ProjectData project;
-    TrConfigProject& config = project.trConfig();
-    config.setTypeProject(QStringLiteral("sphinx_po"));
-    LangReferenceData reference;
-    reference.setLangIsoCode(QStringLiteral("en"));
-    config.setLangRefItem(reference);
-    config.langRefSettings().insertItem(outputLang(QStringLiteral("fr")));
-    config.langRefSettings().insertItem(
-        outputLang(QStringLiteral("de"), QStringLiteral("de-DE"), false));
-    config.inputFilesData().setCustomOutputPath(QStringLiteral("/out/{{lang}}"));
-    InputFileEntryData file;
-    file.setSourceInputFile(QStringLiteral("/src/app.pot"));
-    file.setCustomPatternOutputFile(QStringLiteral("app_{{lang}}.pot"));
-    file.setTypeOutput(InputFileEntryData::OUTPUT_CUSTOM_GLOBAL_FOLDER);
-    config.inputFilesData().insertItem(&file);
-    InputFolderEntryData folder;
-    folder.setSourceFolder(QStringLiteral("/docs"));
-    folder.setCustomOutPutFolder(QStringLiteral("/locale/{{lang}}"));
-    folder.setTypeOutput(InputFolderEntryData::OUTPUT_CUSTOM_FOLDER);
-    config.inputFilesData().insertItem(&folder);
+    ProjectData project
+        = ProjectBuilder()
+              .type(QStringLiteral("sphinx_po"))
+              .language(QStringLiteral("fr"))
+              .language(QStringLiteral("de"), ProjectBuilder::Disabled, QStringLiteral("de-DE"))
+              .outputFolder(QStringLiteral("/out/{{lang}}"))
+              .inputFileToOutputFolder(
+                  QStringLiteral("/src/app.pot"), QStringLiteral("app_{{lang}}.pot"))
+              .inputFolder(QStringLiteral("/docs"), QStringLiteral("/locale/{{lang}}"))
+              .data();
+    const InputAbstractEntryData& file = *project.inputFilesData().entries().at(0);
 
     const QString path = mDir.filePath(QStringLiteral("roundtrip.rsl"));
     QString error;
@@ -157,7 +147,8 @@ void TestProjectDocument::insertOverwritesInPlaceIgnoringCase()
     LangOutputDatas langs;
     langs.insertItem(outputLang(QStringLiteral("fr")));
     langs.insertItem(outputLang(QStringLiteral("de")));
-    langs.insertItem(outputLang(QStringLiteral("FR"), QStringLiteral("fr-FR"), false));
+    langs.insertItem(
+        outputLang(QStringLiteral("FR"), QStringLiteral("fr-FR"), ProjectBuilder::Disabled));
     QCOMPARE(langs.langIsoCodes(), QStringList({ "FR", "de" }));
     QCOMPARE(langs.item(QStringLiteral("fr")).langPatternFile(), QStringLiteral("fr-FR"));
     QVERIFY(!langs.item(QStringLiteral("fr")).enabled());
@@ -190,8 +181,10 @@ void TestProjectDocument::moveAndRemoveKeepTheirBounds()
 void TestProjectDocument::targetLanguagesAreTheEnabledOnes()
 {
     TrConfigProject config;
-    config.langRefSettings().insertItem(outputLang(QStringLiteral("fr"), QString(), false));
-    config.langRefSettings().insertItem(outputLang(QStringLiteral("de"), QString(), false));
+    config.langRefSettings().insertItem(
+        outputLang(QStringLiteral("fr"), QString(), ProjectBuilder::Disabled));
+    config.langRefSettings().insertItem(
+        outputLang(QStringLiteral("de"), QString(), ProjectBuilder::Disabled));
     QVERIFY(config.langTargetEntries().isEmpty());
     QCOMPARE(config.allLangRefEntries().size(), 2);
     config.langRefSettings().insertItem(outputLang(QStringLiteral("de")));
@@ -326,8 +319,8 @@ void TestProjectDocument::pathsInsideTheProjectFolderAreStoredRelative()
     TrConfigProject config;
     config.setProjectFolder(folder);
     QCOMPARE(config.relativePath(path), stored);
-    QCOMPARE(QDir::cleanPath(config.absolutePath(stored)),
-        QDir::cleanPath(config.absolutePath(path)));
+    QCOMPARE(
+        QDir::cleanPath(config.absolutePath(stored)), QDir::cleanPath(config.absolutePath(path)));
 }
 
 void TestProjectDocument::everyProjectUsesTheOneModule()
