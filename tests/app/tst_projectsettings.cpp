@@ -25,6 +25,7 @@
 #include "Screenshots.h"
 #include "ShownSheet.h"
 #include "TableWidgetTexts.h"
+#include "TestSupport.h"
 #include "VerdantoIdentity.h"
 
 #include <QComboBox>
@@ -56,12 +57,8 @@ ProjectBuilder projectIn(const QString& folder, const QString& type = QStringLit
 
 QStringList sources(const ProjectData& data)
 {
-    QStringList list;
-    for (const InputAbstractEntryData* entry :
-        const_cast<ProjectData&>(data).inputFilesData().entries()) {
-        list << entry->unicityPropertyHash();
-    }
-    return list;
+    return TestSupport::textsOf(
+        data.trConfig().inputFilesData().entries(), &InputAbstractEntryData::unicityPropertyHash);
 }
 
 template <typename T> T* child(QWidget* parent, const char* name)

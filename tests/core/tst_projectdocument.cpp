@@ -9,26 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
 using TestSupport::ProjectBuilder;
-
-LangOutputEntryData outputLang(const QString& iso, const QString& pattern = QString(),
-    ProjectBuilder::LanguageState state = ProjectBuilder::Enabled)
-{
-    return ProjectBuilder::outputLanguage(iso, state, pattern);
-}
-
-QStringList isoCodes(const QList<LangOutputEntryData>& langs)
-{
-    QStringList codes;
-    for (const LangOutputEntryData& lang : langs) {
-        codes.append(lang.langIsoCode());
-    }
-    return codes;
-}
-
-} // namespace
 
 // The project file and its languages.
 class TestProjectDocument : public QObject {
@@ -52,6 +33,11 @@ private slots:
     void everyProjectUsesTheOneModule();
 
 private:
+    static QStringList isoCodes(const QList<LangOutputEntryData>& langs)
+    {
+        return TestSupport::textsOf(langs, &LangOutputEntryData::langIsoCode);
+    }
+
     QTemporaryDir mDir;
 };
 
@@ -145,15 +131,16 @@ void TestProjectDocument::handWrittenFileReadsWithItsOddShapes()
 void TestProjectDocument::insertOverwritesInPlaceIgnoringCase()
 {
     LangOutputDatas langs;
-    langs.insertItem(outputLang(QStringLiteral("fr")));
-    langs.insertItem(outputLang(QStringLiteral("de")));
-    langs.insertItem(
-        outputLang(QStringLiteral("FR"), QStringLiteral("fr-FR"), ProjectBuilder::Disabled));
+    langs.insertItem(ProjectBuilder::outputLanguage(QStringLiteral("fr")));
+    langs.insertItem(ProjectBuilder::outputLanguage(QStringLiteral("de")));
+    langs.insertItem(ProjectBuilder::outputLanguage(
+        QStringLiteral("FR"), ProjectBuilder::Disabled, QStringLiteral("fr-FR")));
     QCOMPARE(langs.langIsoCodes(), QStringList({ "FR", "de" }));
     QCOMPARE(langs.item(QStringLiteral("fr")).langPatternFile(), QStringLiteral("fr-FR"));
     QVERIFY(!langs.item(QStringLiteral("fr")).enabled());
 
-    langs.insertItem(outputLang(QString(), QStringLiteral("xx")));
+    langs.insertItem(
+        ProjectBuilder::outputLanguage(QString(), ProjectBuilder::Enabled, QStringLiteral("xx")));
     QCOMPARE(langs.entries().size(), 2);
     QVERIFY(langs.isLangConfigured(QStringLiteral("DE")));
     QCOMPARE(langs.indexOf(QStringLiteral("it")), -1);
@@ -164,7 +151,7 @@ void TestProjectDocument::moveAndRemoveKeepTheirBounds()
 {
     LangOutputDatas langs;
     for (const char* code : { "fr", "de", "it" }) {
-        langs.insertItem(outputLang(QString::fromLatin1(code)));
+        langs.insertItem(ProjectBuilder::outputLanguage(QString::fromLatin1(code)));
     }
     QVERIFY(langs.upItem(QStringLiteral("fr")));
     QVERIFY(langs.downItem(QStringLiteral("it")));
@@ -182,12 +169,12 @@ void TestProjectDocument::targetLanguagesAreTheEnabledOnes()
 {
     TrConfigProject config;
     config.langRefSettings().insertItem(
-        outputLang(QStringLiteral("fr"), QString(), ProjectBuilder::Disabled));
+        ProjectBuilder::outputLanguage(QStringLiteral("fr"), ProjectBuilder::Disabled));
     config.langRefSettings().insertItem(
-        outputLang(QStringLiteral("de"), QString(), ProjectBuilder::Disabled));
+        ProjectBuilder::outputLanguage(QStringLiteral("de"), ProjectBuilder::Disabled));
     QVERIFY(config.langTargetEntries().isEmpty());
     QCOMPARE(config.allLangRefEntries().size(), 2);
-    config.langRefSettings().insertItem(outputLang(QStringLiteral("de")));
+    config.langRefSettings().insertItem(ProjectBuilder::outputLanguage(QStringLiteral("de")));
     QCOMPARE(isoCodes(config.validLangEntries()), QStringList({ "de" }));
 }
 
@@ -221,7 +208,9 @@ void TestProjectDocument::langPatternReplacement()
     QFETCH(QString, iso);
     QFETCH(QString, pattern);
     TrConfigProject config;
-    QTEST(config.replaceLangPattern(text, outputLang(iso, pattern)), "expected");
+    QTEST(config.replaceLangPattern(
+              text, ProjectBuilder::outputLanguage(iso, ProjectBuilder::Enabled, pattern)),
+        "expected");
 }
 
 void TestProjectDocument::templateExtensionOfGettextTargets_data()

@@ -3,6 +3,7 @@
 #include "InputFolderEntryData.h"
 #include "ProjectBuilder.h"
 #include "ProjectData.h"
+#include "TestSupport.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,11 +14,7 @@ using TestSupport::ProjectBuilder;
 
 QStringList targetsOf(const QList<FileTranslationInf>& records)
 {
-    QStringList targets;
-    for (const FileTranslationInf& record : records) {
-        targets.append(record.targetFile());
-    }
-    return targets;
+    return TestSupport::textsOf(records, &FileTranslationInf::targetFile);
 }
 
 } // namespace
