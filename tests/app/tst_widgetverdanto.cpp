@@ -233,8 +233,8 @@ void TestWidgetVerdanto::failedRunSaysWhyInThePanelAndABox()
     mServer.refuseTranslationsAfter(-1);
     mServer.exportBaseUrls();
 
-    QVERIFY2(
-        box->contains("2 message(s) not translated") && box->contains(reason), qPrintable(*box));
+    QVERIFY2(box->contains("2 message(s) not translated") && box->contains(reason),
+        qPrintable(*box));
     auto* summary = panel.findChild<PanelTranslationsInfosWidget*>("widget_infos_translations");
     const QStringList texts = PanelTexts::of(summary->messages());
     QVERIFY2(texts.size() >= 2, qPrintable(texts.join('|')));

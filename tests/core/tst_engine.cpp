@@ -783,10 +783,11 @@ void TestEngine::disambiguatedMessagesKeepTheirOwnTranslations()
     writeSource("Quit");
     const QByteArray machine = marker("Open").toUtf8();
     TestSupport::createFile(path("src/app_fr.ts"),
-        tsHeader("fr") + "<message><source>Open</source><comment>verb</comment><translatorcomment>"
+        tsHeader("fr")
+            + "<message><source>Open</source><comment>verb</comment><translatorcomment>"
             + machine + "</translatorcomment><translation>Ouvrir</translation></message>\n"
-            + "<message><source>Open</source><comment>state</comment><translatorcomment>" + machine
-            + "</translatorcomment><translation>Ouvert</translation></message>\n"
+            + "<message><source>Open</source><comment>state</comment><translatorcomment>"
+            + machine + "</translatorcomment><translation>Ouvert</translation></message>\n"
             + "<message><source>Quit</source><translatorcomment>#AUTO_TR_@1@"
               "</translatorcomment><translation>Quitter</translation></message>\n"
               "</context>\n</TS>\n");
@@ -812,8 +813,8 @@ void TestEngine::translatorsWorkInTheTargetIsKept()
     // A finished translation without marker is the translator's; "#no_auto_tr" in the target
     // keeps a message away from the service as it does in the source.
     TestSupport::createFile(path("src/app_fr.ts"),
-        tsFile(
-            "fr", { { "Open", "Ouvrir", "" }, { "Save %1", "Garder %1", "#NO_AUTO_TR checked" } }));
+        tsFile("fr",
+            { { "Open", "Ouvrir", "" }, { "Save %1", "Garder %1", "#NO_AUTO_TR checked" } }));
     const TestSupport::EngineRun checkup
         = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_CHECKUP);
     VERIFY_RUN_ENDED(checkup);
@@ -857,8 +858,7 @@ void TestEngine::obsoleteMessagesAreNeitherSentNorCounted_data()
     const QByteArray poHeader
         = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
     QTest::newRow("PO #~") << "src/app.pot"
-                           << poHeader
-            + "msgid \"Open\"\nmsgstr \"\"\n\n#~ msgid \"Gone\"\n#~ msgstr \"\"\n"
+                           << poHeader + "msgid \"Open\"\nmsgstr \"\"\n\n#~ msgid \"Gone\"\n#~ msgstr \"\"\n"
                            << "src/fr.po"
                            << poHeader + "# #AUTO_TR_@1@\nmsgid \"Gone\"\nmsgstr \"Parti\"\n";
 }

@@ -308,8 +308,8 @@ void TestProjectDocument::pathsInsideTheProjectFolderAreStoredRelative()
     TrConfigProject config;
     config.setProjectFolder(folder);
     QCOMPARE(config.relativePath(path), stored);
-    QCOMPARE(
-        QDir::cleanPath(config.absolutePath(stored)), QDir::cleanPath(config.absolutePath(path)));
+    QCOMPARE(QDir::cleanPath(config.absolutePath(stored)),
+        QDir::cleanPath(config.absolutePath(path)));
 }
 
 void TestProjectDocument::everyProjectUsesTheOneModule()

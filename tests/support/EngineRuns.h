@@ -40,10 +40,12 @@ struct EngineRun {
         started();
     }
     if (!QTest::qWaitFor([&result]() { return result.finished > 0; }, timeoutMs)) {
-        result.failure = QStringLiteral("the engine did not emit finished() within %1 ms; "
-                                        "last log: \"%2\"")
-                             .arg(timeoutMs)
-                             .arg(result.logs.isEmpty() ? QString() : result.logs.last());
+        result.failure
+            = QStringLiteral("the engine did not emit finished() within %1 ms; %2")
+                  .arg(timeoutMs)
+                  .arg(result.logs.isEmpty()
+                          ? QStringLiteral("it logged nothing")
+                          : QStringLiteral("its last log: \"%1\"").arg(result.logs.last()));
     }
     // Anything queued after finished() would show here as a second emission.
     QTest::qWait(20);

@@ -29,7 +29,7 @@ public:
     // Relative paths start from this folder, as they do from the folder of a project file.
     ProjectBuilder& folder(const QString& path);
     ProjectBuilder& reference(const QString& code, const QString& pattern = QString());
-    // As a new project is before the service has listed its languages.
+    // No reference language, as in a new project made before the service listed its languages.
     ProjectBuilder& noReference();
     // An output language; the pattern code, when given, is what target names carry.
     ProjectBuilder& language(
