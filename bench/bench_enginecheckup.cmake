@@ -1,1 +1,1 @@
-verdanto_link(${BENCH_TARGET} VerdantoCore)
+verdanto_link(${BENCH_TARGET} VerdantoCore verdanto_test_projects)

@@ -5,11 +5,11 @@
 // Sizes can be changed: bench_enginecheckup [files] [messages] [languages].
 // Prints one line per figure: what, ours, the target's, ratio.
 
-#include "InputFileEntryData.h"
 #include "TrFilesTranslatorEngine.h"
 #include "TrMessageModelHelper.h"
 
 #include "PeakMemory.h"
+#include "ProjectBuilder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -99,17 +99,10 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    TrConfigProject config;
-    config.setProjectFolder(dir.path());
-    config.setTypeProject(QStringLiteral("qt_ts"));
-    LangReferenceData reference;
-    reference.setLangIsoCode(QStringLiteral("en"));
-    config.setLangRefItem(reference);
-    for (int l = 0; l < languages; ++l) {
-        LangOutputEntryData lang;
-        lang.setLangIsoCode(QString::fromLatin1(codes[l]));
-        config.langRefSettings().insertItem(lang);
-    }
+    TestSupport::ProjectBuilder project;
+    project.folder(dir.path());
+    for (int l = 0; l < languages; ++l)
+        project.language(QString::fromLatin1(codes[l]));
     QElapsedTimer generation;
     generation.start();
     for (int f = 0; f < files; ++f) {
@@ -121,11 +114,9 @@ int main(int argc, char* argv[])
                     catalogue(codes[l], f, messages, true)))
                 return 1;
         }
-        InputFileEntryData entry;
-        entry.setSourceInputFile(name + ".ts");
-        entry.setCustomPatternOutputFile(QStringLiteral("file%1_{{lang}}.ts").arg(f));
-        config.inputFilesData().insertItem(&entry);
+        project.inputFile(name + ".ts", QStringLiteral("file%1_{{lang}}.ts").arg(f));
     }
+    const TrConfigProject config = project.config();
     std::printf("generated %d sources x %d messages x %d languages in %lld ms\n", files, messages,
         languages, static_cast<long long>(generation.elapsed()));
 

@@ -1,2 +1,3 @@
-# The loopback stand-in of the translation service comes from the test support code.
-verdanto_link(${BENCH_TARGET} VerdantoCore verdanto_test_support)
+# The loopback stand-in of the translation service and the project builder come from the
+# test support code.
+verdanto_link(${BENCH_TARGET} VerdantoCore verdanto_test_projects)

@@ -7,8 +7,8 @@
 #include "Apis/Deepl/TrApiSettings_Deepl.h"
 #include "Apis/Deepl/TrApi_Deepl.h"
 #include "Apis/Factory/FactoryModuleApiTranslate.h"
-#include "EngineRuns.h"
 #include "FakeDeepLServer.h"
+#include "ProjectBuilder.h"
 #include "TrFilesTranslatorEngine.h"
 
 #include <QCoreApplication>
@@ -59,8 +59,12 @@ int main(int argc, char* argv[])
         return 1;
     file.close();
 
-    const TrConfigProject config = TestSupport::oneFileProject(dir.path(), QStringLiteral("qt_ts"),
-        QStringLiteral("app.ts"), QStringLiteral("app_{{lang}}.ts"), { QStringLiteral("fr") });
+    const TrConfigProject config
+        = TestSupport::ProjectBuilder()
+              .folder(dir.path())
+              .language(QStringLiteral("fr"))
+              .inputFile(QStringLiteral("app.ts"), QStringLiteral("app_{{lang}}.ts"))
+              .config();
 
     // The probe fills the module's language list, as before every run of the application.
     if (!FactoryModuleApiTranslate::checkCurrentService(config.pluginApiKey(), &settings)) {

@@ -1,58 +1,31 @@
 #pragma once
 
 #include "FileFixtures.h"
-#include "InputFileEntryData.h"
-#include "InputFolderEntryData.h"
-#include "LangOutputEntryData.h"
-#include "LangReferenceData.h"
-#include "ProjectData.h"
+#include "ProjectBuilder.h"
 #include "ProjectProxyGlobal.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
-// Builds a small project in a folder: a project file "demo.rsl" and its sources, and opens it
-// the way the console does (lock and plain read, no dialog).
+// A small project on disk: a project file "demo.rsl" and its sources, opened the way the
+// console does (lock and plain read, no dialog). The project itself is built through
+// `project` before it is saved.
 struct ProjectFixture {
     explicit ProjectFixture(const QString& folder)
         : folder(folder)
     {
-        config().setTypeProject(QStringLiteral("qt_ts"));
-        LangReferenceData reference;
-        reference.setLangIsoCode(QStringLiteral("en"));
-        config().setLangRefItem(reference);
     }
 
-    TrConfigProject& config() { return data.trConfig(); }
     QString path(const QString& relative) const { return QDir(folder).filePath(relative); }
-
-    void addLanguage(const QString& code, bool enabled = true)
-    {
-        LangOutputEntryData lang;
-        lang.setLangIsoCode(code);
-        lang.setEnabled(enabled);
-        config().langRefSettings().insertItem(lang);
-    }
 
     // A TS source with the given English texts, listed as an input file.
     void addTsFile(const QString& relative, const QStringList& sources)
     {
         writeTs(relative, sources);
-        InputFileEntryData entry;
-        entry.setSourceInputFile(relative);
-        entry.setCustomPatternOutputFile(
-            QFileInfo(relative).completeBaseName() + QStringLiteral("_{{lang}}.ts"));
-        config().inputFilesData().insertItem(&entry);
-    }
-
-    void addFolder(const QString& relative, const QString& output)
-    {
-        InputFolderEntryData entry;
-        entry.setSourceFolder(relative);
-        entry.setTypeOutput(0);
-        entry.setCustomOutPutFolder(output);
-        config().inputFilesData().insertItem(&entry);
+        project.inputFile(
+            relative, QFileInfo(relative).completeBaseName() + QStringLiteral("_{{lang}}.ts"));
     }
 
     void writeTs(const QString& relative, const QStringList& sources)
@@ -70,7 +43,7 @@ struct ProjectFixture {
     QString save(const QString& name = QStringLiteral("demo.rsl"))
     {
         const QString file = path(name);
-        data.save(file);
+        project.save(file);
         return file;
     }
 
@@ -80,5 +53,5 @@ struct ProjectFixture {
     }
 
     QString folder;
-    ProjectData data;
+    TestSupport::ProjectBuilder project;
 };

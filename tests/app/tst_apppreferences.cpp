@@ -15,6 +15,7 @@
 #include "WorkingProjectFolderHelper.h"
 
 #include "ModalDialogs.h"
+#include "ProjectBuilder.h"
 #include "Screenshots.h"
 #include "ShownSheet.h"
 #include "VerdantoIdentity.h"
@@ -132,9 +133,7 @@ private slots:
     {
         QCOMPARE(checkupsAfter(true), 0);
         const QString file = mDir.filePath("demo.rsl");
-        ProjectData data;
-        data.trConfig().setTypeProject(QStringLiteral("qt_ts"));
-        QVERIFY(data.save(file));
+        QVERIFY(TestSupport::ProjectBuilder().noReference().save(file));
         QVERIFY(ProjectProxyGlobal::instance()->openProjectFromConsole(file));
         QCOMPARE(checkupsAfter(false), 0);
         QCOMPARE(checkupsAfter(true), 1);

@@ -337,7 +337,7 @@ void TestEndToEnd::abortStopsEachPhase()
             sources << QString("Message %1 of file %2").arg(i).arg(file);
         fixture.addTsFile(QString("src/app%1.ts").arg(file), sources);
     }
-    fixture.addLanguage("fr");
+    fixture.project.language("fr");
     AppSettings* settings = AppSettings::instance();
     settings->mOpenProjectsDialog = false;
     settings->openProject(fixture.save());

@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-
 // The run panel speaks French through the compiled catalogue of the data folder: lupdate's
 // contexts are the ones the code asks for at run time.
 class TestFrenchInterface : public QObject {
@@ -74,8 +73,8 @@ void TestFrenchInterface::runPanelTilesAndConfirmationAreFrench()
     panel.resize(610, 550);
     mFixture.reset(new ProjectFixture(mTemp.filePath("run")));
     mFixture->addTsFile("app.ts", { "Open", "Save %1" });
-    mFixture->addLanguage("fr");
-    mFixture->addLanguage("de");
+    mFixture->project.language("fr");
+    mFixture->project.language("de");
     QString error;
     QVERIFY2(mFixture->open(&error), qPrintable(error));
     QVERIFY(waitIdle(panel));

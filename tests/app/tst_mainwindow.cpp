@@ -1,4 +1,3 @@
-#include "PanelTexts.h"
 #include "Apis/Deepl/TrApiSettings_Deepl.h"
 #include "AppLanguageInitializer/AppLanguageInitializerDialog.h"
 #include "AppSettings.h"
@@ -13,8 +12,10 @@
 #include "MainWindow/MainWindow.h"
 #include "MainWindow/WidgetVerdanto.h"
 #include "ModalDialogs.h"
+#include "PanelTexts.h"
 #include "Preferences/MyAppPreferencesDialog.h"
 #include "Project.h"
+#include "ProjectBuilder.h"
 #include "ProjectData.h"
 #include "ProjectFixture.h"
 #include "ProjectManager/ProjectManagerDialog.h"
@@ -75,20 +76,14 @@ QString lockFileOf(const QString& project)
 // A Qt project with French and German, enabled or not, in the projects folder.
 QString writeProject(const QString& name, bool languagesEnabled)
 {
-    ProjectData data;
-    data.trConfig().setTypeProject(QStringLiteral("qt_ts"));
-    LangReferenceData reference;
-    reference.setLangIsoCode(QStringLiteral("en"));
-    data.trConfig().setLangRefItem(reference);
-    for (const char* code : { "fr", "de" }) {
-        LangOutputEntryData language;
-        language.setLangIsoCode(QLatin1String(code));
-        language.setEnabled(languagesEnabled);
-        data.langRefSettings().insertItem(language);
-    }
+    const auto state = languagesEnabled ? TestSupport::ProjectBuilder::Enabled
+                                        : TestSupport::ProjectBuilder::Disabled;
     const QString path = WorkingProjectFolderHelper::currentWorkingFolder() + name + ".rsl";
     QString error;
-    if (!data.save(path, &error))
+    if (!TestSupport::ProjectBuilder()
+             .language(QStringLiteral("fr"), state)
+             .language(QStringLiteral("de"), state)
+             .save(path, &error))
         qWarning() << "cannot write" << path << error;
     return path;
 }
@@ -431,13 +426,13 @@ private slots:
         const QString folder = WorkingProjectFolderHelper::currentWorkingFolder();
         ProjectFixture known(folder);
         known.addTsFile("app.ts", { "Open", "Save %1", "Quit" });
-        known.addLanguage("fr");
-        known.addLanguage("de");
+        known.project.language("fr");
+        known.project.language("de");
         presetSettings(false, false, known.save("known.rsl"));
         ProjectFixture unknown(folder + "other");
-        unknown.config().setTypeProject("android_xml");
+        unknown.project.type("android_xml");
         unknown.addTsFile("app.ts", { "Open" });
-        unknown.addLanguage("fr");
+        unknown.project.language("fr");
         const QString unknownPath = unknown.save("unknown.rsl");
 
         MainWindow window;

@@ -11,6 +11,7 @@
 
 #include "LangChooserAnswer.h"
 #include "ModalDialogs.h"
+#include "ProjectBuilder.h"
 #include "Screenshots.h"
 #include "TableWidgetTexts.h"
 #include "VerdantoIdentity.h"
@@ -25,23 +26,12 @@
 
 namespace {
 
-// Output languages given as "code", "code:pattern" or "-code" (disabled).
-ProjectData projectWith(const QStringList& langs)
+using TestSupport::ProjectBuilder;
+
+// A Qt project with these output languages, all enabled.
+ProjectData projectWith(const QStringList& codes)
 {
-    ProjectData data;
-    data.trConfig().setTypeProject(QStringLiteral("qt_ts"));
-    LangReferenceData ref;
-    ref.setLangIsoCode(QStringLiteral("en"));
-    data.trConfig().setLangRefItem(ref);
-    for (QString text : langs) {
-        LangOutputEntryData lang;
-        lang.setEnabled(!text.startsWith(QLatin1Char('-')));
-        text.remove(QLatin1Char('-'));
-        lang.setLangIsoCode(text.section(QLatin1Char(':'), 0, 0));
-        lang.mLangFilePatternCode = text.section(QLatin1Char(':'), 1);
-        data.langRefSettings().insertItem(lang);
-    }
-    return data;
+    return ProjectBuilder().languages(codes).data();
 }
 
 QStringList codesOf(const ProjectData& data)
@@ -65,7 +55,12 @@ private slots:
 
     void tableShowsEveryLanguageAndPaintsTheDisabledOnes()
     {
-        ProjectData data = projectWith({ "fr:fra", "-de", "pt_BR" });
+        ProjectData data
+            = ProjectBuilder()
+                  .language(QStringLiteral("fr"), ProjectBuilder::Enabled, QStringLiteral("fra"))
+                  .language(QStringLiteral("de"), ProjectBuilder::Disabled)
+                  .language(QStringLiteral("pt_BR"))
+                  .data();
         MultiLangTableWidget table(nullptr, &data);
         QCOMPARE(TestSupport::columnTexts(&table, 1), QStringList({ "fra", "de", "pt_BR" }));
         QCOMPARE(table.item(1, 0)->text(), QStringLiteral("Deutsch"));
@@ -108,7 +103,10 @@ private slots:
 
     void severalLanguagesSkipTheListedOnes()
     {
-        ProjectData data = projectWith({ "-fr:fra" });
+        ProjectData data
+            = ProjectBuilder()
+                  .language(QStringLiteral("fr"), ProjectBuilder::Disabled, QStringLiteral("fra"))
+                  .data();
         WidgetMultilangEdition editor(nullptr, &data);
         QSignalSpy modified(&editor, &WidgetMultilangEdition::modified);
         editor.addLang({ "de", "FR", "fr_CA", "it" });
@@ -181,7 +179,11 @@ private slots:
 
     void editingGoesThroughTheLanguageDialog()
     {
-        ProjectData data = projectWith({ "fr", "de:ger" });
+        ProjectData data
+            = ProjectBuilder()
+                  .language(QStringLiteral("fr"))
+                  .language(QStringLiteral("de"), ProjectBuilder::Enabled, QStringLiteral("ger"))
+                  .data();
         WidgetMultilangEdition editor(nullptr, &data);
         editor.table()->selectRow(1);
         QSignalSpy modified(&editor, &WidgetMultilangEdition::modified);
@@ -249,7 +251,8 @@ private slots:
 
     void sheetReportsWhenNoLanguageIsEnabled()
     {
-        ProjectData data = projectWith({ "-fr" });
+        ProjectData data
+            = ProjectBuilder().language(QStringLiteral("fr"), ProjectBuilder::Disabled).data();
         OutputLanguagesProjectSheet sheet(QStringLiteral("Languages"), &data);
         auto* error = sheet.findChild<QLabel*>(QStringLiteral("label_error_message"));
         SettingsSheetCheckInfos infos;
@@ -271,8 +274,7 @@ private slots:
     void sheetReportsAMissingReferenceLanguageAndStillAccepts()
     {
         // As a new project is made before the service has listed its languages.
-        ProjectData data = projectWith({ "fr" });
-        data.trConfig().setLangRefItem(LangReferenceData());
+        ProjectData data = ProjectBuilder().noReference().language(QStringLiteral("fr")).data();
         OutputLanguagesProjectSheet sheet(QStringLiteral("Languages"), &data);
         auto* error = sheet.findChild<QLabel*>(QStringLiteral("label_error_message"));
         SettingsSheetCheckInfos infos;
@@ -297,10 +299,10 @@ private slots:
 
     void referenceChooserSetsTheCodeAndAlwaysSignals()
     {
-        ProjectData data = projectWith({ "fr" });
-        LangReferenceData ref = data.trConfig().langRefItem();
-        ref.mLangFilePatternCode = QStringLiteral("en_GB");
-        data.trConfig().setLangRefItem(ref);
+        ProjectData data = ProjectBuilder()
+                               .reference(QStringLiteral("en"), QStringLiteral("en_GB"))
+                               .language(QStringLiteral("fr"))
+                               .data();
         OutputLanguagesProjectSheet sheet(QStringLiteral("Languages"), &data);
         QSignalSpy modified(&sheet, &BaseSettingsSheet::modified);
 

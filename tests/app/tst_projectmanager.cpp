@@ -10,6 +10,7 @@
 #include "LockHolder.h"
 #include "ModalDialogs.h"
 #include "Project.h"
+#include "ProjectBuilder.h"
 #include "ProjectData.h"
 #include "ProjectProxyGlobal.h"
 #include "ShellFixtures.h"
@@ -33,9 +34,7 @@ namespace {
 
 void writeProject(const QString& path, const QString& type = "qt_ts")
 {
-    ProjectData data;
-    data.trConfig().setTypeProject(type);
-    QVERIFY(data.save(path));
+    QVERIFY(TestSupport::ProjectBuilder().type(type).noReference().save(path));
 }
 
 QString lockOf(const QString& path)

@@ -21,9 +21,11 @@
 #include "FileDrops.h"
 #include "FileFixtures.h"
 #include "ModalDialogs.h"
+#include "ProjectBuilder.h"
 #include "Screenshots.h"
 #include "ShownSheet.h"
 #include "TableWidgetTexts.h"
+#include "TestSupport.h"
 #include "VerdantoIdentity.h"
 
 #include <QComboBox>
@@ -44,29 +46,19 @@
 
 namespace {
 
-// The project document as the dialog's sheets see it, with its file in folder.
-ProjectData projectIn(const QString& folder, const QString& type)
+using TestSupport::ProjectBuilder;
+
+// The project document as the dialog's sheets see it, with its file in folder: English to
+// French.
+ProjectBuilder projectIn(const QString& folder, const QString& type = QStringLiteral("qt_ts"))
 {
-    ProjectData data;
-    data.trConfig().setTypeProject(type);
-    LangReferenceData ref;
-    ref.setLangIsoCode(QStringLiteral("en"));
-    data.trConfig().setLangRefItem(ref);
-    LangOutputEntryData fr;
-    fr.setLangIsoCode(QStringLiteral("fr"));
-    data.langRefSettings().insertItem(fr);
-    data.trConfig().setProjectFolder(folder);
-    return data;
+    return ProjectBuilder().type(type).language(QStringLiteral("fr")).folder(folder);
 }
 
 QStringList sources(const ProjectData& data)
 {
-    QStringList list;
-    for (const InputAbstractEntryData* entry :
-        const_cast<ProjectData&>(data).inputFilesData().entries()) {
-        list << entry->unicityPropertyHash();
-    }
-    return list;
+    return TestSupport::textsOf(
+        data.trConfig().inputFilesData().entries(), &InputAbstractEntryData::unicityPropertyHash);
 }
 
 template <typename T> T* child(QWidget* parent, const char* name)
@@ -92,14 +84,11 @@ private:
     Project* openProject(const QString& type = QStringLiteral("qt_ts"))
     {
         const QString file = path("demo.rsl");
-        ProjectData data = projectIn(mDir.path(), type);
         const QString source = path("src/app.ts");
         TestSupport::createFile(source);
-        InputFileEntryData entry;
-        entry.setSourceInputFile(source);
-        entry.setCustomPatternOutputFile(QStringLiteral("app_{{lang}}.ts"));
-        data.inputFilesData().insertItem(&entry);
-        if (!data.save(file)) {
+        if (!projectIn(mDir.path(), type)
+                 .inputFile(source, QStringLiteral("app_{{lang}}.ts"))
+                 .save(file)) {
             return nullptr;
         }
         QString error;
@@ -148,7 +137,7 @@ private slots:
 
     void droppedPathsAreCheckedAgainstTypeAndList()
     {
-        ProjectData data = projectIn(mDir.path(), QStringLiteral("web_generic_po"));
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("web_generic_po")).data();
         WidgetInputFilesEdition editor(nullptr, &data);
         QSignalSpy modified(&editor, &WidgetInputFilesEdition::modified);
         TestSupport::createFile(path("drop/app-pt_BR.PO"));
@@ -178,7 +167,7 @@ private slots:
 
     void refusedPathsCarryTheirReason()
     {
-        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        ProjectData data = projectIn(mDir.path()).data();
         WidgetInputFilesEdition editor(nullptr, &data);
         TestSupport::createFile(path("why/a.po"));
         TestSupport::createFile(path("why/b.ts"));
@@ -196,7 +185,7 @@ private slots:
 
     void editingAFileEntryGoesThroughItsDialog()
     {
-        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        ProjectData data = projectIn(mDir.path()).data();
         TestSupport::createFile(path("edit/app-de.ts"));
         WidgetInputFilesEdition editor(nullptr, &data);
         QList<TrInputFileInfos> infos { TrInputFileInfos(path("edit/app-de.ts"), false) };
@@ -252,7 +241,7 @@ private slots:
         QFETCH(QString, error);
         TestSupport::createFile(path("ok/app-de.ts"));
         TestSupport::createFile(path("ok/app-fr.ts"));
-        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        ProjectData data = projectIn(mDir.path()).data();
         InputFileEntryData entry;
         entry.setSourceInputFile(path(source));
         entry.setCustomPatternOutputFile(pattern);
@@ -271,7 +260,7 @@ private slots:
 
     void fileDialogTakesARelativeSourceFromTheProjectFolder()
     {
-        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        ProjectData data = projectIn(mDir.path()).data();
         TestSupport::createFile(path("rel/app_de.ts"));
         InputFileEntryData entry;
         entry.setSourceInputFile(QStringLiteral("rel/app_de.ts"));
@@ -283,7 +272,7 @@ private slots:
 
     void folderDialogKeepsTheTargetEditForItsOwnFolder()
     {
-        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        ProjectData data = projectIn(mDir.path()).data();
         InputFolderEntryData entry;
         entry.setSourceFolder(path("my tree"));
         entry.setTypeOutput(InputFolderEntryData::OUTPUT_CUSTOM_FOLDER);
@@ -309,7 +298,7 @@ private slots:
 
     void addMenuNamesTheAcceptedSuffixes()
     {
-        ProjectData data = projectIn(mDir.path(), QStringLiteral("web_generic_po"));
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("web_generic_po")).data();
         WidgetInputFilesEdition editor(nullptr, &data);
         editor.addItem();
         QStringList texts;
@@ -328,7 +317,7 @@ private slots:
 
     void chosenFilesOpenTheDialogOnTheFirstOneAdded()
     {
-        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        ProjectData data = projectIn(mDir.path()).data();
         TestSupport::createFile(path("pick/one_de.ts"));
         TestSupport::createFile(path("pick/two.ts"));
         WidgetInputFilesEdition editor(nullptr, &data);
@@ -353,7 +342,7 @@ private slots:
 
     void aChosenFolderIsAddedEachTime()
     {
-        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        ProjectData data = projectIn(mDir.path()).data();
         QVERIFY(QDir(mDir.path()).mkpath(QStringLiteral("empty tree")));
         WidgetInputFilesEdition editor(nullptr, &data);
         for (int time = 0; time < 2; ++time) {
@@ -377,8 +366,8 @@ private slots:
         QTemporaryDir first;
         QTemporaryDir second;
         QVERIFY(first.isValid() && second.isValid());
-        ProjectData data = projectIn(first.path(), QStringLiteral("qt_ts"));
-        data.inputFilesData().setCustomOutputPath(QStringLiteral("./out/{{lang}}/"));
+        ProjectData data
+            = projectIn(first.path()).outputFolder(QStringLiteral("./out/{{lang}}/")).data();
         TestSupport::createFile(first.filePath("src/app_de.ts"));
         TestSupport::createFile(first.filePath("tr/deep/x.ts"));
         TestSupport::createFile(path("elsewhere/app_it.ts"));
@@ -424,7 +413,7 @@ private slots:
         QFETCH(QString, opened);
         QVERIFY(QDir().mkpath(path("project/sub")));
         QVERIFY(QDir().mkpath(path("other")));
-        ProjectData data = projectIn(path("project"), QStringLiteral("qt_ts"));
+        ProjectData data = projectIn(path("project"), QStringLiteral("qt_ts")).data();
         QString& setting = folder ? AppSettings::instance()->mLastFolderAddFolder
                                   : AppSettings::instance()->mLastFolderAddFiles;
         setting = last.isEmpty() ? QString() : path(last);
@@ -447,7 +436,7 @@ private slots:
 
     void removeAsksFirst()
     {
-        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        ProjectData data = projectIn(mDir.path()).data();
         TestSupport::createFile(path("rm/a.ts"));
         TestSupport::createFile(path("rm/b.ts"));
         WidgetInputFilesEdition editor(nullptr, &data);
@@ -486,12 +475,11 @@ private slots:
         QFETCH(QList<int>, selected);
         QFETCH(QString, order);
         QFETCH(int, moves);
-        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        ProjectBuilder project = projectIn(mDir.path());
         for (const char* name : { "a", "b", "c" }) {
-            InputFileEntryData entry;
-            entry.setSourceInputFile(QString::fromLatin1(name));
-            data.inputFilesData().insertItem(&entry);
+            project.inputFile(QString::fromLatin1(name), QString());
         }
+        ProjectData data = project.data();
         InputFilesTableWidget table(nullptr, &data);
         QSignalSpy modified(&table, &InputFilesTableWidget::modified);
         table.setRangeSelected(
@@ -504,13 +492,12 @@ private slots:
 
     void longFolderTargetKeepsItsLanguagePartInSight()
     {
-        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
         TestSupport::createFile(path("long/tree/app.ts"));
-        InputFolderEntryData entry;
-        entry.setSourceFolder(QStringLiteral("long/tree"));
-        data.inputFilesData().insertItem(&entry);
-        data.inputFilesData().setCustomOutputPath(
-            QStringLiteral("./translations/for/the/web/site/and/its/many/pages/{{lang}}/"));
+        ProjectData data = projectIn(mDir.path())
+                               .inputFolderToOutputFolder(QStringLiteral("long/tree"))
+                               .outputFolder(QStringLiteral(
+                                   "./translations/for/the/web/site/and/its/many/pages/{{lang}}/"))
+                               .data();
         InputFilesProjectSheet sheet(QStringLiteral("Input files"), &data);
         sheet.resize(420, 360);
         sheet.show();
@@ -543,7 +530,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        ProjectData data = projectIn(mDir.path()).data();
         InputFilesProjectSheet sheet(QStringLiteral("Input"), &data);
         child<QLineEdit>(&sheet, "edit_custom_path")->setText(typed);
         QCOMPARE(data.inputFilesData().customOutputPath(), typed);
@@ -554,11 +541,9 @@ private slots:
 
     void targetColumnFollowsTheCustomFolder()
     {
-        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
         QDir(mDir.path()).mkpath(QStringLiteral("folder"));
-        InputFolderEntryData folder;
-        folder.setSourceFolder(QStringLiteral("folder"));
-        data.inputFilesData().insertItem(&folder);
+        ProjectData data
+            = projectIn(mDir.path()).inputFolderToOutputFolder(QStringLiteral("folder")).data();
         InputFilesProjectSheet sheet(QStringLiteral("Input"), &data);
         auto* edit = child<QLineEdit>(&sheet, "edit_custom_path");
         const QTableWidget* table = sheet.editor()->table();
@@ -570,7 +555,7 @@ private slots:
 
     void checkStepShowsTheFirstEntryError()
     {
-        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        ProjectData data = projectIn(mDir.path()).data();
         InputFilesProjectSheet sheet(QStringLiteral("Input"), &data);
         SettingsSheetCheckInfos empty;
         QVERIFY(!sheet.checkInformationSettings(&empty));

@@ -1,10 +1,9 @@
-#include "InputFileEntryData.h"
-#include "InputFolderEntryData.h"
 #include "Project.h"
 #include "ResetTranslations/ResetTranslationsDialog.h"
 
 #include "FileFixtures.h"
 #include "ModalDialogs.h"
+#include "ProjectBuilder.h"
 #include "VerdantoIdentity.h"
 
 #include <QAbstractButton>
@@ -15,19 +14,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
-namespace {
-
-void addLang(ProjectData& data, const QString& code, bool enabled = true)
-{
-    LangOutputEntryData lang;
-    lang.setLangIsoCode(code);
-    lang.setEnabled(enabled);
-    data.langRefSettings().insertItem(lang);
-}
-
-} // namespace
+using TestSupport::ProjectBuilder;
 
 class TestResetTranslations : public QObject {
     Q_OBJECT
@@ -41,34 +31,26 @@ private:
 
     // A Qt project whose file lies in the test folder: a file next to its source, a file
     // and a folder going to the project's folder out/{{lang}}; languages fr, de and it (off).
-    void makeProject()
+    // change, when given, alters the project before it is used.
+    void makeProject(const std::function<void(ProjectBuilder&)>& change = {})
     {
         mDir.reset(new QTemporaryDir);
         QVERIFY(mDir->isValid());
         mProject.reset(new Project(nullptr, path("demo.rsl")));
-        ProjectData& data = *mProject->projectData();
-        data.trConfig().setTypeProject(QStringLiteral("qt_ts"));
-        data.trConfig().setProjectFolder(mDir->path());
-        LangReferenceData ref;
-        ref.setLangIsoCode(QStringLiteral("en"));
-        data.trConfig().setLangRefItem(ref);
-        addLang(data, QStringLiteral("fr"));
-        addLang(data, QStringLiteral("de"));
-        addLang(data, QStringLiteral("it"), false);
-        data.inputFilesData().setCustomOutputPath(QStringLiteral("./out/{{lang}}/"));
-
-        InputFileEntryData beside;
-        beside.setSourceInputFile(QStringLiteral("src/b.ts"));
-        beside.setCustomPatternOutputFile(QStringLiteral("b_{{lang}}.ts"));
-        data.inputFilesData().insertItem(&beside);
-        InputFileEntryData global;
-        global.setSourceInputFile(QStringLiteral("src/app.ts"));
-        global.setCustomPatternOutputFile(QStringLiteral("app_{{lang}}.ts"));
-        global.setTypeOutput(InputFileEntryData::OUTPUT_CUSTOM_GLOBAL_FOLDER);
-        data.inputFilesData().insertItem(&global);
-        InputFolderEntryData tree;
-        tree.setSourceFolder(QStringLiteral("tree"));
-        data.inputFilesData().insertItem(&tree);
+        ProjectBuilder project;
+        project.folder(mDir->path())
+            .language(QStringLiteral("fr"))
+            .language(QStringLiteral("de"))
+            .language(QStringLiteral("it"), ProjectBuilder::Disabled)
+            .outputFolder(QStringLiteral("./out/{{lang}}/"))
+            .inputFile(QStringLiteral("src/b.ts"), QStringLiteral("b_{{lang}}.ts"))
+            .inputFileToOutputFolder(
+                QStringLiteral("src/app.ts"), QStringLiteral("app_{{lang}}.ts"))
+            .inputFolderToOutputFolder(QStringLiteral("tree"));
+        if (change) {
+            change(project);
+        }
+        mProject->projectData()->trConfig() = project.config();
 
         for (const char* file : { "src/b.ts", "src/app.ts", "tree/sub/a.ts", "src/b_fr.ts",
                  "src/b_de.ts", "out/fr/app_fr.ts", "out/fr/sub/a.ts", "out/fr/mine/notes.txt",
@@ -130,18 +112,13 @@ private slots:
 
     void aFileThatCannotBeRemovedIsReported()
     {
-        makeProject();
         // A file no process may remove, even as root, stands where a French target would be.
-        ProjectData& data = *mProject->projectData();
-        data.inputFilesData().setCustomOutputPath(QStringLiteral("/proc/"));
-        LangOutputEntryData fr = data.langRefSettings().item(QStringLiteral("fr"));
-        fr.mLangFilePatternCode = QStringLiteral("n");
-        data.langRefSettings().insertItem(fr);
-        InputFileEntryData stuck;
-        stuck.setSourceInputFile(QStringLiteral("src/b.ts"));
-        stuck.setCustomPatternOutputFile(QStringLiteral("versio{{lang}}"));
-        stuck.setTypeOutput(InputFileEntryData::OUTPUT_CUSTOM_GLOBAL_FOLDER);
-        data.inputFilesData().insertItem(&stuck);
+        makeProject([](ProjectBuilder& project) {
+            project.outputFolder(QStringLiteral("/proc/"))
+                .language(QStringLiteral("fr"), ProjectBuilder::Enabled, QStringLiteral("n"))
+                .inputFileToOutputFolder(
+                    QStringLiteral("src/b.ts"), QStringLiteral("versio{{lang}}"));
+        });
         QVERIFY(QFileInfo(QStringLiteral("/proc/version")).isFile());
         TestSupport::createFile(path("src/b_n.ts"));
 

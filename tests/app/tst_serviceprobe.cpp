@@ -75,7 +75,7 @@ QString TestServiceProbe::saveProject()
 {
     mFixture.reset(new ProjectFixture(mTemp->path()));
     mFixture->addTsFile("app.ts", { "Open" });
-    mFixture->addLanguage("fr");
+    mFixture->project.language("fr");
     return mFixture->save();
 }
 

@@ -105,19 +105,17 @@ void TestSummaryPanels::inputFilesTile()
     QFETCH(QString, shape);
     QFETCH(QStringList, expected);
     ProjectFixture fixture(folder());
-    fixture.addLanguage("fr");
+    fixture.project.language("fr");
     if (shape == "missing") {
-        InputFileEntryData entry;
-        entry.setSourceInputFile("gone.ts");
-        fixture.config().inputFilesData().insertItem(&entry);
+        fixture.project.inputFile("gone.ts", QString());
     } else if (shape == "mixed") {
         fixture.addTsFile("app.ts", { "Open" });
         fixture.writeTs("full/a.ts", { "A" });
         fixture.writeTs("full/b.ts", { "B" });
         fixture.writeTs("full/c.ts", { "C" });
         QDir().mkpath(fixture.path("empty"));
-        fixture.addFolder("full", "out/{{lang}}");
-        fixture.addFolder("empty", "out2/{{lang}}");
+        fixture.project.inputFolder("full", "out/{{lang}}");
+        fixture.project.inputFolder("empty", "out2/{{lang}}");
     }
     QVERIFY(fixture.open());
 
@@ -135,9 +133,9 @@ void TestSummaryPanels::languagesTile()
 {
     ProjectFixture fixture(folder());
     fixture.addTsFile("app.ts", { "Open" });
-    fixture.addLanguage("fr");
-    fixture.addLanguage("de");
-    fixture.addLanguage("it", false);
+    fixture.project.language("fr");
+    fixture.project.language("de");
+    fixture.project.language("it", TestSupport::ProjectBuilder::Disabled);
     QVERIFY(fixture.open());
 
     IconUIEntryLanguagesWidget tile;
@@ -157,7 +155,7 @@ void TestSummaryPanels::languagesTileWithEveryLanguageDisabled()
 {
     ProjectFixture fixture(folder());
     fixture.addTsFile("app.ts", { "Open" });
-    fixture.addLanguage("fr", false);
+    fixture.project.language("fr", TestSupport::ProjectBuilder::Disabled);
     QVERIFY(fixture.open());
 
     IconUIEntryLanguagesWidget tile;
@@ -173,8 +171,8 @@ void TestSummaryPanels::translationPanelCountsAndCost()
 {
     ProjectFixture fixture(folder());
     fixture.addTsFile("app.ts", { "Open" });
-    fixture.addLanguage("fr");
-    fixture.addLanguage("de");
+    fixture.project.language("fr");
+    fixture.project.language("de");
     QVERIFY(fixture.open());
 
     PanelTranslationsInfosWidget panel;
@@ -215,7 +213,7 @@ void TestSummaryPanels::translationPanelShowsOnlyCountsOfThisProject()
 {
     ProjectFixture fixture(folder());
     fixture.addTsFile("app.ts", { "Open" });
-    fixture.addLanguage("fr");
+    fixture.project.language("fr");
     QVERIFY(fixture.open());
 
     PanelTranslationsInfosWidget panel;
@@ -281,11 +279,9 @@ void TestSummaryPanels::languagesTileShowsItsLastLineWhole()
 {
     ProjectFixture fixture(folder());
     fixture.addTsFile("app.ts", { "Open" });
-    fixture.addLanguage("fr");
-    fixture.addLanguage("de");
-    LangReferenceData reference;
-    reference.setLangIsoCode("de");
-    fixture.config().setLangRefItem(reference);
+    fixture.project.language("fr");
+    fixture.project.language("de");
+    fixture.project.reference("de");
     QVERIFY(fixture.open());
 
     // The size the run panel gives a tile.
@@ -306,6 +302,7 @@ void TestSummaryPanels::languagesTileShowsItsLastLineWhole()
 
     // The reference language line wraps there; new text on a tile already shown takes the room
     // it needs.
+    LangReferenceData reference;
     reference.setLangIsoCode("en_US");
     ProjectProxyGlobal::project()->projectData()->trConfig().setLangRefItem(reference);
     tile.updateGui();

@@ -98,7 +98,7 @@ void TestWidgetVerdanto::openDemo(const QStringList& languages)
     mFixture.reset(new ProjectFixture(mTemp->path()));
     mFixture->addTsFile("app.ts", { "Open", "Save %1" });
     for (const QString& code : languages)
-        mFixture->addLanguage(code);
+        mFixture->project.language(code);
     QString error;
     QVERIFY2(mFixture->open(&error), qPrintable(error));
 }
@@ -109,7 +109,7 @@ QString TestWidgetVerdanto::saveWithSlowProbe()
 {
     mFixture.reset(new ProjectFixture(mTemp->path()));
     mFixture->addTsFile("app.ts", { "Open" });
-    mFixture->addLanguage("fr");
+    mFixture->project.language("fr");
     mServer.setLatencyMs(400);
     return mFixture->save();
 }
@@ -183,7 +183,7 @@ void TestWidgetVerdanto::abortStopsATranslation()
     for (int i = 0; i < 80; ++i)
         many << QString("Message %1").arg(i);
     mFixture->addTsFile("app.ts", many);
-    mFixture->addLanguage("fr");
+    mFixture->project.language("fr");
     QVERIFY(mFixture->open());
     QVERIFY(waitIdle(panel));
 

@@ -2,9 +2,8 @@
 #include "EngineRuns.h"
 #include "FileFixtures.h"
 #include "GettextTools.h"
-#include "InputFileEntryData.h"
 #include "InputFileProcessThreadPooler.h"
-#include "InputFolderEntryData.h"
+#include "ProjectBuilder.h"
 #include "TestSupport.h"
 #include "TrApiModule_Base.h"
 #include "TrApiProcessorContext.h"
@@ -177,7 +176,10 @@ private slots:
     void outcomeTellsWhatFailed();
 
 private:
-    TrConfigProject tsProject(const QStringList& langs = { "fr", "de" });
+    // The project over the test folder, with no input entry yet.
+    TestSupport::ProjectBuilder project(const QStringList& langs = { "fr", "de" }) const;
+    // With the one input file src/app.ts.
+    TrConfigProject tsProject(const QStringList& langs = { "fr", "de" }) const;
     TestSupport::EngineRun runEngine(const TrConfigProject& config,
         TrApiProcessor::ModeProcess mode,
         const std::function<void(TrFilesTranslatorEngine&)>& during = {});
@@ -206,10 +208,16 @@ void TestEngine::init()
         tsFile("en", { { "Open", "", "" }, { "Save %1", "", "note" }, { "Quit", "", "" } }));
 }
 
-TrConfigProject TestEngine::tsProject(const QStringList& langs)
+TestSupport::ProjectBuilder TestEngine::project(const QStringList& langs) const
 {
-    return TestSupport::oneFileProject(mDir->path(), QStringLiteral("qt_ts"),
-        QStringLiteral("src/app.ts"), QStringLiteral("app_{{lang}}.ts"), langs);
+    return TestSupport::ProjectBuilder().folder(mDir->path()).languages(langs);
+}
+
+TrConfigProject TestEngine::tsProject(const QStringList& langs) const
+{
+    return project(langs)
+        .inputFile(QStringLiteral("src/app.ts"), QStringLiteral("app_{{lang}}.ts"))
+        .config();
 }
 
 TestSupport::EngineRun TestEngine::runEngine(const TrConfigProject& config,
@@ -218,8 +226,9 @@ TestSupport::EngineRun TestEngine::runEngine(const TrConfigProject& config,
     TrFilesTranslatorEngine engine(config);
     engine.setModeProcess(mode);
     if (engine.isBusy()) {
-        qWarning("busy before run");
-        return {};
+        TestSupport::EngineRun refused;
+        refused.failure = QStringLiteral("the engine was busy before run()");
+        return refused;
     }
     return TestSupport::runToTheEnd(engine, [&]() {
         if (during) {
@@ -231,6 +240,7 @@ TestSupport::EngineRun TestEngine::runEngine(const TrConfigProject& config,
 void TestEngine::firstRunTranslatesEverything()
 {
     const TestSupport::EngineRun run = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(run);
     QCOMPARE(run.finished, 1);
     QVERIFY(!run.busyAfter);
     QCOMPARE(run.checkups.size(), 1);
@@ -265,9 +275,10 @@ void TestEngine::firstRunTranslatesEverything()
 
 void TestEngine::secondRunSendsNothing()
 {
-    runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE));
     mService->reset();
     const TestSupport::EngineRun second = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(second);
     QVERIFY(mService->sentTexts().isEmpty());
     QCOMPARE(second.checkups.first().mCharacterToTranslate, 0);
     QCOMPARE(second.checkups.first().mSynchronizedTranslations, 6);
@@ -280,6 +291,7 @@ void TestEngine::secondRunSendsNothing()
 void TestEngine::checkupCountsAndWritesNothing()
 {
     const TestSupport::EngineRun run = runEngine(tsProject(), TrApiProcessor::MODE_CHECKUP);
+    VERIFY_RUN_ENDED(run);
     QCOMPARE(run.finished, 1);
     QCOMPARE(run.checkups.size(), 1);
     QCOMPARE(run.checkups.first().mCharacterToTranslate, 2 * QString("OpenSave %1Quit").length());
@@ -291,12 +303,13 @@ void TestEngine::checkupCountsAndWritesNothing()
 
 void TestEngine::changedSourceResendsOnlyThatMessage()
 {
-    runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE));
     TestSupport::createFile(path("src/app.ts"),
         tsFile("en", { { "Open", "", "" }, { "Save %1", "", "note" }, { "Quit now", "", "" } }));
     QList<TrCheckupInformation> seen;
     mService->reset();
     const TestSupport::EngineRun run = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(run);
     QCOMPARE(mService->sentTexts(), QStringList({ "Quit now", "Quit now" }));
     QCOMPARE(run.checkups.first().mSynchronizedTranslations, 4);
     const Translator fr = loadCatalogue(path("src/app_fr.ts"));
@@ -315,6 +328,7 @@ void TestEngine::translatedSourceSendsItsTranslations()
             { { "menu.open", "Open the file", "" }, { "menu.quit", "Quit", "" },
                 { "menu.later", "", "" } }));
     const TestSupport::EngineRun run = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(run);
     const int characters = QString("Open the fileQuit").length();
     const TrCheckupInformation info = run.checkups.first();
     QCOMPARE(info.mMessagesInSource, 2);
@@ -337,6 +351,7 @@ void TestEngine::translatedSourceSendsItsTranslations()
 
     mService->reset();
     const TestSupport::EngineRun second = runEngine(tsProject(), TrApiProcessor::MODE_CHECKUP);
+    VERIFY_RUN_ENDED(second);
     QCOMPARE(second.checkups.first().mCharacterToTranslate, 0);
     QCOMPARE(second.checkups.first().mSynchronizedTranslations, 4);
 }
@@ -348,15 +363,12 @@ void TestEngine::oneJobPerEntryAndSourceAndSummedCounts()
     TestSupport::createFile(path("src/a.ts"), tsFile("en", { { "Open", "", "" } }));
     TestSupport::createFile(
         path("src/b.ts"), tsFile("en", { { "Save", "", "" }, { "Close", "", "" } }));
-    TrConfigProject config = TestSupport::oneFileProject(mDir->path(), QStringLiteral("qt_ts"),
-        QStringLiteral("src/a.ts"), QStringLiteral("a_{{lang}}.ts"), { "fr", "en" });
+    const TrConfigProject config
+        = project({ "fr", "en" })
+              .inputFolder(path("src"), path("out/{{lang}}"))
+              .inputFile(QStringLiteral("src/a.ts"), QStringLiteral("a_{{lang}}.ts"))
+              .config();
     QFile::remove(path("src/app.ts"));
-    InputFolderEntryData folder;
-    folder.setSourceFolder(path("src"));
-    folder.setTypeOutput(InputFolderEntryData::OUTPUT_CUSTOM_FOLDER);
-    folder.setCustomOutPutFolder(path("out/{{lang}}"));
-    config.inputFilesData().insertItem(&folder);
-    config.inputFilesData().upItem(folder.key());
 
     QList<InputFileProcessorContext> jobs;
     TrInputFilesProcessor::prepareMemory(config, jobs);
@@ -375,6 +387,7 @@ void TestEngine::oneJobPerEntryAndSourceAndSummedCounts()
     QCOMPARE(QDir::cleanPath(jobs.at(2).mTargets.at(0).mFileInf.targetFile()), path("src/a_fr.ts"));
 
     const TestSupport::EngineRun run = runEngine(config, TrApiProcessor::MODE_CHECKUP);
+    VERIFY_RUN_ENDED(run);
     QCOMPARE(run.checkups.size(), 1);
     const TrCheckupInformation info = run.checkups.first();
     QCOMPARE(info.mMessagesInSource, 1 + 2 + 1);
@@ -392,6 +405,7 @@ void TestEngine::excludedMessageKeepsItsOldTranslation()
         tsFile("fr", { { "Verdanto", "Verdanto (marque)", "kept by hand" } }));
     const TestSupport::EngineRun run
         = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(run);
     QCOMPARE(mService->sentTexts(), QStringList({ "Open" }));
     QCOMPARE(run.checkups.first().mMessagesInSource, 1);
     const Translator fr = loadCatalogue(path("src/app_fr.ts"));
@@ -403,7 +417,7 @@ void TestEngine::excludedMessageKeepsItsOldTranslation()
 
 void TestEngine::failedRequestKeepsTheOldTranslation()
 {
-    runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE));
     // Two machine translations whose sources changed since (their markers no longer match).
     Translator fr = loadCatalogue(path("src/app_fr.ts"));
     TestSupport::createFile(path("src/app.ts"),
@@ -416,6 +430,7 @@ void TestEngine::failedRequestKeepsTheOldTranslation()
                     qPrintable("#AUTO_TR_@" + TrMessageModelHelper::digestOf("Quit") + "@") } }));
     const TestSupport::EngineRun run
         = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(run);
     QCOMPARE(run.logs.last(), QStringLiteral("1 error(s) , 1 messages traduits !"));
     fr = loadCatalogue(path("src/app_fr.ts"));
     const TranslatorMessage* open = findMessage(fr, "Open FAIL");
@@ -427,7 +442,7 @@ void TestEngine::failedRequestKeepsTheOldTranslation()
 
     // The next run sends the failed message again, and only that one.
     mService->reset();
-    runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE));
     QCOMPARE(mService->sentTexts(), QStringList({ "Open FAIL" }));
 }
 
@@ -435,6 +450,7 @@ void TestEngine::everyRequestFailing()
 {
     mService->failAll = true;
     const TestSupport::EngineRun run = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(run);
     QCOMPARE(run.logs.last(), QStringLiteral("6 error(s) , 0 messages traduits !"));
     const Translator fr = loadCatalogue(path("src/app_fr.ts"));
     QCOMPARE(fr.messageCount(), 3);
@@ -450,6 +466,7 @@ void TestEngine::unreadableTargetIsLeftAlone()
     const QByteArray broken = "<TS version=\"2.1\"><context><message>";
     TestSupport::createFile(path("src/app_fr.ts"), broken);
     const TestSupport::EngineRun run = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(run);
     QCOMPARE(TestSupport::contentOf(path("src/app_fr.ts")), broken);
     QVERIFY(run.logs.first().contains(path("src/app_fr.ts")));
     QCOMPARE(run.logs.at(1), QStringLiteral("Messages a traduire : 3"));
@@ -462,6 +479,7 @@ void TestEngine::missingSourceWritesNoTarget()
     TestSupport::createFile(path("src/app_fr.ts"), old);
     QFile::remove(path("src/app.ts"));
     const TestSupport::EngineRun run = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(run);
     QCOMPARE(run.finished, 1);
     QCOMPARE(TestSupport::contentOf(path("src/app_fr.ts")), old);
     QVERIFY(!QFile::exists(path("src/app_de.ts")));
@@ -471,6 +489,7 @@ void TestEngine::missingSourceWritesNoTarget()
     for (const TrApiProcessor::ModeProcess mode :
         { TrApiProcessor::MODE_TRANSLATE, TrApiProcessor::MODE_CHECKUP }) {
         const TestSupport::EngineRun broken = runEngine(tsProject(), mode);
+        VERIFY_RUN_ENDED(broken);
         QCOMPARE(broken.finished, 1);
         QVERIFY2(!broken.logs.isEmpty()
                 && broken.logs.first().startsWith(
@@ -482,13 +501,15 @@ void TestEngine::missingSourceWritesNoTarget()
 
 void TestEngine::unwritableTargetIsCountedAfterTheFiles()
 {
-    TrConfigProject config = tsProject();
+    const TrConfigProject config = project()
+                                       .outputFolder(QStringLiteral("out/{{lang}}"))
+                                       .inputFileToOutputFolder(QStringLiteral("src/app.ts"),
+                                           QStringLiteral("app_{{lang}}.ts"))
+                                       .config();
     // A file where the target folder should be.
     TestSupport::createFile(path("out"));
-    config.inputFilesData().setCustomOutputPath(QStringLiteral("out/{{lang}}"));
-    auto* entry = dynamic_cast<InputFileEntryData*>(config.inputFilesData().entries().first());
-    entry->setTypeOutput(InputFileEntryData::OUTPUT_CUSTOM_GLOBAL_FOLDER);
     const TestSupport::EngineRun run = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(run);
     QCOMPARE(run.logs.size(), 4);
     QVERIFY(run.logs.at(1).contains(QStringLiteral("out/fr")));
     QVERIFY(run.logs.at(2).contains(QStringLiteral("out/de")));
@@ -497,11 +518,13 @@ void TestEngine::unwritableTargetIsCountedAfterTheFiles()
 
 void TestEngine::referenceTargetHoldsTheSourceTexts()
 {
-    TrConfigProject config = tsProject({ "en", "fr" });
-    config.inputFilesData().setCustomOutputPath(QStringLiteral("out/{{lang}}"));
-    dynamic_cast<InputFileEntryData*>(config.inputFilesData().entries().first())
-        ->setTypeOutput(InputFileEntryData::OUTPUT_CUSTOM_GLOBAL_FOLDER);
+    const TrConfigProject config = project({ "en", "fr" })
+                                       .outputFolder(QStringLiteral("out/{{lang}}"))
+                                       .inputFileToOutputFolder(QStringLiteral("src/app.ts"),
+                                           QStringLiteral("app_{{lang}}.ts"))
+                                       .config();
     const TestSupport::EngineRun run = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(run);
     QCOMPARE(mService->sentTexts().size(), 3);
     const Translator en = loadCatalogue(path("out/en/app_en.ts"));
     QCOMPARE(en.messageCount(), 3);
@@ -523,12 +546,12 @@ void TestEngine::threeFormFrenchTargetKeepsItsForms()
     QFile::copy(
         TestSupport::dataPath(QStringLiteral("po/plural_three_forms_fr.po")), path("po/fr.po"));
     QFile::setPermissions(path("po/fr.po"), QFile::ReadOwner | QFile::WriteOwner);
-    TrConfigProject config = tsProject({ "fr", "de" });
-    config.setTypeProject(QStringLiteral("web_generic_po"));
-    auto* entry = dynamic_cast<InputFileEntryData*>(config.inputFilesData().entries().first());
-    entry->setSourceInputFile(QStringLiteral("po/app.pot"));
-    entry->setCustomPatternOutputFile(QStringLiteral("{{lang}}.pot"));
-    runEngine(config, TrApiProcessor::MODE_TRANSLATE);
+    const TrConfigProject config
+        = project({ "fr", "de" })
+              .type(QStringLiteral("web_generic_po"))
+              .inputFile(QStringLiteral("po/app.pot"), QStringLiteral("{{lang}}.pot"))
+              .config();
+    VERIFY_RUN_ENDED(runEngine(config, TrApiProcessor::MODE_TRANSLATE));
 
     const QByteArray fr = TestSupport::contentOf(path("po/fr.po"));
     QVERIFY2(fr.contains("Plural-Forms: nplurals=3;"), fr.constData());
@@ -576,12 +599,13 @@ void TestEngine::sphinxAnswerLosesTheBlankAfterTheRole()
         "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
         "msgid \"See :doc:`the guide <guide/intro>`\"\nmsgstr \"\"\n\n"
         "msgid \"See :doc:`intro`\"\nmsgstr \"\"\n");
-    TrConfigProject config = tsProject({ "fr" });
-    config.setTypeProject(QStringLiteral("sphinx_po"));
-    auto* entry = dynamic_cast<InputFileEntryData*>(config.inputFilesData().entries().first());
-    entry->setSourceInputFile(QStringLiteral("doc/index.pot"));
-    entry->setCustomPatternOutputFile(QStringLiteral("index_{{lang}}.pot"));
+    const TrConfigProject config
+        = project({ "fr" })
+              .type(QStringLiteral("sphinx_po"))
+              .inputFile(QStringLiteral("doc/index.pot"), QStringLiteral("index_{{lang}}.pot"))
+              .config();
     const TestSupport::EngineRun run = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(run);
     QCOMPARE(mService->sentTexts().size(), 1);
     QCOMPARE(run.checkups.first().mCharacterToTranslate,
         QString("See :doc:`the guide <guide/intro>`").length());
@@ -595,11 +619,15 @@ void TestEngine::sphinxAnswerLosesTheBlankAfterTheRole()
 
 void TestEngine::unknownProjectTypeEndsTheRun()
 {
-    TrConfigProject config = tsProject();
-    config.setTypeProject(QStringLiteral("android_xml"));
+    const TrConfigProject config
+        = project()
+              .type(QStringLiteral("android_xml"))
+              .inputFile(QStringLiteral("src/app.ts"), QStringLiteral("app_{{lang}}.ts"))
+              .config();
     TrRunOutcome outcome;
     const TestSupport::EngineRun run = runEngine(config, TrApiProcessor::MODE_TRANSLATE,
         [&outcome](TrFilesTranslatorEngine& engine) { outcome = engine.outcome(); });
+    VERIFY_RUN_ENDED(run);
     QCOMPARE(run.finished, 1);
     QCOMPARE(run.logs.size(), 1);
     QVERIFY(run.logs.first().contains(QStringLiteral("android_xml")));
@@ -612,19 +640,19 @@ void TestEngine::unknownProjectTypeEndsTheRun()
 
 void TestEngine::cancelInPhaseOne()
 {
-    TrConfigProject config = tsProject({ "fr" });
+    TestSupport::ProjectBuilder many = project({ "fr" }).inputFile(
+        QStringLiteral("src/app.ts"), QStringLiteral("app_{{lang}}.ts"));
     const QByteArray old = tsFile("fr", { { "Open", "Ouvrir", "" } });
     for (int i = 0; i < 40; ++i) {
         TestSupport::createFile(path(QStringLiteral("many/app%1.ts").arg(i)),
             TestSupport::contentOf(path("src/app.ts")));
         TestSupport::createFile(path(QStringLiteral("many/app%1_fr.ts").arg(i)), old);
-        InputFileEntryData entry;
-        entry.setSourceInputFile(QStringLiteral("many/app%1.ts").arg(i));
-        entry.setCustomPatternOutputFile(QStringLiteral("app%1_{{lang}}.ts").arg(i));
-        config.inputFilesData().insertItem(&entry);
+        many.inputFile(
+            QStringLiteral("many/app%1.ts").arg(i), QStringLiteral("app%1_{{lang}}.ts").arg(i));
     }
-    const TestSupport::EngineRun run = runEngine(config, TrApiProcessor::MODE_TRANSLATE,
+    const TestSupport::EngineRun run = runEngine(many.config(), TrApiProcessor::MODE_TRANSLATE,
         [](TrFilesTranslatorEngine& engine) { engine.cancel(); });
+    VERIFY_RUN_ENDED(run);
     QCOMPARE(run.finished, 1);
     QCOMPARE(run.checkups.size(), 1);
     // Every target is either untouched or fully rebuilt: never emptied.
@@ -656,6 +684,7 @@ void TestEngine::cancelInPhaseTwo()
                     }
                 });
         });
+    VERIFY_RUN_ENDED(run);
     pool->setMaxThreadCount(threads);
     QCOMPARE(run.finished, 1);
     QCOMPARE(mService->sentTexts(), QStringList({ "Open" }));
@@ -765,12 +794,13 @@ void TestEngine::disambiguatedMessagesKeepTheirOwnTranslations()
 
     // A good run sends only Quit; a failed one keeps all three as they were.
     TestSupport::EngineRun run = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(run);
     QCOMPARE(mService->sentTexts(), QStringList({ "Quit" }));
     QCOMPARE(run.checkups.first().mSynchronizedTranslations, 2);
     writeSource("Quit now");
     mService->reset();
     mService->failAll = true;
-    runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE));
     const Translator fr = loadCatalogue(path("src/app_fr.ts"));
     QCOMPARE(findMessage(fr, "Open", "verb")->translation(), QStringLiteral("Ouvrir"));
     QCOMPARE(findMessage(fr, "Open", "state")->translation(), QStringLiteral("Ouvert"));
@@ -787,10 +817,11 @@ void TestEngine::translatorsWorkInTheTargetIsKept()
             { { "Open", "Ouvrir", "" }, { "Save %1", "Garder %1", "#NO_AUTO_TR checked" } }));
     const TestSupport::EngineRun checkup
         = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_CHECKUP);
+    VERIFY_RUN_ENDED(checkup);
     QCOMPARE(checkup.checkups.first().mCharacterToTranslate, QString("Quit").length());
     QCOMPARE(checkup.checkups.first().mSynchronizedTranslations, 1);
 
-    runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE));
     QCOMPARE(mService->sentTexts(), QStringList({ "Quit" }));
     const Translator fr = loadCatalogue(path("src/app_fr.ts"));
     const TranslatorMessage* open = findMessage(fr, "Open");
@@ -840,15 +871,14 @@ void TestEngine::obsoleteMessagesAreNeitherSentNorCounted()
     QFETCH(QByteArray, oldTarget);
     TestSupport::createFile(path(source), content);
     TestSupport::createFile(path(target), oldTarget);
-    TrConfigProject config = tsProject({ "fr" });
-    if (source.endsWith(QLatin1String(".pot"))) {
-        config.setTypeProject(QStringLiteral("web_generic_po"));
-    }
-    auto* entry = dynamic_cast<InputFileEntryData*>(config.inputFilesData().entries().first());
-    entry->setSourceInputFile(source);
-    entry->setCustomPatternOutputFile(
-        source.endsWith(QLatin1String(".pot")) ? "{{lang}}.pot" : "app_{{lang}}.ts");
+    const bool gettext = source.endsWith(QLatin1String(".pot"));
+    const TrConfigProject config
+        = project({ "fr" })
+              .type(gettext ? QStringLiteral("web_generic_po") : QStringLiteral("qt_ts"))
+              .inputFile(source, gettext ? "{{lang}}.pot" : "app_{{lang}}.ts")
+              .config();
     const TestSupport::EngineRun run = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(run);
     QCOMPARE(mService->sentTexts(), QStringList({ "Open" }));
     QCOMPARE(run.checkups.first().mMessagesInSource, 1);
     QCOMPARE(run.checkups.first().mCharacterInSource, 4);
@@ -875,8 +905,9 @@ void TestEngine::emptyTranslationsAreUnfinished()
 {
     // Excluded without an old translation, and failed without one: nothing to show as done.
     TestSupport::createFile(path("src/app.ts"),
-        tsFile("en", { { "Open", "", "#no_auto_tr" }, { "Save FAIL", "", "" }, { "Quit", "", "" } }));
-    runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+        tsFile(
+            "en", { { "Open", "", "#no_auto_tr" }, { "Save FAIL", "", "" }, { "Quit", "", "" } }));
+    VERIFY_RUN_ENDED(runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE));
     const Translator fr = loadCatalogue(path("src/app_fr.ts"));
     QCOMPARE(int(findMessage(fr, "Open")->type()), int(TranslatorMessage::Unfinished));
     QCOMPARE(int(findMessage(fr, "Save FAIL")->type()), int(TranslatorMessage::Unfinished));
@@ -896,6 +927,7 @@ void TestEngine::pluralOnlySourceIsATemplate()
               "</translation></message>\n</context>\n</TS>\n");
     const TestSupport::EngineRun run
         = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(run);
     QStringList sent = mService->sentTexts();
     sent.sort();
     QCOMPARE(sent, QStringList({ "%n file(s)", "Open" }));
@@ -911,8 +943,8 @@ void TestEngine::idBasedSourceSaysWhatItLeftOut()
         tsFile("en",
             { { "menu.open", "Open the file", "" }, { "menu.quit", "", "" },
                 { "menu.later", "", "" } }));
-    const TestSupport::EngineRun run
-        = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_CHECKUP);
+    const TestSupport::EngineRun run = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_CHECKUP);
+    VERIFY_RUN_ENDED(run);
     QCOMPARE(run.checkups.first().mMessagesInSource, 1);
     QCOMPARE(run.logs.size(), 1);
     QVERIFY2(run.logs.first().contains(path("src/app.ts"))
@@ -924,21 +956,20 @@ void TestEngine::folderEntryNeverReadsItsOwnTargets()
 {
     // Sources in locale/, their targets in locale/<lang>/: the scan must not take the
     // targets for sources.
-    TestSupport::createFile(path("locale/app.ts"),
-        tsFile("en", { { "Open", "", "" }, { "Quit", "", "" } }));
-    TrConfigProject config = tsProject({ "de" });
-    config.inputFilesData().remove(config.inputFilesData().entries().first()->key());
-    InputFolderEntryData folder;
-    folder.setSourceFolder(QStringLiteral("locale"));
-    folder.setTypeOutput(InputFolderEntryData::OUTPUT_CUSTOM_FOLDER);
-    folder.setCustomOutPutFolder(QStringLiteral("locale/{{lang}}"));
-    config.inputFilesData().insertItem(&folder);
+    TestSupport::createFile(
+        path("locale/app.ts"), tsFile("en", { { "Open", "", "" }, { "Quit", "", "" } }));
+    const TrConfigProject config
+        = project({ "de" })
+              .inputFolder(QStringLiteral("locale"), QStringLiteral("locale/{{lang}}"))
+              .config();
 
     const TestSupport::EngineRun first = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(first);
     QCOMPARE(mService->sentTexts().size(), 2);
     QVERIFY(QFile::exists(path("locale/de/app.ts")));
     mService->reset();
     const TestSupport::EngineRun second = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(second);
     QVERIFY(mService->sentTexts().isEmpty());
     QCOMPARE(second.checkups.first().mCharacterInSource, first.checkups.first().mCharacterInSource);
     QVERIFY(!QFile::exists(path("locale/de/de/app.ts")));
@@ -950,7 +981,7 @@ void TestEngine::folderEntryNeverReadsItsOwnTargets()
 
 void TestEngine::unchangedTargetIsNotWrittenAgain()
 {
-    runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE));
     const QString target = path("src/app_fr.ts");
     // The target names the language it was translated from.
     QVERIFY(TestSupport::contentOf(target).contains("sourcelanguage=\"en\""));
@@ -961,7 +992,7 @@ void TestEngine::unchangedTargetIsNotWrittenAgain()
         QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
     }
     mService->reset();
-    runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE));
     QVERIFY(mService->sentTexts().isEmpty());
     QCOMPARE(QFileInfo(target).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
 }
@@ -972,7 +1003,7 @@ void TestEngine::outcomeTellsWhatFailed()
         tsFile("en", { { "Open FAIL", "", "" }, { "Save %1", "", "" }, { "Quit FAIL", "", "" } }));
     TrFilesTranslatorEngine engine(tsProject({ "fr" }));
     engine.setModeProcess(TrApiProcessor::MODE_TRANSLATE);
-    TestSupport::runToTheEnd(engine);
+    VERIFY_RUN_ENDED(TestSupport::runToTheEnd(engine));
     const TrRunOutcome outcome = engine.outcome();
     QVERIFY(outcome.mTranslationRun);
     QCOMPARE(outcome.mTranslated, 1);
@@ -988,7 +1019,7 @@ void TestEngine::outcomeTellsWhatFailed()
     TestSupport::createFile(path("src/app.ts"), noise);
     TrFilesTranslatorEngine checkup(tsProject({ "fr" }));
     checkup.setModeProcess(TrApiProcessor::MODE_CHECKUP);
-    TestSupport::runToTheEnd(checkup);
+    VERIFY_RUN_ENDED(TestSupport::runToTheEnd(checkup));
     QVERIFY(!checkup.outcome().mTranslationRun);
     QCOMPARE(checkup.outcome().mUnreadableFiles, QStringList({ path("src/app.ts") }));
     QVERIFY(!checkup.outcome().mFirstReadError.isEmpty());

@@ -1,8 +1,5 @@
 #include "FileFixtures.h"
-#include "InputFileEntryData.h"
-#include "LangOutputEntryData.h"
-#include "LangReferenceData.h"
-#include "TrConfigProject.h"
+#include "ProjectBuilder.h"
 #include "TrFilesTranslatorEngine.h"
 
 #include <QSignalSpy>
@@ -37,19 +34,12 @@ void TestEngineBusy::busyFromRunToFinished()
         "language=\"en\">\n<context>\n    <name>Main</name>\n    <message>\n"
         "        <source>Open</source>\n        <translation type=\"unfinished\"></translation>\n"
         "    </message>\n</context>\n</TS>\n");
-    TrConfigProject config;
-    config.setProjectFolder(dir.path());
-    config.setTypeProject(type);
-    LangReferenceData reference;
-    reference.setLangIsoCode("en");
-    config.setLangRefItem(reference);
-    LangOutputEntryData lang;
-    lang.setLangIsoCode("fr");
-    config.langRefSettings().insertItem(lang);
-    InputFileEntryData entry;
-    entry.setSourceInputFile("app.ts");
-    entry.setCustomPatternOutputFile("app_{{lang}}.ts");
-    config.inputFilesData().insertItem(&entry);
+    const TrConfigProject config = TestSupport::ProjectBuilder()
+                                       .folder(dir.path())
+                                       .type(type)
+                                       .language("fr")
+                                       .inputFile("app.ts", "app_{{lang}}.ts")
+                                       .config();
 
     TrFilesTranslatorEngine engine(config);
     engine.setModeProcess(static_cast<TrApiProcessor::ModeProcess>(mode));

@@ -6,8 +6,7 @@
 #include "FakeDeepLServer.h"
 #include "FileFixtures.h"
 #include "GettextTools.h"
-#include "InputFileEntryData.h"
-#include "InputFolderEntryData.h"
+#include "ProjectBuilder.h"
 #include "TestSupport.h"
 #include "TrFilesTranslatorEngine.h"
 #include "Translator.h"
@@ -50,7 +49,12 @@ private:
     TrConfigProject project(const QString& type, const QString& source, const QString& pattern,
         const QStringList& langs) const
     {
-        return TestSupport::oneFileProject(mDir->path(), type, source, pattern, langs);
+        return TestSupport::ProjectBuilder()
+            .folder(mDir->path())
+            .type(type)
+            .languages(langs)
+            .inputFile(source, pattern)
+            .config();
     }
     TestSupport::EngineRun run(const TrConfigProject& config, TrApiProcessor::ModeProcess mode);
     QString path(const QString& relative) const
@@ -130,6 +134,7 @@ void TestEngineDeepL::checkupThenTranslateThenNothingLeft()
         QStringLiteral("web/site.pot"), QStringLiteral("{{lang}}.pot"), { "fr", "pt_BR" });
 
     const TestSupport::EngineRun checkup = run(qt, TrApiProcessor::MODE_CHECKUP);
+    VERIFY_RUN_ENDED(checkup);
     QVERIFY(FactoryModuleApiTranslate::currentTrServiceIsValid());
     QCOMPARE(checkup.finished, 1);
     QCOMPARE(checkup.checkups.first().mMessagesInSource, 2);
@@ -140,6 +145,7 @@ void TestEngineDeepL::checkupThenTranslateThenNothingLeft()
 
     for (const TrConfigProject& config : { qt, web }) {
         const TestSupport::EngineRun translated = run(config, TrApiProcessor::MODE_TRANSLATE);
+        VERIFY_RUN_ENDED(translated);
         QCOMPARE(translated.finished, 1);
         QCOMPARE(translated.logs.last(), QStringLiteral("4 messages ont été traduits !"));
     }
@@ -160,6 +166,7 @@ void TestEngineDeepL::checkupThenTranslateThenNothingLeft()
     mServer->resetCounters();
     for (const TrConfigProject& config : { qt, web }) {
         const TestSupport::EngineRun again = run(config, TrApiProcessor::MODE_CHECKUP);
+        VERIFY_RUN_ENDED(again);
         QCOMPARE(again.checkups.first().mCharacterToTranslate, 0);
         QCOMPARE(again.checkups.first().mSynchronizedTranslations, 4);
     }
@@ -170,9 +177,9 @@ void TestEngineDeepL::refusedKeyKeepsEveryTranslation()
 {
     const TrConfigProject qt = project(QStringLiteral("qt_ts"), QStringLiteral("qt/app.ts"),
         QStringLiteral("app_{{lang}}.ts"), { "fr" });
-    QVERIFY(run(qt, TrApiProcessor::MODE_TRANSLATE)
-                .logs.last()
-                .startsWith(QLatin1String("2 messages")));
+    const TestSupport::EngineRun first = run(qt, TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(first);
+    QVERIFY(first.logs.last().startsWith(QLatin1String("2 messages")));
     // The source changes and the key is refused from now on.
     QByteArray changed = TS_SOURCE;
     changed.replace("Open %1 &amp; close", "Open %1 &amp; quit");
@@ -182,6 +189,7 @@ void TestEngineDeepL::refusedKeyKeepsEveryTranslation()
             .replace("<source>Open %1 &amp; close", "<source>Open %1 &amp; quit"));
     mSettings->setApiDeeplAuthKey(QStringLiteral("revoked-key:fx"));
     const TestSupport::EngineRun refused = run(qt, TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(refused);
     QCOMPARE(refused.finished, 1);
     QCOMPARE(refused.logs.last(), QStringLiteral("1 error(s) , 0 messages traduits !"));
     Translator fr;

@@ -6,6 +6,7 @@
 #include "FakeDeepLServer.h"
 #include "FileFixtures.h"
 #include "GettextTools.h"
+#include "ProjectBuilder.h"
 #include "TrFilesTranslatorEngine.h"
 #include "Translator.h"
 
@@ -78,7 +79,12 @@ private:
     TrConfigProject project(
         const QString& type, const QString& source, const QString& pattern) const
     {
-        return TestSupport::oneFileProject(mDir->path(), type, source, pattern, { "fr" });
+        return TestSupport::ProjectBuilder()
+            .folder(mDir->path())
+            .type(type)
+            .language(QStringLiteral("fr"))
+            .inputFile(source, pattern)
+            .config();
     }
     static Translator load(const QString& file);
     static void checkWithTools(const QString& file);
@@ -171,6 +177,7 @@ void TestEngineFailures::refusalStopsTheSendingAndTheNextRunFinishesTheJob()
     const int accepted = 3;
     mServer->refuseTranslationsAfter(accepted, status);
     const TestSupport::EngineRun stopped = translate(config);
+    VERIFY_RUN_ENDED(stopped);
     QCOMPARE(stopped.finished, 1);
     QCOMPARE(mServer->translateRequestCount(), accepted);
     // The refusal itself, and at most what the other threads had already sent.
@@ -196,6 +203,7 @@ void TestEngineFailures::refusalStopsTheSendingAndTheNextRunFinishesTheJob()
     mServer->refuseTranslationsAfter(-1);
     mServer->resetCounters();
     const TestSupport::EngineRun finished = translate(config);
+    VERIFY_RUN_ENDED(finished);
     QCOMPARE(finished.finished, 1);
     QCOMPARE(mServer->requestCount(), MESSAGES - accepted);
     fr = load(path("app_fr.ts"));
@@ -215,7 +223,9 @@ void TestEngineFailures::placeholdersComeBackAsTheSourceHasThem()
     const TrConfigProject web = project(QStringLiteral("web_generic_po"),
         QStringLiteral("web/site.pot"), QStringLiteral("{{lang}}.pot"));
     for (const TrConfigProject& config : { qt, web }) {
-        QCOMPARE(translate(config).finished, 1);
+        const TestSupport::EngineRun ran = translate(config);
+        VERIFY_RUN_ENDED(ran);
+        QCOMPARE(ran.finished, 1);
     }
     QCOMPARE(mServer->translateRequestCount(), 12);
     // The message's own flag said which forms are placeholders.
@@ -251,6 +261,7 @@ void TestEngineFailures::answerThatLostAPlaceholderIsNotStoredAndIsSentAgain()
         return QString(text).remove(QRegularExpression(QStringLiteral("<untr>[^<]*</untr>")));
     });
     const TestSupport::EngineRun damaged = translate(web);
+    VERIFY_RUN_ENDED(damaged);
     QCOMPARE(damaged.finished, 1);
     QCOMPARE(mServer->translateRequestCount(), 4);
     Translator fr = load(path("web/fr.po"));
@@ -264,7 +275,9 @@ void TestEngineFailures::answerThatLostAPlaceholderIsNotStoredAndIsSentAgain()
 
     mServer->setTranslationRule(FakeDeepLServer::echo());
     mServer->resetCounters();
-    QCOMPARE(translate(web).finished, 1);
+    const TestSupport::EngineRun ran = translate(web);
+    VERIFY_RUN_ENDED(ran);
+    QCOMPARE(ran.finished, 1);
     QCOMPARE(mServer->translateRequestCount(), 3);
     fr = load(path("web/fr.po"));
     for (int i = 0; i < fr.messageCount(); ++i) {
@@ -296,7 +309,9 @@ void TestEngineFailures::sphinxReferenceComesBackWhole()
     });
     const TrConfigProject doc = project(QStringLiteral("sphinx_po"),
         QStringLiteral("doc/index.pot"), QStringLiteral("index_{{lang}}.pot"));
-    QCOMPARE(translate(doc).finished, 1);
+    const TestSupport::EngineRun ran = translate(doc);
+    VERIFY_RUN_ENDED(ran);
+    QCOMPARE(ran.finished, 1);
     QCOMPARE(mServer->translateRequestCount(), 1);
     const Translator fr = load(path("doc/index_fr.po"));
     QCOMPARE(fr.messageCount(), 1);

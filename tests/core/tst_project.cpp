@@ -8,6 +8,7 @@
 #include "WriteFaults.h"
 
 #include "FileFixtures.h"
+#include "ProjectBuilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,9 +28,7 @@ QString lockOf(const QString& path)
 // A project file with one output language, so that a read is visible.
 void writeProject(const QString& path, const QString& type = "qt_ts")
 {
-    ProjectData data;
-    data.trConfig().setTypeProject(type);
-    QVERIFY(data.save(path));
+    QVERIFY(TestSupport::ProjectBuilder().type(type).noReference().save(path));
 }
 
 class Holder : public TestSupport::LockHolder {

@@ -1,6 +1,7 @@
 #include "FileFixtures.h"
 #include "InputFileEntryData.h"
 #include "InputFolderEntryData.h"
+#include "ProjectBuilder.h"
 #include "ProjectData.h"
 #include "TestSupport.h"
 #include "VerdantoIdentity.h"
@@ -8,28 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-LangOutputEntryData outputLang(
-    const QString& iso, const QString& pattern = QString(), bool enabled = true)
-{
-    LangOutputEntryData lang;
-    lang.setLangIsoCode(iso);
-    lang.mLangFilePatternCode = pattern;
-    lang.setEnabled(enabled);
-    return lang;
-}
-
-QStringList isoCodes(const QList<LangOutputEntryData>& langs)
-{
-    QStringList codes;
-    for (const LangOutputEntryData& lang : langs) {
-        codes.append(lang.langIsoCode());
-    }
-    return codes;
-}
-
-} // namespace
+using TestSupport::ProjectBuilder;
 
 // The project file and its languages.
 class TestProjectDocument : public QObject {
@@ -53,6 +33,11 @@ private slots:
     void everyProjectUsesTheOneModule();
 
 private:
+    static QStringList isoCodes(const QList<LangOutputEntryData>& langs)
+    {
+        return TestSupport::textsOf(langs, &LangOutputEntryData::langIsoCode);
+    }
+
     QTemporaryDir mDir;
 };
 
@@ -73,26 +58,17 @@ void TestProjectDocument::newDocumentCarriesTheRunningVersion()
 
 void TestProjectDocument::writtenDocumentReadsBackWhole()
 {
-    ProjectData project;
-    TrConfigProject& config = project.trConfig();
-    config.setTypeProject(QStringLiteral("sphinx_po"));
-    LangReferenceData reference;
-    reference.setLangIsoCode(QStringLiteral("en"));
-    config.setLangRefItem(reference);
-    config.langRefSettings().insertItem(outputLang(QStringLiteral("fr")));
-    config.langRefSettings().insertItem(
-        outputLang(QStringLiteral("de"), QStringLiteral("de-DE"), false));
-    config.inputFilesData().setCustomOutputPath(QStringLiteral("/out/{{lang}}"));
-    InputFileEntryData file;
-    file.setSourceInputFile(QStringLiteral("/src/app.pot"));
-    file.setCustomPatternOutputFile(QStringLiteral("app_{{lang}}.pot"));
-    file.setTypeOutput(InputFileEntryData::OUTPUT_CUSTOM_GLOBAL_FOLDER);
-    config.inputFilesData().insertItem(&file);
-    InputFolderEntryData folder;
-    folder.setSourceFolder(QStringLiteral("/docs"));
-    folder.setCustomOutPutFolder(QStringLiteral("/locale/{{lang}}"));
-    folder.setTypeOutput(InputFolderEntryData::OUTPUT_CUSTOM_FOLDER);
-    config.inputFilesData().insertItem(&folder);
+    ProjectData project
+        = ProjectBuilder()
+              .type(QStringLiteral("sphinx_po"))
+              .language(QStringLiteral("fr"))
+              .language(QStringLiteral("de"), ProjectBuilder::Disabled, QStringLiteral("de-DE"))
+              .outputFolder(QStringLiteral("/out/{{lang}}"))
+              .inputFileToOutputFolder(
+                  QStringLiteral("/src/app.pot"), QStringLiteral("app_{{lang}}.pot"))
+              .inputFolder(QStringLiteral("/docs"), QStringLiteral("/locale/{{lang}}"))
+              .data();
+    const InputAbstractEntryData& file = *project.inputFilesData().entries().at(0);
 
     const QString path = mDir.filePath(QStringLiteral("roundtrip.rsl"));
     QString error;
@@ -155,14 +131,16 @@ void TestProjectDocument::handWrittenFileReadsWithItsOddShapes()
 void TestProjectDocument::insertOverwritesInPlaceIgnoringCase()
 {
     LangOutputDatas langs;
-    langs.insertItem(outputLang(QStringLiteral("fr")));
-    langs.insertItem(outputLang(QStringLiteral("de")));
-    langs.insertItem(outputLang(QStringLiteral("FR"), QStringLiteral("fr-FR"), false));
+    langs.insertItem(ProjectBuilder::outputLanguage(QStringLiteral("fr")));
+    langs.insertItem(ProjectBuilder::outputLanguage(QStringLiteral("de")));
+    langs.insertItem(ProjectBuilder::outputLanguage(
+        QStringLiteral("FR"), ProjectBuilder::Disabled, QStringLiteral("fr-FR")));
     QCOMPARE(langs.langIsoCodes(), QStringList({ "FR", "de" }));
     QCOMPARE(langs.item(QStringLiteral("fr")).langPatternFile(), QStringLiteral("fr-FR"));
     QVERIFY(!langs.item(QStringLiteral("fr")).enabled());
 
-    langs.insertItem(outputLang(QString(), QStringLiteral("xx")));
+    langs.insertItem(
+        ProjectBuilder::outputLanguage(QString(), ProjectBuilder::Enabled, QStringLiteral("xx")));
     QCOMPARE(langs.entries().size(), 2);
     QVERIFY(langs.isLangConfigured(QStringLiteral("DE")));
     QCOMPARE(langs.indexOf(QStringLiteral("it")), -1);
@@ -173,7 +151,7 @@ void TestProjectDocument::moveAndRemoveKeepTheirBounds()
 {
     LangOutputDatas langs;
     for (const char* code : { "fr", "de", "it" }) {
-        langs.insertItem(outputLang(QString::fromLatin1(code)));
+        langs.insertItem(ProjectBuilder::outputLanguage(QString::fromLatin1(code)));
     }
     QVERIFY(langs.upItem(QStringLiteral("fr")));
     QVERIFY(langs.downItem(QStringLiteral("it")));
@@ -190,11 +168,13 @@ void TestProjectDocument::moveAndRemoveKeepTheirBounds()
 void TestProjectDocument::targetLanguagesAreTheEnabledOnes()
 {
     TrConfigProject config;
-    config.langRefSettings().insertItem(outputLang(QStringLiteral("fr"), QString(), false));
-    config.langRefSettings().insertItem(outputLang(QStringLiteral("de"), QString(), false));
+    config.langRefSettings().insertItem(
+        ProjectBuilder::outputLanguage(QStringLiteral("fr"), ProjectBuilder::Disabled));
+    config.langRefSettings().insertItem(
+        ProjectBuilder::outputLanguage(QStringLiteral("de"), ProjectBuilder::Disabled));
     QVERIFY(config.langTargetEntries().isEmpty());
     QCOMPARE(config.allLangRefEntries().size(), 2);
-    config.langRefSettings().insertItem(outputLang(QStringLiteral("de")));
+    config.langRefSettings().insertItem(ProjectBuilder::outputLanguage(QStringLiteral("de")));
     QCOMPARE(isoCodes(config.validLangEntries()), QStringList({ "de" }));
 }
 
@@ -228,7 +208,9 @@ void TestProjectDocument::langPatternReplacement()
     QFETCH(QString, iso);
     QFETCH(QString, pattern);
     TrConfigProject config;
-    QTEST(config.replaceLangPattern(text, outputLang(iso, pattern)), "expected");
+    QTEST(config.replaceLangPattern(
+              text, ProjectBuilder::outputLanguage(iso, ProjectBuilder::Enabled, pattern)),
+        "expected");
 }
 
 void TestProjectDocument::templateExtensionOfGettextTargets_data()

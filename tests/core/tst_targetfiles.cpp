@@ -1,39 +1,20 @@
 #include "FileFixtures.h"
 #include "InputFileEntryData.h"
 #include "InputFolderEntryData.h"
+#include "ProjectBuilder.h"
 #include "ProjectData.h"
+#include "TestSupport.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-// Languages given as "fr,de:de-DE,it!" (":" a pattern code, "!" disabled).
-TrConfigProject configFor(const QString& type, const QString& reference, const QString& langs)
-{
-    TrConfigProject config;
-    config.setTypeProject(type);
-    LangReferenceData ref;
-    ref.setLangIsoCode(reference);
-    config.setLangRefItem(ref);
-    for (QString spec : langs.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        LangOutputEntryData lang;
-        lang.setEnabled(!spec.endsWith(QLatin1Char('!')));
-        spec.remove(QLatin1Char('!'));
-        lang.setLangIsoCode(spec.section(QLatin1Char(':'), 0, 0));
-        lang.mLangFilePatternCode = spec.section(QLatin1Char(':'), 1);
-        config.langRefSettings().insertItem(lang);
-    }
-    return config;
-}
+using TestSupport::ProjectBuilder;
 
 QStringList targetsOf(const QList<FileTranslationInf>& records)
 {
-    QStringList targets;
-    for (const FileTranslationInf& record : records) {
-        targets.append(record.targetFile());
-    }
-    return targets;
+    return TestSupport::textsOf(records, &FileTranslationInf::targetFile);
 }
 
 } // namespace
@@ -59,8 +40,7 @@ private slots:
 
 void TestTargetFiles::fileEntryTargets_data()
 {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("langs");
+    QTest::addColumn<ProjectBuilder>("project");
     QTest::addColumn<int>("output");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("pattern");
@@ -68,64 +48,65 @@ void TestTargetFiles::fileEntryTargets_data()
     QTest::addColumn<QStringList>("targets");
     QTest::addColumn<int>("problems");
 
+    const ProjectBuilder qt;
+    const ProjectBuilder web = ProjectBuilder().type(QStringLiteral("web_generic_po"));
+    const ProjectBuilder qtFr = ProjectBuilder(qt).language(QStringLiteral("fr"));
     QTest::newRow("same folder skips the reference")
-        << "web_generic_po"
-        << "fr,de,en" << 0 << "/src/app.pot"
+        << ProjectBuilder(web).languages({ "fr", "de", "en" }) << 0 << "/src/app.pot"
         << "app_{{lang}}.pot"
         << "" << QStringList({ "/src/app_fr.po", "/src/app_de.po" }) << 0;
     QTest::newRow("global folder keeps the reference")
-        << "web_generic_po"
-        << "fr,de,en" << 2 << "/src/app.pot"
+        << ProjectBuilder(web).languages({ "fr", "de", "en" }) << 2 << "/src/app.pot"
         << "app_{{lang}}.pot"
         << "/out/{{lang}}"
         << QStringList({ "/out/fr/app_fr.po", "/out/de/app_de.po", "/out/en/app_en.po" }) << 0;
     QTest::newRow("global folder gets its slash")
-        << "qt_ts"
-        << "fr" << 2 << "/src/app.ts"
+        << qtFr << 2 << "/src/app.ts"
         << "app_{{lang}}.ts"
         << "/out" << QStringList({ "/out/app_fr.ts" }) << 0;
-    QTest::newRow("qt keeps its extension") << "qt_ts"
-                                            << "fr" << 0 << "/src/app.ts"
+    QTest::newRow("qt keeps its extension") << qtFr << 0 << "/src/app.ts"
                                             << "app_{{lang}}.ts"
                                             << "" << QStringList({ "/src/app_fr.ts" }) << 0;
     QTest::newRow("pattern code in place of the iso code")
-        << "qt_ts"
-        << "pt_BR:pt-br,de" << 0 << "/src/app.ts"
+        << ProjectBuilder(qt)
+               .language(QStringLiteral("pt_BR"), ProjectBuilder::Enabled, QStringLiteral("pt-br"))
+               .language(QStringLiteral("de"))
+        << 0 << "/src/app.ts"
         << "app_{{lang}}.ts"
         << "" << QStringList({ "/src/app_pt-br.ts", "/src/app_de.ts" }) << 0;
-    QTest::newRow("disabled language") << "qt_ts"
-                                       << "fr!,de" << 0 << "/src/app.ts"
-                                       << "app_{{lang}}.ts"
-                                       << "" << QStringList({ "/src/app_de.ts" }) << 0;
-    QTest::newRow("output type 1") << "qt_ts"
-                                   << "fr" << 1 << "/src/app.ts"
+    QTest::newRow("disabled language")
+        << ProjectBuilder(qt)
+               .language(QStringLiteral("fr"), ProjectBuilder::Disabled)
+               .language(QStringLiteral("de"))
+        << 0 << "/src/app.ts"
+        << "app_{{lang}}.ts"
+        << "" << QStringList({ "/src/app_de.ts" }) << 0;
+    QTest::newRow("output type 1") << qtFr << 1 << "/src/app.ts"
                                    << "app_{{lang}}.ts"
                                    << "/out" << QStringList() << 0;
-    QTest::newRow("global folder not set") << "qt_ts"
-                                           << "fr" << 2 << "/src/app.ts"
+    QTest::newRow("global folder not set") << qtFr << 2 << "/src/app.ts"
                                            << "app_{{lang}}.ts"
                                            << "" << QStringList() << 0;
     QTest::newRow("code climbing out of the folder")
-        << "qt_ts"
-        << "fr,xx:../../etc/x" << 2 << "/src/app.ts"
+        << ProjectBuilder(qtFr).language(
+               QStringLiteral("xx"), ProjectBuilder::Enabled, QStringLiteral("../../etc/x"))
+        << 2 << "/src/app.ts"
         << "{{lang}}.ts"
         << "/out/{{lang}}/" << QStringList({ "/out/fr/fr.ts" }) << 1;
-    QTest::newRow("code holding a separator") << "qt_ts"
-                                              << "fr/sub,de" << 0 << "/src/app.ts"
-                                              << "app_{{lang}}.ts"
-                                              << "" << QStringList({ "/src/app_de.ts" }) << 1;
+    QTest::newRow("code holding a separator")
+        << ProjectBuilder(qt).languages({ "fr/sub", "de" }) << 0 << "/src/app.ts"
+        << "app_{{lang}}.ts"
+        << "" << QStringList({ "/src/app_de.ts" }) << 1;
 }
 
 void TestTargetFiles::fileEntryTargets()
 {
-    QFETCH(QString, type);
-    QFETCH(QString, langs);
+    QFETCH(ProjectBuilder, project);
     QFETCH(int, output);
     QFETCH(QString, source);
     QFETCH(QString, pattern);
     QFETCH(QString, custom);
-    TrConfigProject config = configFor(type, QStringLiteral("en"), langs);
-    config.inputFilesData().setCustomOutputPath(custom);
+    const TrConfigProject config = project.outputFolder(custom).config();
     InputFileEntryData entry;
     entry.setSourceInputFile(source);
     entry.setCustomPatternOutputFile(pattern);
@@ -143,7 +124,9 @@ void TestTargetFiles::fileEntryTargets()
 void TestTargetFiles::recordCarriesBothLanguages()
 {
     TrConfigProject config
-        = configFor(QStringLiteral("qt_ts"), QStringLiteral("en"), QStringLiteral("de:de-DE"));
+        = ProjectBuilder()
+              .language(QStringLiteral("de"), ProjectBuilder::Enabled, QStringLiteral("de-DE"))
+              .config();
     InputFileEntryData entry;
     entry.setSourceInputFile(QStringLiteral("/src/app.ts"));
     entry.setCustomPatternOutputFile(QStringLiteral("app_{{lang}}.ts"));
@@ -169,8 +152,7 @@ void TestTargetFiles::folderScanIsRecursiveAndFiltered()
     TestSupport::createFile(root + QStringLiteral("/c.po"));
     TestSupport::createFile(root + QStringLiteral("/d.TS"));
 
-    TrConfigProject config
-        = configFor(QStringLiteral("qt_ts"), QStringLiteral("en"), QStringLiteral("fr,de"));
+    const TrConfigProject config = ProjectBuilder().languages({ "fr", "de" }).config();
     InputFolderEntryData entry;
     entry.setSourceFolder(root);
     entry.setTypeOutput(InputFolderEntryData::OUTPUT_CUSTOM_FOLDER);
@@ -203,9 +185,11 @@ void TestTargetFiles::folderTemplateInTopFolder()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     TestSupport::createFile(dir.path() + QStringLiteral("/pot/app.pot"));
-    TrConfigProject config
-        = configFor(QStringLiteral("sphinx_po"), QStringLiteral("en"), QStringLiteral("fr,en"));
-    config.inputFilesData().setCustomOutputPath(dir.path() + QStringLiteral("/out/{{lang}}"));
+    const TrConfigProject config = ProjectBuilder()
+                                       .type(QStringLiteral("sphinx_po"))
+                                       .languages({ "fr", "en" })
+                                       .outputFolder(dir.path() + QStringLiteral("/out/{{lang}}"))
+                                       .config();
     InputFolderEntryData entry;
     entry.setSourceFolder(dir.path() + QStringLiteral("/pot"));
     QCOMPARE(entry.typeOutput(), int(InputFolderEntryData::OUTPUT_CUSTOM_GLOBAL_FOLDER));
@@ -218,8 +202,7 @@ void TestTargetFiles::folderEntryWithoutOutputFolderWritesNothing()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     TestSupport::createFile(dir.path() + QStringLiteral("/a.ts"));
-    TrConfigProject config
-        = configFor(QStringLiteral("qt_ts"), QStringLiteral("en"), QStringLiteral("fr"));
+    const TrConfigProject config = ProjectBuilder().language(QStringLiteral("fr")).config();
     InputFolderEntryData entry;
     entry.setSourceFolder(dir.path());
     entry.setTypeOutput(InputFolderEntryData::OUTPUT_CUSTOM_FOLDER);
@@ -235,8 +218,10 @@ void TestTargetFiles::targetOverSourceIsLeftOut()
     QVERIFY(dir.isValid());
     // The reference catalogue sits where the pattern puts the reference target.
     TestSupport::createFile(dir.path() + QStringLiteral("/locale/en/app.po"));
-    TrConfigProject config = configFor(
-        QStringLiteral("web_generic_po"), QStringLiteral("en"), QStringLiteral("en,fr"));
+    TrConfigProject config = ProjectBuilder()
+                                 .type(QStringLiteral("web_generic_po"))
+                                 .languages({ "en", "fr" })
+                                 .config();
     InputFolderEntryData folder;
     folder.setSourceFolder(dir.path() + QStringLiteral("/locale/en"));
     folder.setTypeOutput(InputFolderEntryData::OUTPUT_CUSTOM_FOLDER);
@@ -261,8 +246,10 @@ void TestTargetFiles::targetOverSourceIsLeftOut()
 
 void TestTargetFiles::unknownProjectTypeIsReported()
 {
-    TrConfigProject config
-        = configFor(QStringLiteral("android_xml"), QStringLiteral("en"), QStringLiteral("fr"));
+    const TrConfigProject config = ProjectBuilder()
+                                       .type(QStringLiteral("android_xml"))
+                                       .language(QStringLiteral("fr"))
+                                       .config();
     InputFileEntryData file;
     file.setSourceInputFile(QStringLiteral("/src/app.ts"));
     file.setCustomPatternOutputFile(QStringLiteral("app_{{lang}}.ts"));
@@ -286,21 +273,15 @@ void TestTargetFiles::relativePathsStartFromTheProjectFile()
     const QString project = dir.path() + QStringLiteral("/repo/site.rsl");
     TestSupport::createFile(dir.path() + QStringLiteral("/repo/docs/guide.pot"));
 
-    ProjectData data;
-    data.trConfig()
-        = configFor(QStringLiteral("web_generic_po"), QStringLiteral("en"), QStringLiteral("fr"));
-    data.inputFilesData().setCustomOutputPath(QStringLiteral("build/{{lang}}"));
-    InputFileEntryData file;
-    file.setSourceInputFile(QStringLiteral("docs/guide.pot"));
-    file.setCustomPatternOutputFile(QStringLiteral("guide.pot"));
-    file.setTypeOutput(InputFileEntryData::OUTPUT_CUSTOM_GLOBAL_FOLDER);
-    data.inputFilesData().insertItem(&file);
-    InputFolderEntryData folder;
-    folder.setSourceFolder(QStringLiteral("docs"));
-    folder.setTypeOutput(InputFolderEntryData::OUTPUT_CUSTOM_FOLDER);
-    folder.setCustomOutPutFolder(QStringLiteral("locale/{{lang}}"));
-    data.inputFilesData().insertItem(&folder);
-    QVERIFY(data.save(project));
+    const ProjectBuilder written
+        = ProjectBuilder()
+              .type(QStringLiteral("web_generic_po"))
+              .language(QStringLiteral("fr"))
+              .outputFolder(QStringLiteral("build/{{lang}}"))
+              .inputFileToOutputFolder(
+                  QStringLiteral("docs/guide.pot"), QStringLiteral("guide.pot"))
+              .inputFolder(QStringLiteral("docs"), QStringLiteral("locale/{{lang}}"));
+    QVERIFY(written.save(project));
 
     ProjectData read;
     QVERIFY(read.read(project));

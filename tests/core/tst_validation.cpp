@@ -1,9 +1,9 @@
 #include "Apis/Deepl/TrApi_Deepl.h"
 #include "Apis/Factory/FactoryModuleApiTranslate.h"
-#include "EngineRuns.h"
 #include "FileFixtures.h"
 #include "InputFileEntryData.h"
 #include "InputFolderEntryData.h"
+#include "ProjectBuilder.h"
 #include "TrApiModule_Base.h"
 #include "TrApiProcessorContext.h"
 #include "TrConfigProject.h"
@@ -66,8 +66,10 @@ void TestValidation::initTestCase()
 
 TrConfigProject TestValidation::validProject()
 {
-    return TestSupport::oneFileProject(QString(), QStringLiteral("qt_ts"),
-        mDir.path() + QStringLiteral("/src/app.ts"), QStringLiteral("app_{{lang}}.ts"), { "fr" });
+    return TestSupport::ProjectBuilder()
+        .language(QStringLiteral("fr"))
+        .inputFile(mDir.path() + QStringLiteral("/src/app.ts"), QStringLiteral("app_{{lang}}.ts"))
+        .config();
 }
 
 void TestValidation::entryChecks_data()
@@ -245,11 +247,12 @@ void TestValidation::languageTheServiceDoesNotOfferIsRefused()
     QFETCH(QStringList, targets);
     QFETCH(QStringList, offered);
     QFETCH(QString, error);
-    TrConfigProject config = TestSupport::oneFileProject(QString(), QStringLiteral("qt_ts"),
-        mDir.path() + QStringLiteral("/src/app.ts"), QStringLiteral("app_{{lang}}.ts"), targets);
-    LangReferenceData ref;
-    ref.setLangIsoCode(reference);
-    config.setLangRefItem(ref);
+    const TrConfigProject config = TestSupport::ProjectBuilder()
+                                       .reference(reference)
+                                       .languages(targets)
+                                       .inputFile(mDir.path() + QStringLiteral("/src/app.ts"),
+                                           QStringLiteral("app_{{lang}}.ts"))
+                                       .config();
     mService->refuse = false;
     QVERIFY(FactoryModuleApiTranslate::checkCurrentService(QStringLiteral("probed"), nullptr));
     TrApi_Deepl::LIST_AVAILABLE_ISO_CODES = offered;

@@ -3,7 +3,6 @@
 // Header-only, like LogCapture.h: only tests that link the engine library include it, so the
 // support library keeps depending on Qt alone.
 
-#include "InputFileEntryData.h"
 #include "TrFilesTranslatorEngine.h"
 
 #include <QStringList>
@@ -13,39 +12,20 @@
 
 namespace TestSupport {
 
-// A project with one input file, reference language "en" and the given output languages;
-// relative paths start from folder.
-inline TrConfigProject oneFileProject(const QString& folder, const QString& type,
-    const QString& source, const QString& pattern, const QStringList& languages)
-{
-    TrConfigProject config;
-    config.setProjectFolder(folder);
-    config.setTypeProject(type);
-    LangReferenceData reference;
-    reference.setLangIsoCode(QStringLiteral("en"));
-    config.setLangRefItem(reference);
-    for (const QString& code : languages) {
-        LangOutputEntryData lang;
-        lang.setLangIsoCode(code);
-        config.langRefSettings().insertItem(lang);
-    }
-    InputFileEntryData entry;
-    entry.setSourceInputFile(source);
-    entry.setCustomPatternOutputFile(pattern);
-    config.inputFilesData().insertItem(&entry);
-    return config;
-}
-
 // What one engine run reported.
 struct EngineRun {
     QStringList logs;
     QList<TrCheckupInformation> checkups;
     int finished = 0;
     bool busyAfter = true;
+    // Empty when the run ended; else what the helper waited for in vain.
+    QString failure;
 };
 
-// Runs the engine to its end; started is called right after run().
-inline EngineRun runToTheEnd(TrFilesTranslatorEngine& engine,
+// Runs the engine to its end; started is called right after run(). Check the result with
+// VERIFY_RUN_ENDED: a run that does not end in time says so there instead of as an odd
+// count later.
+[[nodiscard]] inline EngineRun runToTheEnd(TrFilesTranslatorEngine& engine,
     const std::function<void()>& started = {}, int timeoutMs = 30000)
 {
     EngineRun result;
@@ -59,7 +39,14 @@ inline EngineRun runToTheEnd(TrFilesTranslatorEngine& engine,
     if (started) {
         started();
     }
-    QTest::qWaitFor([&result]() { return result.finished > 0; }, timeoutMs);
+    if (!QTest::qWaitFor([&result]() { return result.finished > 0; }, timeoutMs)) {
+        result.failure
+            = QStringLiteral("the engine did not emit finished() within %1 ms; %2")
+                  .arg(timeoutMs)
+                  .arg(result.logs.isEmpty()
+                          ? QStringLiteral("it logged nothing")
+                          : QStringLiteral("its last log: \"%1\"").arg(result.logs.last()));
+    }
     // Anything queued after finished() would show here as a second emission.
     QTest::qWait(20);
     result.busyAfter = engine.isBusy();
@@ -67,3 +54,10 @@ inline EngineRun runToTheEnd(TrFilesTranslatorEngine& engine,
 }
 
 } // namespace TestSupport
+
+// Fails the calling test when the run did not end, naming what it waited for.
+#define VERIFY_RUN_ENDED(run)                                                                      \
+    do {                                                                                           \
+        const TestSupport::EngineRun& checkedRun_ = (run);                                         \
+        QVERIFY2(checkedRun_.failure.isEmpty(), qPrintable(checkedRun_.failure));                  \
+    } while (false)
