@@ -514,8 +514,12 @@ private slots:
                 modal->close();
                 return;
             }
+            // getExistingDirectory() still sets the deprecated folder-only mode.
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
             choseFolder = chooser->fileMode() == QFileDialog::Directory
                 || chooser->fileMode() == QFileDialog::DirectoryOnly;
+            QT_WARNING_POP
             chooser->setDirectory(elsewhere.path());
             // Typed as a user would: selectFile() of a folder depends on the dialog's file
             // model having loaded, which it does in its own time.
