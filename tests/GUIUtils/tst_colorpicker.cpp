@@ -746,6 +746,15 @@ private slots:
         // A translucent colour over the checkerboard's white.
         const QColor swatch = picture.pixelColor(14, 14);
         QVERIFY(swatch.red() > swatch.green() && swatch.green() > 100);
+
+        // Hovered, the button shows a grey drop over its centre.
+        const QPoint centre = plain->geometry().center();
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(plain, &enter);
+        TestSupport::saveScreenshot(window, "color_picker_button_hovered");
+        const QColor dropped = window.grab().toImage().pixelColor(centre);
+        QVERIFY2(dropped != picture.pixelColor(centre), qPrintable(dropped.name()));
+        QVERIFY(qAbs(dropped.red() - dropped.green()) < qAbs(swatch.red() - swatch.green()));
     }
 };
 
