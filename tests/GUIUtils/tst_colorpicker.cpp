@@ -309,7 +309,6 @@ private slots:
         }
         deleteDrags(source);
         sendMouse(button, QEvent::MouseButtonRelease, press + QPoint(dx, dy), Qt::NoButton);
-        cleanup();
     }
 
     void invalidColourStartsNoDrag()
@@ -325,8 +324,6 @@ private slots:
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<QRect>("button");
         QTest::addColumn<QPoint>("expected");
-        const QSize popup(300, 200);
-        Q_UNUSED(popup);
         QTest::newRow("room below")
             << QRect(0, 0, 1920, 1080) << QRect(100, 100, 40, 20) << QPoint(100, 119);
         QTest::newRow("right edge shifts left")
@@ -532,16 +529,20 @@ private slots:
         QVERIFY(!frame->isVisible());
     }
 
-    // The popup survives its own button; it then works without one.
+    // The popup belongs to the button's window and can outlive the button.
     void frameOutlivesItsButton()
     {
-        auto* button = new ColorPickerButton(nullptr, false, Qt::red);
+        QWidget window;
+        auto* button = new ColorPickerButton(&window, false, Qt::red);
+        window.show();
         QPointer<ColorCtrlFrame> frame = new ColorCtrlFrame(button, nullptr, Qt::red, false);
-        frame->setParent(nullptr, Qt::Popup);
+        QCOMPARE(frame->parentWidget(), &window);
+        QCOMPARE(frame->parentDialog(), button);
         frame->show();
         delete button;
         QVERIFY(frame);
         QVERIFY(!frame->parentControl());
+        QVERIFY(!frame->parentDialog());
         frame->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!frame);
@@ -652,6 +653,18 @@ private slots:
         QCOMPARE(veil->geometry(), QGuiApplication::primaryScreen()->geometry());
         QCOMPARE(frame->currentColor(), QColor("#c0ffee"));
         QCOMPARE(frame->editHexaColor()->text(), QString("#c0ffee"));
+
+        // The cursor magnifies 15 pixels around the spot 8 times, inside a circle, with a
+        // mark at its centre.
+        const QPixmap magnifier = veil->cursor().pixmap();
+        TestSupport::saveScreenshot(magnifier, "color_picker_magnifier");
+        const QImage zoomed = magnifier.toImage();
+        QCOMPARE(zoomed.size(), QSize(120, 120));
+        QCOMPARE(zoomed.pixelColor(2, 2).alpha(), 0);
+        QCOMPARE(zoomed.pixelColor(59, 59), QColor("#c0ffee"));
+        QCOMPARE(zoomed.pixelColor(52, 59), QColor("#204060"));
+        QCOMPARE(zoomed.pixelColor(20, 60), QColor("#204060"));
+        QVERIFY(zoomed.pixelColor(56, 60) != QColor("#c0ffee"));
 
         QCursor::setPos(100, 100);
         QTRY_COMPARE(frame->currentColor(), QColor("#204060"));
