@@ -9,17 +9,7 @@
 #include <QtTest>
 
 #include "Screenshots.h"
-
-namespace {
-
-void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& position, Qt::MouseButtons held)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, position, widget->mapToGlobal(position), button, held, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-} // namespace
+#include "SyntheticMouse.h"
 
 class TestColorPalette : public QObject {
     Q_OBJECT
@@ -191,8 +181,8 @@ private slots:
     void pointerOutsideTheCellsHighlightsAnInvalidColour()
     {
         QSignalSpy highlighted(mGrid, &PaletteColorWiget::colorHighlighted);
-        sendMouse(mGrid, QEvent::MouseMove, QPoint(55, 45), Qt::NoButton);
-        sendMouse(mGrid, QEvent::MouseMove, QPoint(300, 45), Qt::NoButton);
+        TestSupport::sendMouse(mGrid, QEvent::MouseMove, QPoint(55, 45), Qt::NoButton);
+        TestSupport::sendMouse(mGrid, QEvent::MouseMove, QPoint(300, 45), Qt::NoButton);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(mGrid, &leave);
         QCOMPARE(highlighted.count(), 3);
@@ -223,8 +213,8 @@ private slots:
             });
         QSignalSpy selected(mFrame.data(), &ColorCtrlFrame::colorSelected);
 
-        sendMouse(mGrid, QEvent::MouseButtonPress, QPoint(145, 45), Qt::LeftButton);
-        sendMouse(mGrid, QEvent::MouseButtonRelease, QPoint(145, 45), Qt::NoButton);
+        TestSupport::sendMouse(mGrid, QEvent::MouseButtonPress, QPoint(145, 45), Qt::LeftButton);
+        TestSupport::sendMouse(mGrid, QEvent::MouseButtonRelease, QPoint(145, 45), Qt::NoButton);
         QCOMPARE(order,
             QStringList({ "pressed #f33428", "pressed+ #f33428", "clicked #f33428",
                 "clicked+ #f33428 1" }));
@@ -247,11 +237,11 @@ private slots:
         QFETCH(QPoint, press);
         QFETCH(bool, started);
         QSignalSpy pressed(mGrid, qOverload<const QColor&>(&PaletteColorWiget::colorPressed));
-        sendMouse(mGrid, QEvent::MouseButtonPress, press, Qt::LeftButton);
+        TestSupport::sendMouse(mGrid, QEvent::MouseButtonPress, press, Qt::LeftButton);
         QCOMPARE(pressed.count(), started ? 1 : 0);
         // Over another cell by then: the colour pressed is the one dragged.
-        sendMouse(mGrid, QEvent::MouseMove, QPoint(15, 45), Qt::LeftButton);
-        QDrag* drag = mGrid->findChild<QDrag*>(QString(), Qt::FindDirectChildrenOnly);
+        TestSupport::sendMouse(mGrid, QEvent::MouseMove, QPoint(15, 45), Qt::LeftButton);
+        QDrag* drag = TestSupport::startedDrag(mGrid);
         QCOMPARE(drag != nullptr, started);
         if (drag)
             QCOMPARE(qvariant_cast<QColor>(drag->mimeData()->colorData()), QColor("#f33428"));

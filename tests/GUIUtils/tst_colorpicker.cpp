@@ -25,14 +25,15 @@
 
 #include "ModalDialogs.h"
 #include "Screenshots.h"
+#include "SyntheticMouse.h"
 
 namespace {
 
 // A popup that samples a picture given by the test instead of the real screen.
 class FrameWithScreen : public ColorCtrlFrame {
 public:
-    FrameWithScreen(const QImage& screen, ColorPickerButton* button = nullptr)
-        : ColorCtrlFrame(button, nullptr, QColor("#336699"), true)
+    explicit FrameWithScreen(const QImage& screen)
+        : ColorCtrlFrame(nullptr, nullptr, QColor("#336699"), true)
         , mScreen(screen)
     {
     }
@@ -107,18 +108,6 @@ void openColourDialog(ColorCtrlFrame* frame)
         returned = true;
     });
     QTRY_VERIFY(returned);
-}
-
-void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& position, Qt::MouseButtons held)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, position, widget->mapToGlobal(position), button, held, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-QDrag* dragOf(QObject* source)
-{
-    return source->findChild<QDrag*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void deleteDrags(QObject* source)
@@ -299,23 +288,38 @@ private slots:
         QObject* source = window ? static_cast<QObject*>(window.get()) : button;
 
         const QPoint press(5, 5);
-        sendMouse(button, QEvent::MouseButtonPress, press, Qt::LeftButton);
-        sendMouse(button, QEvent::MouseMove, press + QPoint(dx, dy), Qt::LeftButton);
-        QDrag* drag = dragOf(source);
+        TestSupport::sendMouse(button, QEvent::MouseButtonPress, press, Qt::LeftButton);
+        TestSupport::sendMouse(button, QEvent::MouseMove, press + QPoint(dx, dy), Qt::LeftButton);
+        QDrag* drag = TestSupport::startedDrag(source);
         QCOMPARE(drag != nullptr, started);
         if (drag) {
             QCOMPARE(qvariant_cast<QColor>(drag->mimeData()->colorData()), QColor(1, 2, 3, 200));
             QCOMPARE(drag->pixmap().size(), QSize(30, 30));
         }
         deleteDrags(source);
-        sendMouse(button, QEvent::MouseButtonRelease, press + QPoint(dx, dy), Qt::NoButton);
+        TestSupport::sendMouse(
+            button, QEvent::MouseButtonRelease, press + QPoint(dx, dy), Qt::NoButton);
+    }
+
+    void previewGivesItsColourAway()
+    {
+        QPointer<ColorCtrlFrame> frame = shownFrame(QColor(200, 100, 50, 77), true);
+        auto* preview = frame->findChild<ColorPreviewWidget*>();
+        QCOMPARE(preview->size(), QSize(45, 23));
+        TestSupport::sendMouse(preview, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+        TestSupport::sendMouse(preview, QEvent::MouseMove,
+            QPoint(5, 5 + QApplication::startDragDistance()), Qt::LeftButton);
+        QDrag* drag = TestSupport::startedDrag(preview);
+        QVERIFY(drag);
+        QCOMPARE(qvariant_cast<QColor>(drag->mimeData()->colorData()), QColor(200, 100, 50, 77));
+        deleteDrags(preview);
     }
 
     void invalidColourStartsNoDrag()
     {
         QWidget widget;
         ColorPickerButton::startStaticDrag(QColor(), &widget);
-        QVERIFY(!dragOf(&widget));
+        QVERIFY(!TestSupport::startedDrag(&widget));
     }
 
     // The placement depends only on the rectangles: screens whose top or left is not 0 too.
@@ -497,7 +501,7 @@ private slots:
         QCOMPARE(slider->value(), 20);
         auto* grid = frame->findChild<PaletteColorWiget*>();
         // Hovering an opaque palette cell moves the slider without a report.
-        sendMouse(grid, QEvent::MouseMove, QPoint(15, 15), Qt::NoButton);
+        TestSupport::sendMouse(grid, QEvent::MouseMove, QPoint(15, 15), Qt::NoButton);
         QCOMPARE(slider->value(), 100);
         QCOMPARE(frame->currentColor(), grid->colorAt(QPoint(15, 15), false));
         // Leaving the grid shows the initial colour again.

@@ -20,16 +20,10 @@
 
 #include "FileFixtures.h"
 #include "Screenshots.h"
+#include "SyntheticMouse.h"
 #include "WriteFaults.h"
 
 namespace {
-
-void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& position, Qt::MouseButtons held)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, position, widget->mapToGlobal(position), button, held, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
 
 QByteArray record(qint8 spec, quint16 alpha, quint16 a, quint16 b, quint16 c)
 {
@@ -210,18 +204,18 @@ private slots:
         QSignalSpy selected(mButton.data(), &ColorPickerButton::colorSelected);
         CustomPaletteEntryWidget* cell = cellAt(frame, index);
 
-        sendMouse(cell, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+        TestSupport::sendMouse(cell, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
         if (drag) {
-            sendMouse(cell, QEvent::MouseMove, QPoint(5, 5 + QApplication::startDragDistance()),
-                Qt::LeftButton);
+            TestSupport::sendMouse(cell, QEvent::MouseMove,
+                QPoint(5, 5 + QApplication::startDragDistance()), Qt::LeftButton);
             // Drags cannot be run offscreen; the drag object shows that one was started.
-            QDrag* started = cell->findChild<QDrag*>(QString(), Qt::FindDirectChildrenOnly);
+            QDrag* started = TestSupport::startedDrag(cell);
             QVERIFY(started);
             QCOMPARE(
                 qvariant_cast<QColor>(started->mimeData()->colorData()), QColor(0, 128, 255, 100));
             delete started;
         }
-        sendMouse(cell, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::NoButton);
+        TestSupport::sendMouse(cell, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::NoButton);
 
         QCOMPARE(selected.count(), chosen ? 1 : 0);
         QCOMPARE(frame->isVisible(), !chosen);
@@ -237,9 +231,9 @@ private slots:
         CustomPaletteWidget* custom = frame->customPalette();
         QCOMPARE(custom->informationText(), QString("Custom palette"));
 
-        sendMouse(cellAt(frame, 0), QEvent::MouseMove, QPoint(5, 5), Qt::NoButton);
+        TestSupport::sendMouse(cellAt(frame, 0), QEvent::MouseMove, QPoint(5, 5), Qt::NoButton);
         QCOMPARE(custom->informationText(), QString("Custom palette"));
-        sendMouse(cellAt(frame, 4), QEvent::MouseMove, QPoint(5, 5), Qt::NoButton);
+        TestSupport::sendMouse(cellAt(frame, 4), QEvent::MouseMove, QPoint(5, 5), Qt::NoButton);
         QCOMPARE(custom->informationText(), QString("Drag color a this custom color"));
         QElapsedTimer clock;
         clock.start();
