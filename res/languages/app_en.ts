@@ -150,6 +150,24 @@ Install the new version from there, then start it again.</translation>
     </message>
 </context>
 <context>
+    <name>ColorCtrlFrame</name>
+    <message>
+        <source>Grab a color, you can validate selected color by pree space key</source>
+        <translation>Pick a color on the screen; press Space to choose it</translation>
+    </message>
+    <message>
+        <source>Custom colors</source>
+        <translation>Custom colors</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPickerButton</name>
+    <message>
+        <source>Select color-tooltip</source>
+        <translation>Choose a color</translation>
+    </message>
+</context>
+<context>
     <name>CountryChooserDialog</name>
     <message>
         <source>Choose a country</source>
@@ -209,6 +227,20 @@ Install the new version from there, then start it again.</translation>
     <message>
         <source>Currency Symbol</source>
         <translation>Currency Symbol</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPaletteEntryWidget</name>
+    <message>
+        <source>Drag color a this custom color</source>
+        <translation>Drop a color here to keep it</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPaletteWidget</name>
+    <message>
+        <source>Custom palette</source>
+        <translation>Custom palette</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,24 @@ Installez la nouvelle version depuis celui-ci, puis relancez-la.</translation>
     </message>
 </context>
 <context>
+    <name>ColorCtrlFrame</name>
+    <message>
+        <source>Grab a color, you can validate selected color by pree space key</source>
+        <translation>Prélever une couleur à l&apos;écran ; appuyez sur Espace pour la choisir</translation>
+    </message>
+    <message>
+        <source>Custom colors</source>
+        <translation>Couleurs personnalisées</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPickerButton</name>
+    <message>
+        <source>Select color-tooltip</source>
+        <translation>Choisir une couleur</translation>
+    </message>
+</context>
+<context>
     <name>CountryChooserDialog</name>
     <message>
         <source>Choose a country</source>
@@ -209,6 +227,20 @@ Installez la nouvelle version depuis celui-ci, puis relancez-la.</translation>
     <message>
         <source>Currency Symbol</source>
         <translation>Symbole</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPaletteEntryWidget</name>
+    <message>
+        <source>Drag color a this custom color</source>
+        <translation>Déposez une couleur ici pour la garder</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPaletteWidget</name>
+    <message>
+        <source>Custom palette</source>
+        <translation>Palette personnalisée</translation>
     </message>
 </context>
 <context>
