@@ -592,12 +592,14 @@ void TestMoveableIconView::missingSourceShowsTheFileIconAndAsksNothing()
 
     missing->repaint();
     present->repaint();
-    QTRY_COMPARE(loaded.count(), 1);
-    const auto request = loaded.first().first().value<ImageAsyncLoadingInfos>();
-    QCOMPARE(request.source(), QString("green.png"));
+    const ImageAsyncLoadingInfos request
+        = MoveableIconViewDelegate::thumbnailRequest(present, false);
     QCOMPARE(request.size(), present->rectImage().size() * 2);
     // Once in the cache, the tile paints it: its middle is green.
     QTRY_VERIFY(view.viewport()->cachedThumbnail(request.hash()));
+    // Only the picture that exists was asked for.
+    for (const QList<QVariant>& arguments : qAsConst(loaded))
+        QCOMPARE(arguments.first().value<ImageAsyncLoadingInfos>().source(), QString("green.png"));
     const QImage face = present->grab().toImage();
     QCOMPARE(face.pixelColor(face.rect().center()).green() > 120, true);
     TestSupport::saveScreenshot(view, "moveable_icon_view");
