@@ -66,7 +66,7 @@ private slots:
     void listWidgetsAndSelectionModelsAreFollowed();
     void aNewBindingReplacesTheEarlierView_data();
     void aNewBindingReplacesTheEarlierView();
-    void moveableIconViewIsRecognisedByName();
+    void moveableIconViewSelectionAndAddButtonAreFollowed();
     void orientationSetsTheLayoutDirection();
     void paletteChangeRestylesStyledButtonsOnly();
 };
@@ -319,7 +319,7 @@ void TestViewButtonBox::aNewBindingReplacesTheEarlierView()
     }
 }
 
-void TestViewButtonBox::moveableIconViewIsRecognisedByName()
+void TestViewButtonBox::moveableIconViewSelectionAndAddButtonAreFollowed()
 {
     MoveableIconView view;
     QList<MoveableIconItem*> tiles;
