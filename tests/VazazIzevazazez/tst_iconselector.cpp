@@ -185,26 +185,29 @@ void TestIconSelector::draggedFromTheLibraryLandsAtThePlaceholder()
     choose(
         button,
         [&](MoveableIconSelectorDialog* dialog) {
-            MoveableIconView* chosen = dialog->selectionView();
-            MoveableIconViewport* target = chosen->viewport();
-            QTRY_VERIFY(target->width() > 0);
-            const QSize tile = target->itemSizeHint();
+            // Small thumbnails, so that the chosen ones stand side by side.
+            dialog->toolbar()->slider()->setMutedValue(100);
+            dialog->onRefreshThumbnailSize();
+            MoveableIconViewport* target = dialog->selectionView()->viewport();
+            QTRY_VERIFY(target->columns() > 2);
             // The second cell, below the caption.
-            const QPoint pointer(tile.width() + 10, target->marker()->height() + 10);
+            const QPoint pointer(150, target->marker()->height() + 10);
             QMimeData data;
             data.setData(target->mimeTypeSonnevald(), QByteArray("d"));
+            QDragEnterEvent enter(pointer, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
             QDragMoveEvent move(pointer, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(target, &move);
-            QCOMPARE(target->dropIndex(), target->columns() > 1 ? 1 : -1);
+            QCOMPARE(target->dropIndex(), 1);
             QDropEvent drop(pointer, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
             target->handleDrop(&drop, dialog->libraryView());
+            QCOMPARE(keysOf(dialog->libraryView()), QStringList({ "b" }));
+            QCOMPARE(target->dropIndex(), -1);
             TestSupport::saveScreenshot(*dialog, "icon_selector");
         },
         QDialog::Accepted);
 
-    QCOMPARE(button.selection().size(), 3);
-    QVERIFY(button.selection().contains("d"));
-    TestSupport::saveScreenshot(button, "icon_selector_button");
+    QCOMPARE(button.selection(), QStringList({ "c", "d", "a" }));
 }
 
 void TestIconSelector::secondRunRestoresSplitterAndThumbnailSize()
