@@ -120,6 +120,13 @@ Install the new version from there, then start it again.</translation>
     </message>
 </context>
 <context>
+    <name>ButtonMoveableIconSelector</name>
+    <message>
+        <source>Drag/drop here items to select</source>
+        <translation>Drag/drop here items to select</translation>
+    </message>
+</context>
+<context>
     <name>CelvarMainToolbar</name>
     <message>
         <source>Open projects dialog</source>
@@ -651,6 +658,17 @@ Install the new version from there, then start it again.</translation>
     <message>
         <source>South America</source>
         <translation>South America</translation>
+    </message>
+</context>
+<context>
+    <name>MoveableIconView</name>
+    <message>
+        <source>Are you sure you want to remove these items ?</source>
+        <translation>Are you sure you want to remove these items ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this item ?</source>
+        <translation>Are you sure you want to remove this item ?</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,13 @@ Installez la nouvelle version depuis celui-ci, puis relancez-la.</translation>
     </message>
 </context>
 <context>
+    <name>ButtonMoveableIconSelector</name>
+    <message>
+        <source>Drag/drop here items to select</source>
+        <translation>Glissez-déposez ici les éléments à sélectionner</translation>
+    </message>
+</context>
+<context>
     <name>CelvarMainToolbar</name>
     <message>
         <source>Open projects dialog</source>
@@ -651,6 +658,17 @@ Installez la nouvelle version depuis celui-ci, puis relancez-la.</translation>
     <message>
         <source>South America</source>
         <translation>Amérique du Sud</translation>
+    </message>
+</context>
+<context>
+    <name>MoveableIconView</name>
+    <message>
+        <source>Are you sure you want to remove these items ?</source>
+        <translation>Voulez-vous vraiment supprimer ces éléments ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this item ?</source>
+        <translation>Voulez-vous vraiment supprimer cet élément ?</translation>
     </message>
 </context>
 <context>

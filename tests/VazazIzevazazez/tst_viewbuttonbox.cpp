@@ -1,44 +1,20 @@
 #include "ViewButtonBox/ViewButtonBox.h"
 
+#include "MoveableIconView/MoveableIconItem.h"
+#include "MoveableIconView/MoveableIconView.h"
+#include "Widgets/Button/ButtonCentralAddItemView.h"
+
 #include "Widgets/Button/Button.h"
 
 #include <QAbstractButton>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
-
-// Stands in for the moveable icon view, which the box knows only by its class name.
-class MoveableIconView : public QScrollArea {
-    Q_OBJECT
-
-public:
-    MoveableIconView()
-        : mCentral(new QPushButton(this))
-    {
-    }
-    Q_INVOKABLE QStringList selectedKeys() const { return mKeys; }
-    Q_INVOKABLE QAbstractButton* newItemCentralButton() const { return mCentral; }
-
-    void select(const QStringList& keys)
-    {
-        mKeys = keys;
-        emit selectionChanged();
-        emit selectionChanged(keys.size());
-    }
-
-    QStringList mKeys;
-    QPushButton* mCentral;
-
-signals:
-    void selectionChanged();
-    void selectionChanged(int count);
-};
 
 namespace {
 
@@ -90,7 +66,7 @@ private slots:
     void listWidgetsAndSelectionModelsAreFollowed();
     void aNewBindingReplacesTheEarlierView_data();
     void aNewBindingReplacesTheEarlierView();
-    void moveableIconViewIsRecognisedByName();
+    void moveableIconViewSelectionAndAddButtonAreFollowed();
     void orientationSetsTheLayoutDirection();
     void paletteChangeRestylesStyledButtonsOnly();
 };
@@ -343,21 +319,35 @@ void TestViewButtonBox::aNewBindingReplacesTheEarlierView()
     }
 }
 
-void TestViewButtonBox::moveableIconViewIsRecognisedByName()
+void TestViewButtonBox::moveableIconViewSelectionAndAddButtonAreFollowed()
 {
     MoveableIconView view;
+    QList<MoveableIconItem*> tiles;
+    for (const QString& key : QStringList { "tile-1", "tile-2", "tile-3" }) {
+        auto* tile = new MoveableIconItem(view.viewport());
+        tile->setKey(key);
+        view.addItem(tile, -1, true);
+        tiles << tile;
+    }
     ViewButtonBox box;
     box.addButton(ViewButtonBox::SetDefault);
     box.connectWidgetSelection(&view);
     box.connectWidgetSelection(&view);
     QSignalSpy adds(&box, &ViewButtonBox::requestAddElement);
-    view.mCentral->click();
+    view.newItemCentralButton()->click();
     QCOMPARE(adds.count(), 1);
 
-    view.select({ "tile-1", "tile-2" });
+    tiles.at(0)->setSelected(true);
+    tiles.at(2)->setSelected(true);
+    QCOMPARE(view.selectedKeys(), QStringList({ "tile-1", "tile-3" }));
     QVERIFY(box.butSetDefault()->isEnabled());
-    view.select({});
+    view.viewport()->unselectAll();
     QVERIFY(!box.butSetDefault()->isEnabled());
+
+    // A press selects one tile, as the user does it.
+    QTest::mousePress(tiles.at(1), Qt::LeftButton);
+    QCOMPARE(view.selectedKeys(), QStringList({ "tile-2" }));
+    QVERIFY(box.butSetDefault()->isEnabled());
 }
 
 void TestViewButtonBox::orientationSetsTheLayoutDirection()

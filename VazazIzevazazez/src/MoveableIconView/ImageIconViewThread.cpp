@@ -93,6 +93,23 @@ bool ImageIconViewThread::isDistant(const QString& source, const QString& folder
     return folder.isEmpty() && QtHttp::isDistantUrl(source);
 }
 
+bool ImageIconViewThread::isRelative(const QString& source)
+{
+    return !source.startsWith(QLatin1String(":/")) && !source.startsWith(QLatin1Char('/'));
+}
+
+QString ImageIconViewThread::sourcePath(const QString& source, const QString& folder)
+{
+    if (isDistant(source, folder) || !isRelative(source))
+        return source;
+    return folder + source;
+}
+
+QString ImageIconViewThread::pathOfSource(const QString& source) const
+{
+    return sourcePath(source, rootPathImages());
+}
+
 int ImageIconViewThread::downloadTimeout() const
 {
     return mDownloadTimeout;
@@ -163,13 +180,9 @@ void ImageIconViewThread::process(const Job& job)
 {
     const QString source = job.request.source();
     const bool distant = isDistant(source, job.folder);
-    QString path = source;
-    if (!distant && !source.startsWith(QLatin1String(":/"))
-        && !source.startsWith(QLatin1Char('/'))) {
-        if (leavesFolder(source))
-            return;
-        path = job.folder + source;
-    }
+    if (!distant && isRelative(source) && leavesFolder(source))
+        return;
+    const QString path = sourcePath(source, job.folder);
     if (!distant && !QFileInfo(path).isFile())
         return;
     if (isInterruptionRequested())

@@ -31,6 +31,10 @@ public:
     QString rootPathImages() const;
     void stopAndWait();
     bool isDistantSource(const QString& source) const;
+    // Where the worker reads a source: web addresses, resources and absolute paths as they
+    // are, relative paths under the images folder.
+    QString pathOfSource(const QString& source) const;
+    static QString sourcePath(const QString& source, const QString& folder);
 
     // Longest time one download may take before it is given up.
     int downloadTimeout() const;
@@ -64,6 +68,7 @@ private:
     void deliver(const Job& job, const QImage& image, const QString& iconPath);
     void onWorkerFinished();
     static bool isDistant(const QString& source, const QString& folder);
+    static bool isRelative(const QString& source);
 
     mutable QMutex mMutex;
     QString mRootPathImages;

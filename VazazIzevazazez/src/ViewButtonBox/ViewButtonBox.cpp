@@ -1,7 +1,9 @@
 #include "ViewButtonBox/ViewButtonBox.h"
 
 #include "ImageUtils.h"
+#include "MoveableIconView/MoveableIconView.h"
 #include "Widgets/Button/Button.h"
+#include "Widgets/Button/ButtonCentralAddItemView.h"
 
 #include <QAction>
 #include <QEvent>
@@ -15,8 +17,6 @@
 const char* ViewButtonBox::PROP_BUTTON_DATA = "button_data";
 
 namespace {
-
-const char* const kMoveableIconView = "MoveableIconView";
 
 bool hasSignal(const QObject* object, const char* signature)
 {
@@ -245,17 +245,14 @@ void ViewButtonBox::connectWidgetSelection(QObject* source)
     mTableWidget = qobject_cast<QTableWidget*>(source);
     mTableView = qobject_cast<QTableView*>(source);
     mListWidget = qobject_cast<QListWidget*>(source);
-    mMoveableIconView = source && source->inherits(kMoveableIconView) ? source : nullptr;
+    mMoveableIconView = qobject_cast<MoveableIconView*>(source);
     if (!source) {
         refreshStateButtons(0);
         return;
     }
 
     if (mMoveableIconView) {
-        QAbstractButton* central = nullptr;
-        QMetaObject::invokeMethod(source, "newItemCentralButton", Qt::DirectConnection,
-            Q_RETURN_ARG(QAbstractButton*, central));
-        if (central) {
+        if (ButtonCentralAddItemView* central = mMoveableIconView->newItemCentralButton()) {
             connect(central, &QAbstractButton::clicked, this, &ViewButtonBox::requestAddElement,
                 Qt::UniqueConnection);
         }
@@ -333,10 +330,7 @@ void ViewButtonBox::onSelectionChange()
         onSelectionChange(count);
     }
     if (mMoveableIconView) {
-        QStringList keys;
-        QMetaObject::invokeMethod(mMoveableIconView, "selectedKeys", Qt::DirectConnection,
-            Q_RETURN_ARG(QStringList, keys));
-        onSelectionChange(keys.size());
+        onSelectionChange(mMoveableIconView->selectedKeys().size());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class MoveableIconView;
 class QAbstractButton;
 class QItemSelectionModel;
 class QListWidget;
@@ -16,9 +17,8 @@ class QTableWidget;
 // A column (or row) of square tool buttons beside a list or table: each button stands for a
 // kind and its click emits that kind's request signal. Every kind but Add is enabled only
 // while the bound view has a selection; the box hides while it holds no button of its own.
-//
-// A moveable icon view is recognised by its class name "MoveableIconView"; the box calls its
-// invokable QStringList selectedKeys() and QAbstractButton* newItemCentralButton().
+// A moveable icon view (or a subclass) counts its selected keys, and its central add button
+// asks for an addition like the box's own.
 class ViewButtonBox : public QWidget {
     Q_OBJECT
 
@@ -92,7 +92,7 @@ private:
     QPointer<QTableWidget> mTableWidget;
     QPointer<QTableView> mTableView;
     QPointer<QListWidget> mListWidget;
-    QPointer<QObject> mMoveableIconView;
+    QPointer<MoveableIconView> mMoveableIconView;
     QBoxLayout::Direction mDirection = QBoxLayout::LeftToRight;
     ButtonStyle mButtonStyle;
 };
