@@ -8,6 +8,7 @@
 #include "FileUtils.h"
 
 #include <QFileInfo>
+#include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 
