@@ -107,5 +107,7 @@ void ButtonMoveableIconSelector::paintEvent(QPaintEvent* event)
             break;
         }
     }
+    // The frames' faint pen would leave the count unreadable on the badge's grey.
+    painter.setPen(palette().color(QPalette::ButtonText));
     DrawGuiElement::drawCountIndicator(&painter, rect(), mSelection.size());
 }
