@@ -5,7 +5,7 @@
 #include "LocaleChoosers/LocaleChooserHelper.h"
 
 CurrencyListWidget::CurrencyListWidget(QWidget* parent)
-    : CodeTableWidget(parent)
+    : CodeTableWidget(parent, false)
 {
 }
 

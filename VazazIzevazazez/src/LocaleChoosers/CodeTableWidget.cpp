@@ -4,10 +4,13 @@
 
 #include <QIcon>
 
-CodeTableWidget::CodeTableWidget(QWidget* parent)
+CodeTableWidget::CodeTableWidget(QWidget* parent, bool singleSelectionFromTheStart)
     : QTableWidget(parent)
+    , mSingleSelectionFromTheStart(singleSelectionFromTheStart)
 {
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    if (singleSelectionFromTheStart) {
+        setSelectionMode(QAbstractItemView::SingleSelection);
+    }
 }
 
 void CodeTableWidget::clearAllRows()
@@ -18,6 +21,9 @@ void CodeTableWidget::clearAllRows()
 void CodeTableWidget::initTableWidget()
 {
     LocaleChooserHelper::initTableLook(this);
+    if (!mSingleSelectionFromTheStart) {
+        setSelectionMode(QAbstractItemView::SingleSelection);
+    }
 }
 
 void CodeTableWidget::addLine(QTableWidget* table, const QString& code, bool enabled)

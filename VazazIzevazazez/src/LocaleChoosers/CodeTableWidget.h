@@ -7,13 +7,13 @@
 #include <optional>
 
 // A chooser's table of codes, one row each: the first cell keeps the code as user data and
-// shows the code's flag where the kind has one. Single selection unless the chooser sets
-// another mode.
+// shows the code's flag where the kind has one. Single selection, from the start or once the
+// table is initialised; a chooser may set another mode after that.
 class CodeTableWidget : public QTableWidget {
     Q_OBJECT
 
 public:
-    explicit CodeTableWidget(QWidget* parent = nullptr);
+    CodeTableWidget(QWidget* parent, bool singleSelectionFromTheStart);
 
     void clearAllRows();
     void initTableWidget();
@@ -30,4 +30,7 @@ protected:
     virtual QStringList lineTexts(const QString& code) const = 0;
     // The picture before the first cell's text, for the kinds that have one.
     virtual std::optional<QPixmap> flag(const QString& code) const;
+
+private:
+    bool mSingleSelectionFromTheStart;
 };

@@ -11,7 +11,7 @@
 QMap<QString, QPixmap> CountryListWidget::mMapCacheFlags;
 
 CountryListWidget::CountryListWidget(QWidget* parent)
-    : CodeTableWidget(parent)
+    : CodeTableWidget(parent, false)
 {
 }
 

@@ -10,7 +10,7 @@
 QMap<QString, QPixmap> LangListWidget::mMapCacheFlags;
 
 LangListWidget::LangListWidget(QWidget* parent)
-    : CodeTableWidget(parent)
+    : CodeTableWidget(parent, true)
 {
 }
 
