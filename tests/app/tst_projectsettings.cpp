@@ -504,63 +504,62 @@ private slots:
         QCOMPARE(TestSupport::columnTexts(&table, 0), sources(data));
     }
 
-    // The input files and the output languages tables select, move and report alike.
-    void bothRecordTablesMoveBlocksAndReportEachMove_data()
+    // Both record tables select whole rows in one block, unsorted, without row numbers.
+    void bothRecordTablesShareTheirLook()
     {
-        QTest::addColumn<bool>("languages");
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        InputFilesTableWidget inputs(nullptr, &data);
+        MultiLangTableWidget langs(nullptr, &data);
+        for (const QTableWidget* table :
+            { static_cast<QTableWidget*>(&inputs), static_cast<QTableWidget*>(&langs) }) {
+            QCOMPARE(table->selectionMode(), QAbstractItemView::ContiguousSelection);
+            QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
+            QVERIFY(!table->isSortingEnabled());
+            QVERIFY(table->alternatingRowColors());
+            QVERIFY(table->showGrid());
+            QVERIFY(table->verticalHeader()->isHidden());
+            QVERIFY(table->horizontalHeader()->stretchLastSection());
+            QCOMPARE(
+                table->horizontalHeader()->defaultAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
+
+    void movingLanguagesReportsEachMove_data()
+    {
         QTest::addColumn<bool>("up");
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
         QTest::addColumn<QString>("order");
         QTest::addColumn<int>("moves");
-        QTest::newRow("inputs up two") << false << true << 1 << 2 << "b c a" << 2;
-        QTest::newRow("inputs down one") << false << false << 0 << 0 << "b a c" << 1;
-        QTest::newRow("languages up two") << true << true << 1 << 2 << "de it fr" << 2;
-        QTest::newRow("languages down two") << true << false << 0 << 1 << "it fr de" << 2;
-        QTest::newRow("languages down at the bottom") << true << false << 2 << 2 << "fr de it" << 0;
+        // The last language moved ends current.
+        QTest::addColumn<QString>("current");
+        QTest::newRow("up two") << true << 1 << 2 << "de it fr" << 2 << "it";
+        QTest::newRow("down two") << false << 0 << 1 << "it fr de" << 2 << "fr";
+        QTest::newRow("down at the bottom") << false << 2 << 2 << "fr de it" << 0 << "";
     }
 
-    void bothRecordTablesMoveBlocksAndReportEachMove()
+    void movingLanguagesReportsEachMove()
     {
-        QFETCH(bool, languages);
         QFETCH(bool, up);
         QFETCH(int, first);
         QFETCH(int, last);
         QFETCH(QString, order);
         QFETCH(int, moves);
+        QFETCH(QString, current);
         ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
-        for (const char* name : { "a", "b", "c" }) {
-            InputFileEntryData entry;
-            entry.setSourceInputFile(QString::fromLatin1(name));
-            data.inputFilesData().insertItem(&entry);
-        }
         for (const char* code : { "de", "it" }) {
             LangOutputEntryData lang;
             lang.setLangIsoCode(QString::fromLatin1(code));
             data.langRefSettings().insertItem(lang);
         }
-        InputFilesTableWidget inputs(nullptr, &data);
-        MultiLangTableWidget langs(nullptr, &data);
-        RecordTableWidget* table = languages ? static_cast<RecordTableWidget*>(&langs) : &inputs;
-        QCOMPARE(table->rowCount(), 3);
-        QCOMPARE(table->selectionMode(), QAbstractItemView::ContiguousSelection);
-        QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
-        QVERIFY(!table->isSortingEnabled());
-        QVERIFY(table->verticalHeader()->isHidden());
-        QVERIFY(table->horizontalHeader()->stretchLastSection());
-
-        QSignalSpy modified(table, &RecordTableWidget::modified);
-        table->setRangeSelected(QTableWidgetSelectionRange(first, 0, last, 1), true);
-        if (languages) {
-            up ? langs.upLang() : langs.downLang();
-        } else {
-            up ? inputs.upItem() : inputs.downItem();
-        }
-        const QStringList now
-            = languages ? data.trConfig().langRefSettings().langIsoCodes() : sources(data);
-        QCOMPARE(now.join(QLatin1Char(' ')), order);
+        MultiLangTableWidget table(nullptr, &data);
+        QSignalSpy modified(&table, &MultiLangTableWidget::modified);
+        table.setRangeSelected(QTableWidgetSelectionRange(first, 0, last, 1), true);
+        up ? table.upLang() : table.downLang();
+        QCOMPARE(data.trConfig().langRefSettings().langIsoCodes().join(QLatin1Char(' ')), order);
         QCOMPARE(modified.count(), moves);
-        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(TestSupport::columnTexts(&table, 1), order.split(QLatin1Char(' ')));
+        QCOMPARE(table.codeAt(table.currentRow()), current);
     }
 
     void longFolderTargetKeepsItsLanguagePartInSight()

@@ -32,37 +32,28 @@ void TestPseudoLocalization::mapsAreFilledAtStartUp()
 void TestPseudoLocalization::everyLetterHasItsLookAlike_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::addColumn<QVector<ushort>>("lookAlikes");
-    // a..z, then A..Z.
+    QTest::addColumn<QString>("lookAlikes");
+    // The look-alikes of a..z, then of A..Z.
     QTest::newRow("accented") << int(TrPseudoLocalization::ACCENTED)
-                              << QVector<ushort> { 0x0227, 0x0180, 0x0188, 0x1E13, 0x1E17, 0x0192,
-                                     0x0260, 0x0127, 0x012B, 0x0135, 0x0137, 0x0140, 0x1E3F, 0x019E,
-                                     0x01FF, 0x01A5, 0x024B, 0x0159, 0x015F, 0x0167, 0x016D, 0x1E7D,
-                                     0x1E87, 0x1E8B, 0x1E8F, 0x1E91, 0x0226, 0x0181, 0x0187, 0x1E12,
-                                     0x1E16, 0x0191, 0x0193, 0x0126, 0x012A, 0x0134, 0x0136, 0x013F,
-                                     0x1E3E, 0x0220, 0x01FE, 0x01A4, 0x024A, 0x0158, 0x015E, 0x0166,
-                                     0x016C, 0x1E7C, 0x1E86, 0x1E8A, 0x1E8E, 0x1E90 };
+                              << QString::fromUtf8("ȧƀƈḓḗƒɠħīĵķŀḿƞǿƥɋřşŧŭṽẇẋẏẑ"
+                                                   "ȦƁƇḒḖƑƓĦĪĴĶĿḾȠǾƤɊŘŞŦŬṼẆẊẎẐ");
     QTest::newRow("bidi") << int(TrPseudoLocalization::BIDI)
-                          << QVector<ushort> { 0x0250, 0x0071, 0x0254, 0x0070, 0x01DD, 0x025F,
-                                 0x0183, 0x0265, 0x0131, 0x027E, 0x029E, 0x0285, 0x026F, 0x0075,
-                                 0x006F, 0x0064, 0x0062, 0x0279, 0x0073, 0x0287, 0x006E, 0x028C,
-                                 0x028D, 0x0078, 0x028E, 0x007A, 0x2200, 0x0510, 0x2183, 0x15E1,
-                                 0x018E, 0x2132, 0x2141, 0x0048, 0x0049, 0x017F, 0x04FC, 0x2142,
-                                 0x0057, 0x004E, 0x004F, 0x0500, 0x00D2, 0x1D1A, 0x0053, 0x22A5,
-                                 0x2229, 0x0245, 0x004D, 0x0058, 0x2144, 0x005A };
+                          << QString::fromUtf8("ɐqɔpǝɟƃɥıɾʞʅɯuodbɹsʇnʌʍxʎz"
+                                               "∀ԐↃᗡƎℲ⅁HIſӼ⅂WNOԀÒᴚS⊥∩ɅMX⅄Z");
 }
 
 void TestPseudoLocalization::everyLetterHasItsLookAlike()
 {
     QFETCH(int, mode);
-    QFETCH(QVector<ushort>, lookAlikes);
+    QFETCH(QString, lookAlikes);
+    QCOMPARE(lookAlikes.size(), 52);
     const QMap<QChar, QString>& map = mode == TrPseudoLocalization::ACCENTED
         ? TrPseudoLocalization::m_map_ACCENTED
         : TrPseudoLocalization::m_map_BIDI;
     QCOMPARE(map.size(), 52);
     for (int i = 0; i < 52; ++i) {
         const QChar letter(i < 26 ? 'a' + i : 'A' + i - 26);
-        QCOMPARE(map.value(letter), QString(QChar(lookAlikes.at(i))));
+        QCOMPARE(map.value(letter), QString(lookAlikes.at(i)));
     }
 }
 
