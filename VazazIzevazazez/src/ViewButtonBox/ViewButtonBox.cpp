@@ -23,6 +23,39 @@ bool hasSignal(const QObject* object, const char* signature)
     return object->metaObject()->indexOfSignal(signature) >= 0;
 }
 
+// Each kind's picture and the request its click emits.
+struct Kind {
+    ViewButtonBox::StandardButton kind;
+    const char* image;
+    const char* request;
+};
+
+const Kind* findKind(int kind)
+{
+    static const Kind kinds[] = {
+        { ViewButtonBox::Add, ":/icon_action_button/action_add.png", SIGNAL(requestAddElement()) },
+        { ViewButtonBox::Remove, ":/icon_action_button/action_remove.png",
+            SIGNAL(requestRemoveSelection()) },
+        { ViewButtonBox::Edit, ":/icon_action_button/action_edit.png",
+            SIGNAL(requestEditSelection()) },
+        { ViewButtonBox::SetDefault, ":/icon_action_button/set_default.png",
+            SIGNAL(requestSetDefaultItem()) },
+        { ViewButtonBox::Duplicate, ":/icon_action_button/action_duplicate.png",
+            SIGNAL(requestDuplicateSelection()) },
+        { ViewButtonBox::Save, ":/icon_action_button/action_save.svg",
+            SIGNAL(requestSaveElement()) },
+        { ViewButtonBox::Up, ":/icon_action_button/action_up.png", SIGNAL(requestUpSelection()) },
+        { ViewButtonBox::Down, ":/icon_action_button/action_down.png",
+            SIGNAL(requestDownSelection()) },
+    };
+    for (const Kind& entry : kinds) {
+        if (entry.kind == kind) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ViewButtonBox::ViewButtonBox(QWidget* parent)
@@ -62,43 +95,6 @@ void ViewButtonBox::updateGui()
         button->applyStyle(style);
     }
 }
-
-namespace {
-
-// Each kind's picture and the request its click emits.
-struct Kind {
-    ViewButtonBox::StandardButton kind;
-    const char* image;
-    const char* request;
-};
-
-const Kind* findKind(int kind)
-{
-    static const Kind kinds[] = {
-        { ViewButtonBox::Add, ":/icon_action_button/action_add.png", SIGNAL(requestAddElement()) },
-        { ViewButtonBox::Remove, ":/icon_action_button/action_remove.png",
-            SIGNAL(requestRemoveSelection()) },
-        { ViewButtonBox::Edit, ":/icon_action_button/action_edit.png",
-            SIGNAL(requestEditSelection()) },
-        { ViewButtonBox::SetDefault, ":/icon_action_button/set_default.png",
-            SIGNAL(requestSetDefaultItem()) },
-        { ViewButtonBox::Duplicate, ":/icon_action_button/action_duplicate.png",
-            SIGNAL(requestDuplicateSelection()) },
-        { ViewButtonBox::Save, ":/icon_action_button/action_save.svg",
-            SIGNAL(requestSaveElement()) },
-        { ViewButtonBox::Up, ":/icon_action_button/action_up.png", SIGNAL(requestUpSelection()) },
-        { ViewButtonBox::Down, ":/icon_action_button/action_down.png",
-            SIGNAL(requestDownSelection()) },
-    };
-    for (const Kind& entry : kinds) {
-        if (entry.kind == kind) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 QString ViewButtonBox::imageSource(ViewButtonBox::StandardButton kind)
 {
