@@ -10,6 +10,8 @@
 #include <QRegularExpressionValidator>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 const QString VERSION_LIMIT = QStringLiteral("9999999");
@@ -114,35 +116,33 @@ bool InputValidatorUtils::validateHaveToBeDifferent(
     return true;
 }
 
-bool InputValidatorUtils::validateForbiddenStartNames(QLineEdit* edit, const QStringList& names)
+bool InputValidatorUtils::refuseForbidden(
+    QLineEdit* edit, const std::function<bool(const QString& text)>& forbidden)
 {
     const QString text = edit->text().simplified();
-    for (const QString& name : names) {
-        if (text.startsWith(name, Qt::CaseInsensitive)) {
-            return refuse(edit, forbiddenValueMessage(text));
-        }
-    }
-    return true;
+    return forbidden(text) ? refuse(edit, forbiddenValueMessage(text)) : true;
+}
+
+bool InputValidatorUtils::validateForbiddenStartNames(QLineEdit* edit, const QStringList& names)
+{
+    return refuseForbidden(edit, [&names](const QString& text) {
+        return std::any_of(names.cbegin(), names.cend(),
+            [&text](const QString& name) { return text.startsWith(name, Qt::CaseInsensitive); });
+    });
 }
 
 bool InputValidatorUtils::validateForbiddenNames(QLineEdit* edit, const QStringList& names)
 {
-    const QString text = edit->text().simplified();
-    if (names.contains(text, Qt::CaseInsensitive)) {
-        return refuse(edit, forbiddenValueMessage(text));
-    }
-    return true;
+    return refuseForbidden(
+        edit, [&names](const QString& text) { return names.contains(text, Qt::CaseInsensitive); });
 }
 
 bool InputValidatorUtils::validateForbiddenContainsString(QLineEdit* edit, const QStringList& parts)
 {
-    const QString text = edit->text().simplified();
-    for (const QString& part : parts) {
-        if (text.contains(part, Qt::CaseInsensitive)) {
-            return refuse(edit, forbiddenValueMessage(text));
-        }
-    }
-    return true;
+    return refuseForbidden(edit, [&parts](const QString& text) {
+        return std::any_of(parts.cbegin(), parts.cend(),
+            [&text](const QString& part) { return text.contains(part, Qt::CaseInsensitive); });
+    });
 }
 
 bool InputValidatorUtils::validateReservedWord(QLineEdit* edit, const QString& word)
@@ -343,27 +343,28 @@ bool InputValidatorUtils::checkRangeVersion(const QString& version, const QStrin
         return false;
     }
 
-    const bool lowerBounded = lowerOp == QLatin1String("<") || lowerOp == QLatin1String("<=");
-    if (lowerBounded && StringUtils::compareVersion(lowerVersion, current, order) && order > 0) {
-        result = VersionTooOld;
+    // A version beyond one bound: the failure's code and its text, naming the bound.
+    const auto outOfBound = [&result, errorText](ComparaisonVersionResult code, const char* failure,
+                                const QString& op, const char* strictRule,
+                                const char* inclusiveRule, const QString& bound) {
+        result = code;
         if (errorText) {
-            const QString rule = lowerOp == QLatin1String("<")
-                ? QStringLiteral("version have to be superior to %1")
-                : QStringLiteral("version have to be superior or equals to %1");
-            *errorText = QStringLiteral("Too old version") + ", " + rule.arg(lowerVersion);
+            const char* rule = op == QLatin1String("<") ? strictRule : inclusiveRule;
+            *errorText = QLatin1String(failure) + ", " + QString::fromLatin1(rule).arg(bound);
         }
         return false;
+    };
+    const bool lowerBounded = lowerOp == QLatin1String("<") || lowerOp == QLatin1String("<=");
+    if (lowerBounded && StringUtils::compareVersion(lowerVersion, current, order) && order > 0) {
+        return outOfBound(VersionTooOld, "Too old version", lowerOp,
+            "version have to be superior to %1", "version have to be superior or equals to %1",
+            lowerVersion);
     }
     const bool upperBounded = upperOp == QLatin1String("<") || upperOp == QLatin1String("<=");
     if (upperBounded && StringUtils::compareVersion(current, upperVersion, order) && order > 0) {
-        result = VersionTooRecent;
-        if (errorText) {
-            const QString rule = upperOp == QLatin1String("<")
-                ? QStringLiteral("version have to be inferior to %1")
-                : QStringLiteral("version have to be inferior or equals to %1");
-            *errorText = QStringLiteral("Too recent version") + ", " + rule.arg(upperVersion);
-        }
-        return false;
+        return outOfBound(VersionTooRecent, "Too recent version", upperOp,
+            "version have to be inferior to %1", "version have to be inferior or equals to %1",
+            upperVersion);
     }
     if (upperOp == QLatin1String("=") && StringUtils::compareVersion(current, upperVersion, order)
         && order != 0) {

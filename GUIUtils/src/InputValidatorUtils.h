@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QValidator>
 
+#include <functional>
+
 class QLineEdit;
 class QRegularExpressionValidator;
 class QWidget;
@@ -67,4 +69,7 @@ public:
 
 private:
     static bool refuse(QLineEdit* edit, const QString& message);
+    // Refuses the edit's simplified text, naming it, when `forbidden` holds for it.
+    static bool refuseForbidden(
+        QLineEdit* edit, const std::function<bool(const QString& text)>& forbidden);
 };

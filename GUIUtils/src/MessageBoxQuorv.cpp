@@ -30,30 +30,18 @@ QMessageBox::StandardButton MessageBoxQuorv::common(QWidget* parent, QMessageBox
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-QMessageBox::StandardButton MessageBoxQuorv::question(QWidget* parent, const QString& title,
-    const QString& text, QMessageBox::StandardButtons buttons,
-    QMessageBox::StandardButton defaultButton)
-{
-    return common(parent, QMessageBox::Question, title, text, buttons, defaultButton);
-}
+// The four boxes differ only by their icon.
+#define MESSAGE_BOX_WITH_ICON(name, icon)                                                          \
+    QMessageBox::StandardButton MessageBoxQuorv::name(QWidget* parent, const QString& title,       \
+        const QString& text, QMessageBox::StandardButtons buttons,                                 \
+        QMessageBox::StandardButton defaultButton)                                                 \
+    {                                                                                              \
+        return common(parent, icon, title, text, buttons, defaultButton);                          \
+    }
 
-QMessageBox::StandardButton MessageBoxQuorv::information(QWidget* parent, const QString& title,
-    const QString& text, QMessageBox::StandardButtons buttons,
-    QMessageBox::StandardButton defaultButton)
-{
-    return common(parent, QMessageBox::Information, title, text, buttons, defaultButton);
-}
+MESSAGE_BOX_WITH_ICON(question, QMessageBox::Question)
+MESSAGE_BOX_WITH_ICON(information, QMessageBox::Information)
+MESSAGE_BOX_WITH_ICON(warning, QMessageBox::Warning)
+MESSAGE_BOX_WITH_ICON(critical, QMessageBox::Critical)
 
-QMessageBox::StandardButton MessageBoxQuorv::warning(QWidget* parent, const QString& title,
-    const QString& text, QMessageBox::StandardButtons buttons,
-    QMessageBox::StandardButton defaultButton)
-{
-    return common(parent, QMessageBox::Warning, title, text, buttons, defaultButton);
-}
-
-QMessageBox::StandardButton MessageBoxQuorv::critical(QWidget* parent, const QString& title,
-    const QString& text, QMessageBox::StandardButtons buttons,
-    QMessageBox::StandardButton defaultButton)
-{
-    return common(parent, QMessageBox::Critical, title, text, buttons, defaultButton);
-}
+#undef MESSAGE_BOX_WITH_ICON

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <iterator>
+
 QColor ColorUtils::mCurrentAppleAccentColor;
 
 namespace {
@@ -41,40 +43,39 @@ bool functionalParts(const QString& text, const QString& prefix, int expected, Q
     return parts->size() == expected;
 }
 
+// Text and background colours of each notification type, in the order of the type's values.
+struct NotificationColours {
+    const char* text;
+    const char* background;
+};
+const NotificationColours kNotificationColours[] = {
+    { "black", "transparent" },
+    { "#00529B", "#BDE5F8" },
+    { "#4F8A10", "#DFF2BF" },
+    { "#9F6000", "#FEEFB3" },
+    { "#D8000C", "#FFBABA" },
+};
+
+// Black for a value that names no type.
+QColor notificationColour(ColorUtils::NotificationType type, bool background)
+{
+    if (type < 0 || type >= int(std::size(kNotificationColours))) {
+        return QColor(Qt::black);
+    }
+    const NotificationColours& colours = kNotificationColours[type];
+    return named(background ? colours.background : colours.text);
+}
+
 } // namespace
 
 QColor ColorUtils::bootstrapColorText(NotificationType type)
 {
-    switch (type) {
-    case NotificationNone:
-        return QColor(Qt::black);
-    case NotificationInfo:
-        return named("#00529B");
-    case NotificationSuccess:
-        return named("#4F8A10");
-    case NotificationWarning:
-        return named("#9F6000");
-    case NotificationError:
-        return named("#D8000C");
-    }
-    return QColor(Qt::black);
+    return notificationColour(type, false);
 }
 
 QColor ColorUtils::bootstrapColorBackground(NotificationType type)
 {
-    switch (type) {
-    case NotificationNone:
-        return QColor(Qt::transparent);
-    case NotificationInfo:
-        return named("#BDE5F8");
-    case NotificationSuccess:
-        return named("#DFF2BF");
-    case NotificationWarning:
-        return named("#FEEFB3");
-    case NotificationError:
-        return named("#FFBABA");
-    }
-    return QColor(Qt::black);
+    return notificationColour(type, true);
 }
 
 void ColorUtils::setCurrentAppleAccentColor(const QColor& color)

@@ -18,28 +18,31 @@ namespace {
 const QString PLACEHOLDER = QStringLiteral("{{lang}}");
 }
 
+void CoreAppUrlUtils::setPage(QString& urlTemplate, QStringList& langs, const QString& newTemplate,
+    const QStringList& newLangs)
+{
+    urlTemplate = newTemplate;
+    langs = newLangs;
+}
+
 void CoreAppUrlUtils::initApplicationWebSite(const QString& urlTemplate, const QStringList& langs)
 {
-    mRootWebSite = urlTemplate;
-    mRootWebSiteLangs = langs;
+    setPage(mRootWebSite, mRootWebSiteLangs, urlTemplate, langs);
 }
 
 void CoreAppUrlUtils::initDocumentation(const QString& urlTemplate, const QStringList& langs)
 {
-    mDocumentationUrl = urlTemplate;
-    mDocumentationUrlLangs = langs;
+    setPage(mDocumentationUrl, mDocumentationUrlLangs, urlTemplate, langs);
 }
 
 void CoreAppUrlUtils::initQuorvaneWebSite(const QString& urlTemplate, const QStringList& langs)
 {
-    mQuorvaneUrl = urlTemplate;
-    mQuorvaneLangs = langs;
+    setPage(mQuorvaneUrl, mQuorvaneLangs, urlTemplate, langs);
 }
 
 void CoreAppUrlUtils::initContactUs(const QString& urlTemplate, const QStringList& langs)
 {
-    mContactUsUrl = urlTemplate;
-    mContactUsLangs = langs;
+    setPage(mContactUsUrl, mContactUsLangs, urlTemplate, langs);
 }
 
 QString CoreAppUrlUtils::mapUrlApplication(

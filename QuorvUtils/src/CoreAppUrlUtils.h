@@ -36,5 +36,7 @@ public:
     static QStringList mContactUsLangs;
 
 private:
+    static void setPage(QString& urlTemplate, QStringList& langs, const QString& newTemplate,
+        const QStringList& newLangs);
     static QString localised(const QString& urlTemplate, const QStringList& langs);
 };

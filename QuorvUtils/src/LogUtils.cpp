@@ -165,32 +165,31 @@ LogUtils& LogUtils::operator<<(const QUrl& url)
     return *this;
 }
 
-LogUtils& LogUtils::operator<<(const QSize& size)
+template <typename T> LogUtils& LogUtils::writePair(const char* name, T first, T second)
 {
-    mStream << "QSize(" << size.width() << " , " << size.height() << ')';
+    mStream << name << '(' << first << " , " << second << ')';
     checkSpacing();
     return *this;
+}
+
+LogUtils& LogUtils::operator<<(const QSize& size)
+{
+    return writePair("QSize", size.width(), size.height());
 }
 
 LogUtils& LogUtils::operator<<(const QSizeF& size)
 {
-    mStream << "QSize(" << size.width() << " , " << size.height() << ')';
-    checkSpacing();
-    return *this;
+    return writePair("QSize", size.width(), size.height());
 }
 
 LogUtils& LogUtils::operator<<(const QPoint& point)
 {
-    mStream << "QPoint(" << point.x() << " , " << point.y() << ')';
-    checkSpacing();
-    return *this;
+    return writePair("QPoint", point.x(), point.y());
 }
 
 LogUtils& LogUtils::operator<<(const QPointF& point)
 {
-    mStream << "QPointF(" << point.x() << " , " << point.y() << ')';
-    checkSpacing();
-    return *this;
+    return writePair("QPointF", point.x(), point.y());
 }
 
 LogUtils& LogUtils::operator<<(const QByteArray& bytes)

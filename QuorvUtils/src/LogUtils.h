@@ -62,6 +62,9 @@ public:
     static QAtomicInt sFirstLog;
 
 private:
+    // "Name(first , second)", as the sizes and points are written.
+    template <typename T> LogUtils& writePair(const char* name, T first, T second);
+
     QString mText;
     QTextStream mStream;
     QString mLocation;

@@ -2,11 +2,7 @@
 
 #include "InputAbstractEntryData.h"
 #include "ProjectData.h"
-#include "ProjectSettings/RowMoveOrder.h"
 #include "TrValidation.h"
-#include "WidgetUtils.h"
-
-#include <QHeaderView>
 
 #include <memory>
 
@@ -15,25 +11,13 @@ const Qt::ItemFlags ROW_FLAGS = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 }
 
 InputFilesTableWidget::InputFilesTableWidget(QWidget* parent, ProjectData* data)
-    : QTableWidget(parent)
+    : RecordTableWidget(parent)
     , mProjectData(data)
 {
-    setAlternatingRowColors(true);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSortingEnabled(false);
-    QHeaderView* header = horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setCascadingSectionResizes(false);
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->setStretchLastSection(true);
-    verticalHeader()->hide();
-    setSelectionMode(QAbstractItemView::ContiguousSelection);
-    setShowGrid(true);
     // Both ends of a long path tell: its root, and the "{{lang}}" part that ends a target. A
     // wrapped path would be cut after its first line instead.
     setWordWrap(false);
     setTextElideMode(Qt::ElideMiddle);
-    WidgetUtils::customizeHeaderViewOnWindows(header);
     refresh();
 }
 
@@ -119,30 +103,20 @@ void InputFilesTableWidget::setEnabledRow(int row, bool enabled)
     }
 }
 
-void InputFilesTableWidget::upItem()
+QString InputFilesTableWidget::keyAt(int row) const
 {
-    moveSelection(true);
+    const std::unique_ptr<InputAbstractEntryData> entry(entryAt(row));
+    return entry ? entry->key() : QString();
 }
 
-void InputFilesTableWidget::downItem()
-{
-    moveSelection(false);
-}
-
-void InputFilesTableWidget::moveSelection(bool up)
+bool InputFilesTableWidget::moveRecord(const QString& key, bool up)
 {
     InputDatas& inputs = mProjectData->inputFilesData();
-    moveSelectedRows(
-        this, rowCount(), up,
-        [this](int row) {
-            const std::unique_ptr<InputAbstractEntryData> entry(entryAt(row));
-            return entry ? entry->key() : QString();
-        },
-        [&inputs, up](
-            const QString& key) { return up ? inputs.upItem(key) : inputs.downItem(key); },
-        [this](const QString& key) {
-            refresh();
-            selectKey(key);
-            emit modified();
-        });
+    return up ? inputs.upItem(key) : inputs.downItem(key);
+}
+
+void InputFilesTableWidget::showMoved(const QString& key)
+{
+    refresh();
+    selectKey(key);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QTableWidget>
+#include "ProjectSettings/RecordTableWidget.h"
 
 class InputAbstractEntryData;
 class ProjectData;
 
 // The input entries of a project, one row each. A row keeps its entry as XML text in the
 // source cell; every operation rebuilds a temporary entry from it.
-class InputFilesTableWidget : public QTableWidget {
+class InputFilesTableWidget : public RecordTableWidget {
     Q_OBJECT
 
 public:
@@ -21,14 +21,14 @@ public:
 
 public slots:
     void refresh();
-    void upItem();
-    void downItem();
+    void upItem() { moveSelection(true); }
+    void downItem() { moveSelection(false); }
 
-signals:
-    void modified();
+protected:
+    QString keyAt(int row) const override;
+    bool moveRecord(const QString& key, bool up) override;
+    void showMoved(const QString& key) override;
 
 private:
-    void moveSelection(bool up);
-
     ProjectData* mProjectData;
 };

@@ -5,12 +5,9 @@
 #include "LocalizationUtils.h"
 #include "ProjectData.h"
 #include "ProjectSettings/RefLangDialog.h"
-#include "ProjectSettings/RowMoveOrder.h"
-#include "WidgetUtils.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QHeaderView>
 #include <QMenu>
 
 namespace {
@@ -19,21 +16,9 @@ const int ROLE_NORMAL_BACKGROUND = Qt::UserRole + 1;
 } // namespace
 
 MultiLangTableWidget::MultiLangTableWidget(QWidget* parent, ProjectData* data)
-    : QTableWidget(parent)
+    : RecordTableWidget(parent)
     , mProjectData(data)
 {
-    setAlternatingRowColors(true);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::ContiguousSelection);
-    setSortingEnabled(false);
-    QHeaderView* header = horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setCascadingSectionResizes(false);
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->setStretchLastSection(true);
-    verticalHeader()->hide();
-    setShowGrid(true);
-    WidgetUtils::customizeHeaderViewOnWindows(header);
     refresh();
 }
 
@@ -155,26 +140,19 @@ void MultiLangTableWidget::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
-void MultiLangTableWidget::upLang()
+QString MultiLangTableWidget::keyAt(int row) const
 {
-    moveSelection(true);
+    return codeAt(row);
 }
 
-void MultiLangTableWidget::downLang()
-{
-    moveSelection(false);
-}
-
-void MultiLangTableWidget::moveSelection(bool up)
+bool MultiLangTableWidget::moveRecord(const QString& code, bool up)
 {
     LangOutputDatas& langs = mProjectData->langRefSettings();
-    moveSelectedRows(
-        this, rowCount(), up, [this](int row) { return codeAt(row); },
-        [&langs, up](
-            const QString& code) { return up ? langs.upItem(code) : langs.downItem(code); },
-        [this](const QString& code) {
-            refresh();
-            selectlang(code);
-            emit modified();
-        });
+    return up ? langs.upItem(code) : langs.downItem(code);
+}
+
+void MultiLangTableWidget::showMoved(const QString& code)
+{
+    refresh();
+    selectlang(code);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QTableWidget>
+#include "ProjectSettings/RecordTableWidget.h"
 
 class ProjectData;
 
 // Every output language of a project, enabled or not, with its flag, name and file code.
 // Disabled languages are painted in the warning colour.
-class MultiLangTableWidget : public QTableWidget {
+class MultiLangTableWidget : public RecordTableWidget {
     Q_OBJECT
 
 public:
@@ -20,20 +20,18 @@ public:
     QString codeAt(int row) const;
 
 public slots:
-    void upLang();
-    void downLang();
+    void upLang() { moveSelection(true); }
+    void downLang() { moveSelection(false); }
     void refresh();
     void enableSelectedLanguages();
     void disableSelectedLanguages();
 
-signals:
-    void modified();
-
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    QString keyAt(int row) const override;
+    bool moveRecord(const QString& code, bool up) override;
+    void showMoved(const QString& code) override;
 
 private:
-    void moveSelection(bool up);
-
     ProjectData* mProjectData;
 };

@@ -29,23 +29,16 @@ const uchar rules16[] = { 0x01, 0x00, 0xFF, 0x01, 0x01, 0xFF, 0x04, 0x02, 0x05, 
 const uchar rules17[]
     = { 0x01, 0x00, 0xFF, 0x01, 0x01, 0xFF, 0x01, 0x02, 0xFF, 0x24, 0x03, 0x0A, 0xFF, 0x2A, 0x0B };
 
-const char* const forms1[] = { "Universal Form", nullptr };
-const char* const forms2[] = { "Singular", "Plural", nullptr };
-const char* const forms3[] = { "Singular", "Plural", nullptr };
-const char* const forms4[] = { "Singular", "Plural", "Nullar", nullptr };
-const char* const forms5[] = { "Singular", "Plural", nullptr };
-const char* const forms6[] = { "Singular", "Dual", "Plural", nullptr };
-const char* const forms7[] = { "1/11", "2/12", "Few", "Many", nullptr };
-const char* const forms8[] = { "Singular", "Paucal", "Plural", nullptr };
-const char* const forms9[] = { "Singular", "Dual", "Plural", nullptr };
-const char* const forms10[] = { "Singular", "Paucal", "Plural", nullptr };
-const char* const forms11[] = { "Singular", "Dual", "Plural", nullptr };
-const char* const forms12[] = { "Singular", "Paucal", "Plural", nullptr };
-const char* const forms13[] = { "Singular", "Paucal", "Plural", nullptr };
-const char* const forms14[] = { "Singular", "Dual", "Trial", "Plural", nullptr };
-const char* const forms15[] = { "Singular", "Paucal", "Greater Paucal", "Plural", nullptr };
-const char* const forms16[] = { "Nullar", "Singular", "Dual", "Sexal", "Plural", nullptr };
-const char* const forms17[] = { "Nullar", "Singular", "Dual", "Minority Plural", "Plural",
+const char* const formsUniversal[] = { "Universal Form", nullptr };
+const char* const formsSingularPlural[] = { "Singular", "Plural", nullptr };
+const char* const formsLatvian[] = { "Singular", "Plural", "Nullar", nullptr };
+const char* const formsSingularDualPlural[] = { "Singular", "Dual", "Plural", nullptr };
+const char* const formsGaelic[] = { "1/11", "2/12", "Few", "Many", nullptr };
+const char* const formsSingularPaucalPlural[] = { "Singular", "Paucal", "Plural", nullptr };
+const char* const formsSlovenian[] = { "Singular", "Dual", "Trial", "Plural", nullptr };
+const char* const formsMaltese[] = { "Singular", "Paucal", "Greater Paucal", "Plural", nullptr };
+const char* const formsWelsh[] = { "Nullar", "Singular", "Dual", "Sexal", "Plural", nullptr };
+const char* const formsArabic[] = { "Nullar", "Singular", "Dual", "Minority Plural", "Plural",
     "Plural (100-102, ...)", nullptr };
 
 const QLocale::Language languages1[] = { QLocale::Armenian, QLocale::Bislama, QLocale::Burmese,
@@ -106,40 +99,42 @@ struct NumerusTableEntry {
 
 // Order matters: the first matching language position wins.
 const NumerusTableEntry numerusTable[] = {
-    { nullptr, 0, forms1, languages1, nullptr, "nplurals=1; plural=0;" },
-    { rules2, sizeof(rules2), forms2, languages2, nullptr, "nplurals=2; plural=(n != 1);" },
-    { rules3, sizeof(rules3), forms3, languages3, countries3, "nplurals=2; plural=(n > 1);" },
-    { rules4, sizeof(rules4), forms4, languages4, nullptr,
+    { nullptr, 0, formsUniversal, languages1, nullptr, "nplurals=1; plural=0;" },
+    { rules2, sizeof(rules2), formsSingularPlural, languages2, nullptr,
+        "nplurals=2; plural=(n != 1);" },
+    { rules3, sizeof(rules3), formsSingularPlural, languages3, countries3,
+        "nplurals=2; plural=(n > 1);" },
+    { rules4, sizeof(rules4), formsLatvian, languages4, nullptr,
         "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n != 0 ? 1 : 2);" },
-    { rules5, sizeof(rules5), forms5, languages5, nullptr,
+    { rules5, sizeof(rules5), formsSingularPlural, languages5, nullptr,
         "nplurals=2; plural=(n%10==1 && n%100!=11 ? 0 : 1);" },
-    { rules6, sizeof(rules6), forms6, languages6, nullptr,
+    { rules6, sizeof(rules6), formsSingularDualPlural, languages6, nullptr,
         "nplurals=3; plural=(n==1 ? 0 : n==2 ? 1 : 2);" },
-    { rules7, sizeof(rules7), forms7, languages7, nullptr,
+    { rules7, sizeof(rules7), formsGaelic, languages7, nullptr,
         "nplurals=4; plural=(n==1 || n==11) ? 0 : (n==2 || n==12) ? 1 : (n > 2 && n < 20) ? 2 : "
         "3;" },
-    { rules8, sizeof(rules8), forms8, languages8, nullptr,
+    { rules8, sizeof(rules8), formsSingularPaucalPlural, languages8, nullptr,
         "nplurals=3; plural=((n==1) ? 0 : (n>=2 && n<=4) ? 1 : 2);" },
-    { rules9, sizeof(rules9), forms9, languages9, nullptr,
+    { rules9, sizeof(rules9), formsSingularDualPlural, languages9, nullptr,
         "nplurals=3; plural=(n%100==1 ? 0 : n%100==2 ? 1 : 2);" },
-    { rules10, sizeof(rules10), forms10, languages10, nullptr,
+    { rules10, sizeof(rules10), formsSingularPaucalPlural, languages10, nullptr,
         "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && (n%100<10 || n%100>=20) ? 1 : "
         "2);" },
-    { rules11, sizeof(rules11), forms11, languages11, nullptr,
+    { rules11, sizeof(rules11), formsSingularDualPlural, languages11, nullptr,
         "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || "
         "n%100>=20) ? 1 : 2);" },
-    { rules12, sizeof(rules12), forms12, languages12, nullptr,
+    { rules12, sizeof(rules12), formsSingularPaucalPlural, languages12, nullptr,
         "nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);" },
-    { rules13, sizeof(rules13), forms13, languages13, nullptr,
+    { rules13, sizeof(rules13), formsSingularPaucalPlural, languages13, nullptr,
         "nplurals=3; plural=(n==1 ? 0 : (n==0 || (n%100 > 0 && n%100 < 20)) ? 1 : 2);" },
-    { rules14, sizeof(rules14), forms14, languages14, nullptr,
+    { rules14, sizeof(rules14), formsSlovenian, languages14, nullptr,
         "nplurals=4; plural=(n%100==1 ? 0 : n%100==2 ? 1 : n%100==3 || n%100==4 ? 2 : 3);" },
-    { rules15, sizeof(rules15), forms15, languages15, nullptr,
+    { rules15, sizeof(rules15), formsMaltese, languages15, nullptr,
         "nplurals=4; plural=(n==1 ? 0 : (n==0 || (n%100>=1 && n%100<=10)) ? 1 : (n%100>=11 && "
         "n%100<=19) ? 2 : 3);" },
-    { rules16, sizeof(rules16), forms16, languages16, nullptr,
+    { rules16, sizeof(rules16), formsWelsh, languages16, nullptr,
         "nplurals=5; plural=(n==0 ? 0 : n==1 ? 1 : (n>=2 && n<=5) ? 2 : n==6 ? 3 : 4);" },
-    { rules17, sizeof(rules17), forms17, languages17, nullptr,
+    { rules17, sizeof(rules17), formsArabic, languages17, nullptr,
         "nplurals=6; plural=(n==0 ? 0 : n==1 ? 1 : n==2 ? 2 : (n%100>=3 && n%100<=10) ? 3 : "
         "n%100>=11 ? 4 : 5);" },
 };

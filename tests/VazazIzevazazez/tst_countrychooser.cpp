@@ -6,6 +6,7 @@
 #include "StringUtils.h"
 #include "Widgets/LineEdit/SearchLineEdit.h"
 
+#include "Screenshots.h"
 #include "TableWidgetTexts.h"
 #include "VerdantoIdentity.h"
 
@@ -135,6 +136,9 @@ void TestCountryChooser::newDialogShowsTheCommonCountries()
     QVERIFY(!table->item(0, 0)->icon().isNull());
     QCOMPARE(table->selectionMode(), QAbstractItemView::SingleSelection);
     QVERIFY(dialog.selectedCode().isEmpty());
+
+    dialog.show();
+    TestSupport::saveScreenshot(dialog, "country_chooser");
 }
 
 void TestCountryChooser::rowsKeepTheirOwnDataWhenSorted()

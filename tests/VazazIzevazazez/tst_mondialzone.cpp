@@ -153,6 +153,20 @@ void TestMondialZone::stateTables()
     QCOMPARE(brazil.value("SP").toString(), QString::fromUtf8("São Paulo"));
     QCOMPARE(brazil.value("AP").toString(), QString::fromUtf8("Amapá"));
     QCOMPARE(brazil.value("DF").toString(), QStringLiteral("Distrito Federal"));
+
+    // Every entry is a two-letter code with a whole name, blanks and accents kept.
+    static const QRegularExpression code(QStringLiteral("^[A-Z]{2}$"));
+    static const QRegularExpression name(QStringLiteral("^\\S(.*\\S)?$"));
+    for (const auto& table : { canada, us, brazil }) {
+        for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
+            QVERIFY2(code.match(it.key()).hasMatch(), qPrintable(it.key()));
+            const QString text = it.value().toString();
+            QVERIFY2(name.match(text).hasMatch() && !text.contains(QLatin1Char(':')),
+                qPrintable(it.key() + QLatin1Char('=') + text));
+        }
+    }
+    QCOMPARE(us.value("NH").toString(), QStringLiteral("New Hampshire"));
+    QCOMPARE(brazil.value("RS").toString(), QStringLiteral("Rio Grande do Sul"));
 }
 
 void TestMondialZone::regionDialogChecksTheGivenRegions()

@@ -8,6 +8,7 @@
 #include "ProjectSettings/InputFilesProjectSheet.h"
 #include "ProjectSettings/InputFilesTableWidget.h"
 #include "ProjectSettings/InputFolderItemDialog.h"
+#include "ProjectSettings/MultiLangTableWidget.h"
 #include "ProjectSettings/OutputLanguagesProjectSheet.h"
 #include "ProjectSettings/SettingsProjectDialog.h"
 #include "ProjectSettings/WidgetInputFilesEdition.h"
@@ -31,6 +32,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidgetItem>
@@ -488,6 +490,64 @@ private slots:
         QCOMPARE(sources(data).join(QString()), order);
         QCOMPARE(modified.count(), moves);
         QCOMPARE(TestSupport::columnTexts(&table, 0), sources(data));
+    }
+
+    // Both record tables select whole rows in one block, unsorted, without row numbers.
+    void bothRecordTablesShareTheirLook()
+    {
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        InputFilesTableWidget inputs(nullptr, &data);
+        MultiLangTableWidget langs(nullptr, &data);
+        for (const QTableWidget* table :
+            { static_cast<QTableWidget*>(&inputs), static_cast<QTableWidget*>(&langs) }) {
+            QCOMPARE(table->selectionMode(), QAbstractItemView::ContiguousSelection);
+            QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
+            QVERIFY(!table->isSortingEnabled());
+            QVERIFY(table->alternatingRowColors());
+            QVERIFY(table->showGrid());
+            QVERIFY(table->verticalHeader()->isHidden());
+            QVERIFY(table->horizontalHeader()->stretchLastSection());
+            QCOMPARE(
+                table->horizontalHeader()->defaultAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
+
+    void movingLanguagesReportsEachMove_data()
+    {
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<int>("moves");
+        // The last language moved ends current.
+        QTest::addColumn<QString>("current");
+        QTest::newRow("up two") << true << 1 << 2 << "de it fr" << 2 << "it";
+        QTest::newRow("down two") << false << 0 << 1 << "it fr de" << 2 << "fr";
+        QTest::newRow("down at the bottom") << false << 2 << 2 << "fr de it" << 0 << "";
+    }
+
+    void movingLanguagesReportsEachMove()
+    {
+        QFETCH(bool, up);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QString, order);
+        QFETCH(int, moves);
+        QFETCH(QString, current);
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        for (const char* code : { "de", "it" }) {
+            LangOutputEntryData lang;
+            lang.setLangIsoCode(QString::fromLatin1(code));
+            data.langRefSettings().insertItem(lang);
+        }
+        MultiLangTableWidget table(nullptr, &data);
+        QSignalSpy modified(&table, &MultiLangTableWidget::modified);
+        table.setRangeSelected(QTableWidgetSelectionRange(first, 0, last, 1), true);
+        up ? table.upLang() : table.downLang();
+        QCOMPARE(data.trConfig().langRefSettings().langIsoCodes().join(QLatin1Char(' ')), order);
+        QCOMPARE(modified.count(), moves);
+        QCOMPARE(TestSupport::columnTexts(&table, 1), order.split(QLatin1Char(' ')));
+        QCOMPARE(table.codeAt(table.currentRow()), current);
     }
 
     void longFolderTargetKeepsItsLanguagePartInSight()

@@ -10,6 +10,8 @@ class TestPseudoLocalization : public QObject {
 
 private slots:
     void mapsAreFilledAtStartUp();
+    void everyLetterHasItsLookAlike_data();
+    void everyLetterHasItsLookAlike();
     void plainText_data();
     void plainText();
     void markedUpText_data();
@@ -25,6 +27,34 @@ void TestPseudoLocalization::mapsAreFilledAtStartUp()
     const auto before = TrPseudoLocalization::m_map_ACCENTED;
     TrPseudoLocalization::init();
     QCOMPARE(TrPseudoLocalization::m_map_ACCENTED, before);
+}
+
+void TestPseudoLocalization::everyLetterHasItsLookAlike_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("lookAlikes");
+    // The look-alikes of a..z, then of A..Z.
+    QTest::newRow("accented") << int(TrPseudoLocalization::ACCENTED)
+                              << QString::fromUtf8("ȧƀƈḓḗƒɠħīĵķŀḿƞǿƥɋřşŧŭṽẇẋẏẑ"
+                                                   "ȦƁƇḒḖƑƓĦĪĴĶĿḾȠǾƤɊŘŞŦŬṼẆẊẎẐ");
+    QTest::newRow("bidi") << int(TrPseudoLocalization::BIDI)
+                          << QString::fromUtf8("ɐqɔpǝɟƃɥıɾʞʅɯuodbɹsʇnʌʍxʎz"
+                                               "∀ԐↃᗡƎℲ⅁HIſӼ⅂WNOԀÒᴚS⊥∩ɅMX⅄Z");
+}
+
+void TestPseudoLocalization::everyLetterHasItsLookAlike()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, lookAlikes);
+    QCOMPARE(lookAlikes.size(), 52);
+    const QMap<QChar, QString>& map = mode == TrPseudoLocalization::ACCENTED
+        ? TrPseudoLocalization::m_map_ACCENTED
+        : TrPseudoLocalization::m_map_BIDI;
+    QCOMPARE(map.size(), 52);
+    for (int i = 0; i < 52; ++i) {
+        const QChar letter(i < 26 ? 'a' + i : 'A' + i - 26);
+        QCOMPARE(map.value(letter), QString(lookAlikes.at(i)));
+    }
 }
 
 void TestPseudoLocalization::plainText_data()

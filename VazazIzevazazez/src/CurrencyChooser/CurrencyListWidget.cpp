@@ -5,49 +5,18 @@
 #include "LocaleChoosers/LocaleChooserHelper.h"
 
 CurrencyListWidget::CurrencyListWidget(QWidget* parent)
-    : QTableWidget(parent)
+    : CodeTableWidget(parent, false)
 {
 }
 
-void CurrencyListWidget::clearAllRows()
-{
-    LocaleChooserHelper::clearAllRows(this);
-}
-
-void CurrencyListWidget::initTableWidget()
-{
-    LocaleChooserHelper::initTableLook(this);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-}
-
-void CurrencyListWidget::addLine(QTableWidget* table, const QString& code, bool selectable)
+int CurrencyListWidget::appendRow(QTableWidget* table, bool selectable)
 {
     const QStringList headers = { tr("Currency Name"), tr("Currency ISO"), tr("Currency Symbol") };
-    const int row
-        = LocaleChooserHelper::appendRow<CurrencyListWidgetItem>(table, headers, selectable);
-    refreshLine(row, code);
+    return LocaleChooserHelper::appendRow<CurrencyListWidgetItem>(table, headers, selectable);
 }
 
-void CurrencyListWidget::refreshLine(int row, const QString& code)
+QStringList CurrencyListWidget::lineTexts(const QString& code) const
 {
-    QTableWidgetItem* nameItem = item(row, 0);
-    QTableWidgetItem* codeItem = item(row, 1);
-    QTableWidgetItem* symbolItem = item(row, 2);
-    if (!nameItem || !codeItem || !symbolItem) {
-        return;
-    }
-    nameItem->setData(Qt::UserRole, code);
-    nameItem->setText(CurrencyUtils::currencySymbol(code, QLocale::CurrencyDisplayName));
-    codeItem->setText(code);
-    symbolItem->setText(CurrencyUtils::currencySymbol(code, QLocale::CurrencySymbol));
-}
-
-void CurrencyListWidget::removeRow(int row)
-{
-    QTableWidget::removeRow(row);
-}
-
-QString CurrencyListWidget::isoCode(int row)
-{
-    return LocaleChooserHelper::isoCode(this, row);
+    return { CurrencyUtils::currencySymbol(code, QLocale::CurrencyDisplayName), code,
+        CurrencyUtils::currencySymbol(code, QLocale::CurrencySymbol) };
 }

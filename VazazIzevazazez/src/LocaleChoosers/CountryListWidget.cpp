@@ -7,60 +7,32 @@
 #include "StringUtils.h"
 
 #include <QCoreApplication>
-#include <QIcon>
 
 QMap<QString, QPixmap> CountryListWidget::mMapCacheFlags;
 
 CountryListWidget::CountryListWidget(QWidget* parent)
-    : QTableWidget(parent)
+    : CodeTableWidget(parent, false)
 {
 }
 
-void CountryListWidget::clearAllRows()
-{
-    LocaleChooserHelper::clearAllRows(this);
-}
-
-void CountryListWidget::initTableWidget()
-{
-    LocaleChooserHelper::initTableLook(this);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-}
-
-void CountryListWidget::addLine(QTableWidget* table, const QString& code, bool enabled)
+int CountryListWidget::appendRow(QTableWidget* table, bool enabled)
 {
     // The name column shares its text with the language table. A statement of its own, or
     // lupdate files the texts after it under QCoreApplication.
     const QString nameHeader = QCoreApplication::translate("LangListWidget", "Country Name");
     const QStringList headers = { nameHeader, tr("ISO code"), tr("Mondial region") };
-    const int row = LocaleChooserHelper::appendRow<CountryListWidgetItem>(table, headers, enabled);
-    refreshLine(row, code);
+    return LocaleChooserHelper::appendRow<CountryListWidgetItem>(table, headers, enabled);
 }
 
-void CountryListWidget::refreshLine(int row, const QString& code)
+QStringList CountryListWidget::lineTexts(const QString& code) const
 {
-    QTableWidgetItem* nameItem = item(row, 0);
-    QTableWidgetItem* codeItem = item(row, 1);
-    QTableWidgetItem* regionItem = item(row, 2);
-    if (!nameItem || !codeItem || !regionItem) {
-        return;
-    }
-    nameItem->setData(Qt::UserRole, code);
-
-    nameItem->setIcon(QIcon(LocaleChooserHelper::cachedFlag(
-        mMapCacheFlags, code, [&code] { return CountryChooserDialog::pixmapFlag(code); })));
-    nameItem->setText(StringUtils::capitalize(CountryChooserDialog::countryName(code)));
-    codeItem->setText(code);
-    regionItem->setText(MondialZoneDefinition::mondialRegionName(
-        MondialZoneDefinition::mondialRegionFromCountry(code)));
+    return { StringUtils::capitalize(CountryChooserDialog::countryName(code)), code,
+        MondialZoneDefinition::mondialRegionName(
+            MondialZoneDefinition::mondialRegionFromCountry(code)) };
 }
 
-void CountryListWidget::removeRow(int row)
+std::optional<QPixmap> CountryListWidget::flag(const QString& code) const
 {
-    QTableWidget::removeRow(row);
-}
-
-QString CountryListWidget::isoCode(int row)
-{
-    return LocaleChooserHelper::isoCode(this, row);
+    return LocaleChooserHelper::cachedFlag(
+        mMapCacheFlags, code, [&code] { return CountryChooserDialog::pixmapFlag(code); });
 }

@@ -5,67 +5,34 @@
 #include "LocaleChoosers/LocaleChooserHelper.h"
 #include "LocalizationUtils.h"
 
-#include <QIcon>
 #include <QLocale>
 
 QMap<QString, QPixmap> LangListWidget::mMapCacheFlags;
 
 LangListWidget::LangListWidget(QWidget* parent)
-    : QTableWidget(parent)
+    : CodeTableWidget(parent, true)
 {
-    setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
-void LangListWidget::clearAllRows()
-{
-    LocaleChooserHelper::clearAllRows(this);
-}
-
-void LangListWidget::initTableWidget()
-{
-    LocaleChooserHelper::initTableLook(this);
-}
-
-void LangListWidget::addLine(QTableWidget* table, const QString& code, bool enabled)
+int LangListWidget::appendRow(QTableWidget* table, bool enabled)
 {
     const QStringList headers
         = { tr("Full Language Name"), tr("ISO code"), tr("Language Name"), tr("Country Name") };
-    const int row = LocaleChooserHelper::appendRow<LangListWidgetItem>(table, headers, enabled);
-    refreshLine(row, code);
+    return LocaleChooserHelper::appendRow<LangListWidgetItem>(table, headers, enabled);
 }
 
-void LangListWidget::refreshLine(int row, const QString& code)
+QStringList LangListWidget::lineTexts(const QString& code) const
 {
-    QTableWidgetItem* ownNameItem = item(row, 0);
-    QTableWidgetItem* codeItem = item(row, 1);
-    QTableWidgetItem* languageItem = item(row, 2);
-    QTableWidgetItem* countryItem = item(row, 3);
-    if (!ownNameItem || !codeItem || !languageItem || !countryItem) {
-        return;
-    }
-    ownNameItem->setData(Qt::UserRole, code);
+    return { LocalizationUtils::labelLanguage(code, false), code,
+        LocalizationUtils::englishLanguageName(code), LocalizationUtils::englishCountryName(code) };
+}
 
-    const QLocale locale(code);
-
-    const QPixmap flag = LocaleChooserHelper::cachedFlag(mMapCacheFlags, code, [&] {
-        const QStringList candidates = LangChooserDialog::searchBestFlagForLanguage(code, locale);
+std::optional<QPixmap> LangListWidget::flag(const QString& code) const
+{
+    return LocaleChooserHelper::cachedFlag(mMapCacheFlags, code, [&code] {
+        const QStringList candidates
+            = LangChooserDialog::searchBestFlagForLanguage(code, QLocale(code));
         return QStringLiteral(":/vazazizevazazez/flags-mini/") + candidates.value(0)
             + QStringLiteral(".png");
     });
-
-    ownNameItem->setIcon(QIcon(flag));
-    ownNameItem->setText(LocalizationUtils::labelLanguage(code, false));
-    codeItem->setText(code);
-    languageItem->setText(LocalizationUtils::englishLanguageName(code));
-    countryItem->setText(LocalizationUtils::englishCountryName(code));
-}
-
-void LangListWidget::removeRow(int row)
-{
-    QTableWidget::removeRow(row);
-}
-
-QString LangListWidget::isoCode(int row)
-{
-    return LocaleChooserHelper::isoCode(this, row);
 }

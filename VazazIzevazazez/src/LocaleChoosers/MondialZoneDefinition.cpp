@@ -37,16 +37,14 @@ const Region kRegions[] = {
         "AR,BO,BR,CL,CO,EC,GY,GF,PY,PE,TT,UY,VE" },
 };
 
-struct State {
-    const char* code;
-    const char* name;
-};
-
-QMap<QString, QVariant> stateTable(const State* first, const State* last)
+// "code:name" pairs separated by commas.
+QMap<QString, QVariant> stateTable(const char* states)
 {
     QMap<QString, QVariant> table;
-    for (const State* s = first; s != last; ++s) {
-        table.insert(QString::fromLatin1(s->code), QVariant(QString::fromUtf8(s->name)));
+    const QStringList pairs = QString::fromUtf8(states).split(QLatin1Char(','));
+    for (const QString& pair : pairs) {
+        const int colon = pair.indexOf(QLatin1Char(':'));
+        table.insert(pair.left(colon), QVariant(pair.mid(colon + 1)));
     }
     return table;
 }
@@ -118,114 +116,34 @@ QStringList MondialZoneDefinition::allCountryCodes()
 QMap<QString, QVariant> MondialZoneDefinition::statesBrazilCodes()
 {
     init();
-    static const State states[] = {
-        { "AC", "Acre" },
-        { "AL", "Alagoas" },
-        { "AM", "Amazonas" },
-        { "AP", "Amapá" },
-        { "BA", "Bahia" },
-        { "CE", "Ceará" },
-        { "DF", "Distrito Federal" },
-        { "ES", "Espírito Santo" },
-        { "GO", "Goiás" },
-        { "MA", "Maranhão" },
-        { "MG", "Minas Gerais" },
-        { "MS", "Mato Grosso do Sul" },
-        { "MT", "Mato Grosso" },
-        { "PA", "Pará" },
-        { "PB", "Paraíba" },
-        { "PE", "Pernambuco" },
-        { "PI", "Piauí" },
-        { "PR", "Paraná" },
-        { "RJ", "Rio de Janeiro" },
-        { "RN", "Rio Grande do Norte" },
-        { "RO", "Rondônia" },
-        { "RR", "Roraima" },
-        { "RS", "Rio Grande do Sul" },
-        { "SC", "Santa Catarina" },
-        { "SE", "Sergipe" },
-        { "SP", "São Paulo" },
-        { "TO", "Tocantins" },
-    };
-    return stateTable(std::begin(states), std::end(states));
+    return stateTable(
+        "AC:Acre,AL:Alagoas,AM:Amazonas,AP:Amapá,BA:Bahia,CE:Ceará,DF:Distrito Federal,"
+        "ES:Espírito Santo,GO:Goiás,MA:Maranhão,MG:Minas Gerais,MS:Mato Grosso do Sul,"
+        "MT:Mato Grosso,PA:Pará,PB:Paraíba,PE:Pernambuco,PI:Piauí,PR:Paraná,"
+        "RJ:Rio de Janeiro,RN:Rio Grande do Norte,RO:Rondônia,RR:Roraima,"
+        "RS:Rio Grande do Sul,SC:Santa Catarina,SE:Sergipe,SP:São Paulo,TO:Tocantins");
 }
 
 QMap<QString, QVariant> MondialZoneDefinition::statesCanadaCodes()
 {
     init();
-    static const State states[] = {
-        { "AB", "Alberta" },
-        { "BC", "British Columbia" },
-        { "MB", "Manitoba" },
-        { "NB", "New Brunswick" },
-        { "NL", "Newfoundland and Labrador" },
-        { "NS", "Nova Scotia" },
-        { "NT", "Northwest Territories" },
-        { "NU", "Nunavut" },
-        { "ON", "Ontario" },
-        { "PE", "Prince Edward Island" },
-        { "QC", "Quebec" },
-        { "SK", "Saskatchewan" },
-        { "YT", "Yukon Territory" },
-    };
-    return stateTable(std::begin(states), std::end(states));
+    return stateTable(
+        "AB:Alberta,BC:British Columbia,MB:Manitoba,NB:New Brunswick,"
+        "NL:Newfoundland and Labrador,NS:Nova Scotia,NT:Northwest Territories,NU:Nunavut,"
+        "ON:Ontario,PE:Prince Edward Island,QC:Quebec,SK:Saskatchewan,YT:Yukon Territory");
 }
 
 QMap<QString, QVariant> MondialZoneDefinition::statesUScodes()
 {
     init();
-    static const State states[] = {
-        { "AL", "Alabama" },
-        { "AK", "Alaska" },
-        { "AZ", "Arizona" },
-        { "AR", "Arkansas" },
-        { "CA", "California" },
-        { "CO", "Colorado" },
-        { "CT", "Connecticut" },
-        { "DE", "Delaware" },
-        { "DC", "District of Columbia" },
-        { "FL", "Florida" },
-        { "GA", "Georgia" },
-        { "HI", "Hawaii" },
-        { "ID", "Idaho" },
-        { "IL", "Illinois" },
-        { "IN", "Indiana" },
-        { "IA", "Iowa" },
-        { "KS", "Kansas" },
-        { "KY", "Kentucky" },
-        { "LA", "Louisiana" },
-        { "ME", "Maine" },
-        { "MD", "Maryland" },
-        { "MA", "Massachusetts" },
-        { "MI", "Michigan" },
-        { "MN", "Minnesota" },
-        { "MS", "Mississippi" },
-        { "MO", "Missouri" },
-        { "MT", "Montana" },
-        { "NE", "Nebraska" },
-        { "NV", "Nevada" },
-        { "NH", "New Hampshire" },
-        { "NJ", "New Jersey" },
-        { "NM", "New Mexico" },
-        { "NY", "New York" },
-        { "NC", "North Carolina" },
-        { "ND", "North Dakota" },
-        { "OH", "Ohio" },
-        { "OK", "Oklahoma" },
-        { "OR", "Oregon" },
-        { "PA", "Pennsylvania" },
-        { "RI", "Rhode Island" },
-        { "SC", "South Carolina" },
-        { "SD", "South Dakota" },
-        { "TN", "Tennessee" },
-        { "TX", "Texas" },
-        { "UT", "Utah" },
-        { "VT", "Vermont" },
-        { "VA", "Virginia" },
-        { "WA", "Washington" },
-        { "WV", "West Virginia" },
-        { "WI", "Wisconsin" },
-        { "WY", "Wyoming" },
-    };
-    return stateTable(std::begin(states), std::end(states));
+    return stateTable(
+        "AL:Alabama,AK:Alaska,AZ:Arizona,AR:Arkansas,CA:California,CO:Colorado,"
+        "CT:Connecticut,DE:Delaware,DC:District of Columbia,FL:Florida,GA:Georgia,HI:Hawaii,"
+        "ID:Idaho,IL:Illinois,IN:Indiana,IA:Iowa,KS:Kansas,KY:Kentucky,LA:Louisiana,ME:Maine,"
+        "MD:Maryland,MA:Massachusetts,MI:Michigan,MN:Minnesota,MS:Mississippi,MO:Missouri,"
+        "MT:Montana,NE:Nebraska,NV:Nevada,NH:New Hampshire,NJ:New Jersey,NM:New Mexico,"
+        "NY:New York,NC:North Carolina,ND:North Dakota,OH:Ohio,OK:Oklahoma,OR:Oregon,"
+        "PA:Pennsylvania,RI:Rhode Island,SC:South Carolina,SD:South Dakota,TN:Tennessee,"
+        "TX:Texas,UT:Utah,VT:Vermont,VA:Virginia,WA:Washington,WV:West Virginia,WI:Wisconsin,"
+        "WY:Wyoming");
 }

@@ -300,26 +300,22 @@ QString ApplicationVersionChecker::stableVersionURL() const
 
 bool ApplicationVersionChecker::displayPreviewVersion() const
 {
-    QMutexLocker locker(&mMutex);
-    return mPreviewMode;
+    return locked(mPreviewMode);
 }
 
 bool ApplicationVersionChecker::errorConnectinServerOccured() const
 {
-    QMutexLocker locker(&mMutex);
-    return mErrorConnectingServer;
+    return locked(mErrorConnectingServer);
 }
 
 QString ApplicationVersionChecker::lastCheckError() const
 {
-    QMutexLocker locker(&mMutex);
-    return mLastCheckError;
+    return locked(mLastCheckError);
 }
 
 bool ApplicationVersionChecker::isDownloadingInstaller() const
 {
-    QMutexLocker locker(&mMutex);
-    return mDownloadingInstaller;
+    return locked(mDownloadingInstaller);
 }
 
 void ApplicationVersionChecker::cleanTmp()

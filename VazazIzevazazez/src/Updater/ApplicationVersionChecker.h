@@ -120,6 +120,12 @@ private:
     // failure, sets the server-error flag.
     void failCheck(const QString& detail, const QString& text, bool serverFailure);
     QString areaPath(bool previewMode) const;
+    // A copy of a field that the check thread also writes, read under the lock.
+    template <typename T> T locked(const T& field) const
+    {
+        QMutexLocker locker(&mMutex);
+        return field;
+    }
 
     static ApplicationVersionChecker* sApplicationVersionCheckerSingleton;
 

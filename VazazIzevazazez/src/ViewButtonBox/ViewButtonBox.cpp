@@ -23,6 +23,39 @@ bool hasSignal(const QObject* object, const char* signature)
     return object->metaObject()->indexOfSignal(signature) >= 0;
 }
 
+// Each kind's picture and the request its click emits.
+struct Kind {
+    ViewButtonBox::StandardButton kind;
+    const char* image;
+    const char* request;
+};
+
+const Kind* findKind(int kind)
+{
+    static const Kind kinds[] = {
+        { ViewButtonBox::Add, ":/icon_action_button/action_add.png", SIGNAL(requestAddElement()) },
+        { ViewButtonBox::Remove, ":/icon_action_button/action_remove.png",
+            SIGNAL(requestRemoveSelection()) },
+        { ViewButtonBox::Edit, ":/icon_action_button/action_edit.png",
+            SIGNAL(requestEditSelection()) },
+        { ViewButtonBox::SetDefault, ":/icon_action_button/set_default.png",
+            SIGNAL(requestSetDefaultItem()) },
+        { ViewButtonBox::Duplicate, ":/icon_action_button/action_duplicate.png",
+            SIGNAL(requestDuplicateSelection()) },
+        { ViewButtonBox::Save, ":/icon_action_button/action_save.svg",
+            SIGNAL(requestSaveElement()) },
+        { ViewButtonBox::Up, ":/icon_action_button/action_up.png", SIGNAL(requestUpSelection()) },
+        { ViewButtonBox::Down, ":/icon_action_button/action_down.png",
+            SIGNAL(requestDownSelection()) },
+    };
+    for (const Kind& entry : kinds) {
+        if (entry.kind == kind) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ViewButtonBox::ViewButtonBox(QWidget* parent)
@@ -65,48 +98,14 @@ void ViewButtonBox::updateGui()
 
 QString ViewButtonBox::imageSource(ViewButtonBox::StandardButton kind)
 {
-    switch (kind) {
-    case Add:
-        return QStringLiteral(":/icon_action_button/action_add.png");
-    case Remove:
-        return QStringLiteral(":/icon_action_button/action_remove.png");
-    case Edit:
-        return QStringLiteral(":/icon_action_button/action_edit.png");
-    case SetDefault:
-        return QStringLiteral(":/icon_action_button/set_default.png");
-    case Duplicate:
-        return QStringLiteral(":/icon_action_button/action_duplicate.png");
-    case Save:
-        return QStringLiteral(":/icon_action_button/action_save.svg");
-    case Up:
-        return QStringLiteral(":/icon_action_button/action_up.png");
-    case Down:
-        return QStringLiteral(":/icon_action_button/action_down.png");
-    }
-    return QString();
+    const Kind* entry = findKind(kind);
+    return entry ? QString::fromLatin1(entry->image) : QString();
 }
 
 const char* ViewButtonBox::requestSignal(int kind)
 {
-    switch (kind) {
-    case Add:
-        return SIGNAL(requestAddElement());
-    case Remove:
-        return SIGNAL(requestRemoveSelection());
-    case Edit:
-        return SIGNAL(requestEditSelection());
-    case SetDefault:
-        return SIGNAL(requestSetDefaultItem());
-    case Duplicate:
-        return SIGNAL(requestDuplicateSelection());
-    case Save:
-        return SIGNAL(requestSaveElement());
-    case Up:
-        return SIGNAL(requestUpSelection());
-    case Down:
-        return SIGNAL(requestDownSelection());
-    }
-    return nullptr;
+    const Kind* entry = findKind(kind);
+    return entry ? entry->request : nullptr;
 }
 
 void ViewButtonBox::addCommonViewButtons()
@@ -176,36 +175,6 @@ QAbstractButton* ViewButtonBox::getButton(ViewButtonBox::StandardButton kind) co
         }
     }
     return nullptr;
-}
-
-QAbstractButton* ViewButtonBox::butAddElement() const
-{
-    return getButton(Add);
-}
-
-QAbstractButton* ViewButtonBox::butRemoveElements() const
-{
-    return getButton(Remove);
-}
-
-QAbstractButton* ViewButtonBox::butEditElements() const
-{
-    return getButton(Edit);
-}
-
-QAbstractButton* ViewButtonBox::butSetDefault() const
-{
-    return getButton(SetDefault);
-}
-
-QAbstractButton* ViewButtonBox::butDuplicateElements() const
-{
-    return getButton(Duplicate);
-}
-
-QAbstractButton* ViewButtonBox::butSaveElement() const
-{
-    return getButton(Save);
 }
 
 void ViewButtonBox::applyStyle(const ButtonStyle& style)

@@ -54,12 +54,12 @@ public:
     void removeButton(ViewButtonBox::StandardButton kind);
     QAbstractButton* getButton(ViewButtonBox::StandardButton kind) const;
 
-    QAbstractButton* butAddElement() const;
-    QAbstractButton* butRemoveElements() const;
-    QAbstractButton* butEditElements() const;
-    QAbstractButton* butSetDefault() const;
-    QAbstractButton* butDuplicateElements() const;
-    QAbstractButton* butSaveElement() const;
+    QAbstractButton* butAddElement() const { return getButton(Add); }
+    QAbstractButton* butRemoveElements() const { return getButton(Remove); }
+    QAbstractButton* butEditElements() const { return getButton(Edit); }
+    QAbstractButton* butSetDefault() const { return getButton(SetDefault); }
+    QAbstractButton* butDuplicateElements() const { return getButton(Duplicate); }
+    QAbstractButton* butSaveElement() const { return getButton(Save); }
 
     void applyStyle(const ButtonStyle& style);
     void connectDoubleClicForEdition(QWidget* view);
