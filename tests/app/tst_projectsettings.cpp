@@ -495,7 +495,7 @@ private slots:
     // Both record tables select whole rows in one block, unsorted, without row numbers.
     void bothRecordTablesShareTheirLook()
     {
-        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts")).data();
         InputFilesTableWidget inputs(nullptr, &data);
         MultiLangTableWidget langs(nullptr, &data);
         for (const QTableWidget* table :
@@ -534,12 +534,10 @@ private slots:
         QFETCH(QString, order);
         QFETCH(int, moves);
         QFETCH(QString, current);
-        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"));
-        for (const char* code : { "de", "it" }) {
-            LangOutputEntryData lang;
-            lang.setLangIsoCode(QString::fromLatin1(code));
-            data.langRefSettings().insertItem(lang);
-        }
+        ProjectData data = projectIn(mDir.path(), QStringLiteral("qt_ts"))
+                               .language(QStringLiteral("de"))
+                               .language(QStringLiteral("it"))
+                               .data();
         MultiLangTableWidget table(nullptr, &data);
         QSignalSpy modified(&table, &MultiLangTableWidget::modified);
         table.setRangeSelected(QTableWidgetSelectionRange(first, 0, last, 1), true);
