@@ -200,8 +200,10 @@ void PaletteColorWiget::customLeaveEvent(QEvent*)
     update();
 }
 
-void PaletteColorWiget::drawColorHighlight(
-    QPainter* painter, const QRect& rect, const QColor& color)
+namespace {
+
+// Both marks are a one-pixel outline of the cell, drawn crisp.
+void drawCellMark(QPainter* painter, const QRect& rect, const QColor& color, bool crossed)
 {
     if (rect.isNull())
         return;
@@ -209,23 +211,26 @@ void PaletteColorWiget::drawColorHighlight(
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setPen(QPen(color, 1, Qt::SolidLine));
     painter->setBrush(Qt::NoBrush);
+    if (crossed) {
+        const QRectF r(rect);
+        painter->drawLine(r.topLeft(), r.bottomRight());
+        painter->drawLine(r.topRight(), r.bottomLeft());
+    }
     painter->drawRect(rect);
     painter->restore();
 }
 
+} // namespace
+
+void PaletteColorWiget::drawColorHighlight(
+    QPainter* painter, const QRect& rect, const QColor& color)
+{
+    drawCellMark(painter, rect, color, false);
+}
+
 void PaletteColorWiget::drawColorInitial(QPainter* painter, const QRect& rect, const QColor& color)
 {
-    if (rect.isNull())
-        return;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(QPen(color, 1, Qt::SolidLine));
-    painter->setBrush(Qt::NoBrush);
-    const QRectF r(rect);
-    painter->drawLine(r.topLeft(), r.bottomRight());
-    painter->drawLine(r.topRight(), r.bottomLeft());
-    painter->drawRect(rect);
-    painter->restore();
+    drawCellMark(painter, rect, color, true);
 }
 
 QSize PaletteColorWiget::sizeHint() const
