@@ -118,6 +118,18 @@ function(verdanto_test_uses_keyring name)
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "VERDANTO_TEST_KEYRING=1")
 endfunction()
 
+# verdanto_test_on_xvfb(TEST FUNCTIONS <test function>...): a second test, <TEST>_xvfb, runs
+# the given functions of the test executable on an X server of its own (xvfb-run), for what
+# the offscreen platform cannot do (reading the screen back).
+function(verdanto_test_on_xvfb name)
+  cmake_parse_arguments(ARG "" "" "FUNCTIONS" ${ARGN})
+  find_program(VERDANTO_XVFB_RUN xvfb-run REQUIRED)
+  add_test(NAME ${name}_xvfb
+    COMMAND "${VERDANTO_XVFB_RUN}" -a -s "-screen 0 1280x1024x24"
+      "${CMAKE_SOURCE_DIR}/tests/support/run-test.sh" "$<TARGET_FILE:${name}>" ${ARG_FUNCTIONS})
+  set_tests_properties(${name}_xvfb PROPERTIES TIMEOUT 120 ENVIRONMENT "VERDANTO_TEST_XVFB=1")
+endfunction()
+
 # verdanto_add_link_check(NAME <test> EXECUTABLE <target> FORBIDDEN <library>...)
 # A test that fails when the executable loads one of the libraries (named without "lib" and
 # ".so", as Qt5Widgets), directly or through another one, as ldd lists them.

@@ -14,8 +14,15 @@ export XDG_RUNTIME_DIR="$tmp/runtime"
 export TMPDIR="$tmp"
 export QT_QPA_PLATFORM=offscreen
 export LC_ALL=C.UTF-8
-# No test may reach the real desktop: no display, no session bus.
-unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+# No test may reach the real desktop: no display, no session bus. A test that needs a real X
+# server is started inside its own Xvfb (see verdanto_test_on_xvfb) and keeps that display.
+if [ "${VERDANTO_TEST_XVFB:-}" = 1 ] && [ -n "${DISPLAY:-}" ]; then
+  unset VERDANTO_TEST_XVFB
+  export QT_QPA_PLATFORM=xcb
+  unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+else
+  unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+fi
 if [ "${VERDANTO_TEST_KEYRING:-}" = 1 ]; then
   # A test of the credential store gets a session bus of its own with an unlocked keyring
   # in its fresh HOME; both end with the test.
