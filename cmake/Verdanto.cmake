@@ -87,7 +87,14 @@ function(verdanto_add_test name)
       set(support verdanto_test_support_widgets)
     endif()
   endforeach()
-  verdanto_link(${name} ${ARG_LIBS} ${support} Qt5::Test)
+  verdanto_link(${name} ${ARG_LIBS} Qt5::Test)
+  if(support STREQUAL "verdanto_test_support_widgets")
+    # Whole: it installs, from a start-up routine, the guard that fails a test left waiting on
+    # a modal window that nothing answers.
+    target_link_libraries(${name} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${support}>")
+  else()
+    target_link_libraries(${name} PUBLIC ${support})
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   add_test(NAME ${name}
     COMMAND "${CMAKE_SOURCE_DIR}/tests/support/run-test.sh" "$<TARGET_FILE:${name}>")
@@ -120,14 +127,14 @@ endfunction()
 
 # verdanto_test_on_xvfb(TEST FUNCTIONS <test function>...): a second test, <TEST>_xvfb, runs
 # the given functions of the test executable on an X server of its own (xvfb-run), for what
-# the offscreen platform cannot do (reading the screen back).
+# the offscreen platform cannot do (reading the screen back). xvfb-run is looked up when the
+# test runs, never here: configuring the application needs no test tool.
 function(verdanto_test_on_xvfb name)
   cmake_parse_arguments(ARG "" "" "FUNCTIONS" ${ARGN})
-  find_program(VERDANTO_XVFB_RUN xvfb-run REQUIRED)
   add_test(NAME ${name}_xvfb
-    COMMAND "${VERDANTO_XVFB_RUN}" -a -s "-screen 0 1280x1024x24"
-      "${CMAKE_SOURCE_DIR}/tests/support/run-test.sh" "$<TARGET_FILE:${name}>" ${ARG_FUNCTIONS})
-  set_tests_properties(${name}_xvfb PROPERTIES TIMEOUT 120 ENVIRONMENT "VERDANTO_TEST_XVFB=1")
+    COMMAND "${CMAKE_SOURCE_DIR}/tests/support/run-test.sh" --xvfb "$<TARGET_FILE:${name}>"
+      ${ARG_FUNCTIONS})
+  set_tests_properties(${name}_xvfb PROPERTIES TIMEOUT 120)
 endfunction()
 
 # verdanto_add_link_check(NAME <test> EXECUTABLE <target> FORBIDDEN <library>...)

@@ -88,6 +88,14 @@ QString writeProject(const QString& name, bool languagesEnabled)
     return path;
 }
 
+// Closes the window once its run is over: closing it while a check-up runs is refused with
+// a modal warning (see closeIsRefusedWhileARunIsBusy). False when the run did not end.
+bool closeWhenIdle(MainWindow* window)
+{
+    WidgetVerdanto* panel = window->centralPanel();
+    return QTest::qWaitFor([panel]() { return !panel->isBusy(); }, 10000) && window->close();
+}
+
 void presetSettings(bool firstLaunch, bool openProjectsDialog, const QString& lastProject)
 {
     AppSettings* settings = AppSettings::instance();
@@ -180,8 +188,11 @@ private slots:
     {
         ProjectProxyGlobal::instance()->closeProject();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            widget->close();
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<MainWindow*>(widget);
+            if (!window || !closeWhenIdle(window))
+                widget->close();
+        }
     }
 
     void windowRoadReopensTheLastProjectAndCloseReleasesIt()
@@ -197,7 +208,9 @@ private slots:
             const QSize minimum = window->minimumSize();
             const QSize maximum = window->maximumSize();
             const bool toolbarShown = window->findChild<CelvarMainToolbar*>()->isVisible();
-            window->close();
+            // The reopened project's check-up may still run.
+            if (!closeWhenIdle(window))
+                QCoreApplication::exit(1);
             QVERIFY(lockedWhileShown);
             QVERIFY2(title.contains("notes"), qPrintable(title));
             QCOMPARE(size, QSize(610, 550));
@@ -230,7 +243,8 @@ private slots:
         ModalDialogs::onVisible<MainWindow>([&](MainWindow* window) {
             shown = ModalDialogs::captureNextMessageBox();
             beforeClose = QTest::qWaitFor([&shown]() { return !shown->isEmpty(); }, 3000);
-            window->close();
+            if (!closeWhenIdle(window))
+                QCoreApplication::exit(1);
         });
         QCOMPARE(AppStartup::runWindowRoad(), 0);
         QVERIFY(beforeClose);

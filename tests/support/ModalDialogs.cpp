@@ -5,10 +5,18 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace ModalDialogs {
 
 namespace {
+
+// Watchers armed by the functions below that have not acted or given up yet: while one waits,
+// a modal window may be the one it expects.
+int sArmedWatchers = 0;
 
 // Polls `find` from the event loop and runs `action` once on what it finds.
 void onFound(const std::function<QWidget*()>& find, const std::function<void(QWidget*)>& action,
@@ -18,6 +26,7 @@ void onFound(const std::function<QWidget*()>& find, const std::function<void(QWi
     auto* clock = new QElapsedTimer;
     clock->start();
     timer->setInterval(10);
+    ++sArmedWatchers;
     QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, find, action, timeoutMs]() {
         QWidget* found = find();
         if (!found && clock->elapsed() < timeoutMs) {
@@ -29,11 +38,61 @@ void onFound(const std::function<QWidget*()>& find, const std::function<void(QWi
         if (found) {
             action(found);
         }
+        --sArmedWatchers;
+    });
+    timer->start();
+}
+
+QString describe(QWidget* modal)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        return QStringLiteral("message box \"%1\"").arg(box->text());
+    }
+    return QStringLiteral("%1 \"%2\"").arg(modal->metaObject()->className(), modal->windowTitle());
+}
+
+// A modal window that no watcher expects would wait for a click that never comes, and the
+// test would hang until CTest kills it. Once such a window has stayed up for a while, the
+// test fails at once, naming it.
+void installUnexpectedModalGuard()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        return;
+    }
+    constexpr int graceMs = 3000;
+    auto* timer = new QTimer(qApp);
+    auto* seen = new QPointer<QWidget>;
+    auto* since = new QElapsedTimer;
+    timer->setInterval(100);
+    QObject::connect(timer, &QTimer::timeout, timer, [seen, since]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || sArmedWatchers > 0) {
+            *seen = nullptr;
+            return;
+        }
+        if (modal != *seen) {
+            *seen = modal;
+            since->start();
+            return;
+        }
+        if (since->elapsed() < graceMs) {
+            return;
+        }
+        const QString message = QStringLiteral("A modal window that the test did not expect "
+                                               "stayed open: %1")
+                                    .arg(describe(modal));
+        QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+        std::fflush(nullptr);
+        // Ending the process is the one way out that cannot hang: the code under test is
+        // inside the window's own event loop.
+        std::_Exit(EXIT_FAILURE);
     });
     timer->start();
 }
 
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installUnexpectedModalGuard)
 
 void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs)
 {

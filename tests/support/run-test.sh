@@ -1,6 +1,17 @@
 #!/usr/bin/env bash
 # Runs one test binary with a fresh HOME and XDG folders and the offscreen platform.
+# usage: run-test.sh [--xvfb] <test executable> [arguments...]
+#   --xvfb  on an X server of its own instead (xvfb-run), for what offscreen cannot do.
 set -u
+if [ "${1:-}" = --xvfb ]; then
+  shift
+  xvfb=$(command -v xvfb-run || true)
+  if [ ! -f "$xvfb" ] || [ ! -x "$xvfb" ]; then
+    echo "FAIL: this test needs xvfb-run, from the Debian package xvfb (scripts/install-deps.sh test installs it)" >&2
+    exit 1
+  fi
+  VERDANTO_TEST_XVFB=1 exec "$xvfb" -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/verdanto-test.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/home" "$tmp/config" "$tmp/data" "$tmp/cache" "$tmp/runtime" "$tmp/state"
