@@ -721,6 +721,58 @@ private slots:
         QVERIFY(!guard);
     }
 
+    // With the cursor over no screen a grab samples nothing, and ending it chooses nothing:
+    // the button keeps its colour.
+    void grabThatSampledNothingChoosesNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("popup closed") << "close";
+        QTest::newRow("Space") << "space";
+        QTest::newRow("click on the veil") << "click";
+    }
+
+    void grabThatSampledNothingChoosesNothing()
+    {
+        QFETCH(QString, how);
+        QWidget window;
+        auto* button = new ColorPickerButton(&window, false, QColor("#336699"));
+        button->setGeometry(10, 10, 40, 24);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy buttonSelected(button, &ColorPickerButton::colorSelected);
+        QSignalSpy modified(button, &ColorPickerButton::modified);
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QPointer<ColorCtrlFrame> popup = button->popup();
+        QVERIFY(popup && popup->isVisible());
+        QSignalSpy selected(popup.data(), &ColorCtrlFrame::colorSelected);
+        QCursor::setPos(-5000, -5000);
+        QVERIFY(!QGuiApplication::screenAt(QCursor::pos()));
+        popup->startGrabMouse();
+        QVERIFY(popup->isGrabbing());
+        // Several sampling rounds, none of which finds a screen.
+        QTest::qWait(100);
+
+        if (how == "close") {
+            popup->close();
+        } else if (how == "space") {
+            QTest::keyClick(popup, Qt::Key_Space);
+        } else {
+            auto* veil = popup->findChild<GrabMouseWidget*>();
+            QVERIFY(veil);
+            QTest::mouseClick(veil, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        }
+
+        QVERIFY(!popup->isVisible());
+        QVERIFY(!popup->isGrabbing());
+        QCOMPARE(selected.count(), 0);
+        QCOMPARE(buttonSelected.count(), 0);
+        QCOMPARE(modified.count(), 0);
+        QCOMPARE(button->currentColor(), QColor("#336699"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!popup);
+    }
+
     // Under a real X display (run by hand with xvfb-run and QT_QPA_PLATFORM=xcb).
     void grabSamplesAKnownColourWindowOnX()
     {

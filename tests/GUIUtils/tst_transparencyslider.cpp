@@ -177,6 +177,47 @@ private slots:
                 { "valueChanged(40)", "valueChanged(40)", "sliderReleased", "valueChanged(40)" }));
     }
 
+    // From 40%: a value outside 0-100 is clamped, -1 stays "undefined", and only values the
+    // control holds are announced.
+    void setValueKeepsTheValueInRange_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("expected");
+        const auto changedTo = [](int v) {
+            const QString change = QString("valueChanged(%1)").arg(v);
+            return QStringList { change, change, "sliderReleased", change };
+        };
+        QTest::newRow("150 is clamped to 100") << 150 << 100 << "100%" << changedTo(100);
+        QTest::newRow("-7 is clamped to 0") << -7 << 0 << "0%" << changedTo(0);
+        QTest::newRow("-1 is undefined") << -1 << 100 << "#100" << QStringList();
+        QTest::newRow("0") << 0 << 0 << "0%" << changedTo(0);
+        QTest::newRow("100") << 100 << 100 << "100%" << changedTo(100);
+        QTest::newRow("50") << 50 << 50 << "50%" << changedTo(50);
+    }
+
+    void setValueKeepsTheValueInRange()
+    {
+        QFETCH(int, set);
+        QFETCH(int, value);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, expected);
+        TransparencySlider control;
+        control.setValue(40);
+        auto* spin = control.findChild<QSpinBox*>();
+        auto* slider = control.findChild<CustomSlider*>();
+        QVERIFY(spin && slider);
+        SignalLog log(&control);
+
+        control.setValue(set);
+        QCOMPARE(log.entries, expected);
+        QCOMPARE(control.value(), value);
+        QCOMPARE(slider->value(), value);
+        QCOMPARE(spin->value(), value);
+        QCOMPARE(spin->text(), shown);
+    }
+
     void labelModes()
     {
         TransparencySlider control;

@@ -337,6 +337,18 @@ void ColorCtrlFrame::stopGrabMouse()
     mGrabbedScreen = nullptr;
 }
 
+bool ColorCtrlFrame::endGrabChoosing()
+{
+    // The grab ends before the choice, so that closing does not choose a second time.
+    const QColor grabbed = mGrabbedColor;
+    stopGrabMouse();
+    // A grab that never sampled (the cursor over no screen) has nothing to choose.
+    if (!grabbed.isValid())
+        return false;
+    colorClicked(grabbed);
+    return true;
+}
+
 void ColorCtrlFrame::onTimoutGrab()
 {
     mGrabTimer.start();
@@ -462,11 +474,10 @@ void ColorCtrlFrame::mouseMoveEvent(QMouseEvent* event)
 void ColorCtrlFrame::keyPressEvent(QKeyEvent* event)
 {
     if (mGrabbing) {
-        // The grab ends before the choice, so that closing does not choose a second time.
-        const QColor grabbed = mGrabbedColor;
-        stopGrabMouse();
-        if (event->key() != Qt::Key_Escape)
-            colorClicked(grabbed);
+        if (event->key() == Qt::Key_Escape)
+            stopGrabMouse();
+        else if (!endGrabChoosing())
+            close(); // Nothing sampled, nothing chosen: the popup closes all the same.
     }
     // A popup closes on Escape.
     QFrame::keyPressEvent(event);
@@ -479,11 +490,8 @@ void ColorCtrlFrame::leaveEvent(QEvent* event)
 
 void ColorCtrlFrame::closeEvent(QCloseEvent* event)
 {
-    if (mGrabbing) {
-        const QColor grabbed = mGrabbedColor;
-        stopGrabMouse();
-        colorClicked(grabbed);
-    }
+    if (mGrabbing)
+        endGrabChoosing();
     if (isVisible() && mParentControl)
         mParentControl->checkOverState();
     QFrame::closeEvent(event);

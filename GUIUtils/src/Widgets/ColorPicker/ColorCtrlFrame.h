@@ -91,6 +91,9 @@ protected:
     virtual QImage captureScreen(QScreen* screen) const;
 
 private:
+    // Stops the grab and chooses the grabbed colour, which closes the popup; false, with
+    // nothing chosen, when the grab never sampled a colour.
+    bool endGrabChoosing();
     void setMagnifierCursor(const QPoint& globalPos, const QRect& screenGeometry, qreal ratio);
 
     QWidget* mParentDialog = nullptr;

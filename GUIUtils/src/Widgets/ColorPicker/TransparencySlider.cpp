@@ -12,6 +12,8 @@
 namespace {
 
 const int kUndefined = -1;
+const int kMinimum = 0;
+const int kMaximum = 100;
 const int kMinimumHeight = 25;
 const int kFontPixelSize = 11;
 
@@ -23,7 +25,7 @@ TransparencySlider::TransparencySlider(QWidget* parent, Qt::Orientation orientat
     setCursor(Qt::ArrowCursor);
 
     mSlider = new CustomSlider(Qt::Horizontal, this);
-    mSlider->setRange(0, 100);
+    mSlider->setRange(kMinimum, kMaximum);
     mSlider->setPageStep(10);
     mSlider->setValue(0);
     mSlider->setTickPosition(QSlider::NoTicks);
@@ -33,7 +35,7 @@ TransparencySlider::TransparencySlider(QWidget* parent, Qt::Orientation orientat
     // A typed value counts once typing is finished.
     mSpinBox->setKeyboardTracking(false);
     mSpinBox->setSuffix("%");
-    mSpinBox->setRange(0, 100);
+    mSpinBox->setRange(kMinimum, kMaximum);
 
     mRowLayout = new QHBoxLayout;
     mRowLayout->setContentsMargins(0, 0, 0, 0);
@@ -159,8 +161,8 @@ void TransparencySlider::setValue(int n)
         const QSignalBlocker spinBlocker(mSpinBox);
         mSpinBox->setPrefix("#");
         mSpinBox->setSuffix(QString());
-        mSpinBox->setValue(100);
-        mSlider->setValue(100);
+        mSpinBox->setValue(kMaximum);
+        mSlider->setValue(kMaximum);
         return;
     }
     mSpinBox->setPrefix(QString());
@@ -172,6 +174,8 @@ void TransparencySlider::onOpacityChanged(int value)
 {
     if (value == kUndefined)
         return;
+    // Only a value the slider and the spin box can hold is set and announced.
+    value = qBound(kMinimum, value, kMaximum);
     mSpinBox->setPrefix(QString());
     mSpinBox->setSuffix("%");
     // Each of the two reports its own change back here or to onOpacityEdited(): the colour

@@ -11,7 +11,8 @@ class QSpinBox;
 
 // An opacity percentage (0 to 100) edited with a slider and a spin box kept in step, under
 // or beside an optional label. sliderReleased() marks the user's changes; valueChanged()
-// comes with every change. The value -1 shows as "undefined" (#100).
+// comes with every change, and only with values from 0 to 100. The value -1 shows as
+// "undefined" (#100).
 class TransparencySlider : public QWidget {
     Q_OBJECT
 
@@ -55,7 +56,8 @@ signals:
     void valueChanged(int value);
 
 public slots:
-    // -1 shows the undefined value without emitting anything.
+    // -1 shows the undefined value without emitting anything; any other value is clamped to
+    // 0-100 first.
     void setValue(int n);
 
 protected slots:
