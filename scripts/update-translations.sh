@@ -2,6 +2,9 @@
 # Refreshes the interface catalogues res/languages/app_*.ts from the sources with lupdate:
 # new texts come in unfinished, texts gone from the code are dropped, translations are kept.
 # Then translate every message still marked type="unfinished" (Qt Linguist or a text editor).
+# app_en.ts repeats the code's own wording (mending a plain misspelling at most); only a source
+# text that is a key rather than wording ("Update dialog title", "OUTPUT_SAME_FOLDER") gets
+# English of its own there.
 # Usage: scripts/update-translations.sh [output folder]
 #   With a folder, refreshed copies are written there and the catalogues stay as they are
 #   (the catalogue test compares them with the committed files).

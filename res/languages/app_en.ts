@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Choose reference language</source>
-        <translation>The source language proposed for new projects.</translation>
+        <translation>Choose reference language</translation>
     </message>
     <message>
         <source>Translation service</source>
@@ -93,11 +93,11 @@
     </message>
     <message>
         <source>No default ref lang</source>
-        <translation>No reference language chosen</translation>
+        <translation>No default ref lang</translation>
     </message>
     <message>
         <source>You API key is not filled correctly !</source>
-        <translation>Your API key is missing!</translation>
+        <translation>You API key is not filled correctly !</translation>
     </message>
 </context>
 <context>
@@ -160,7 +160,7 @@ Install the new version from there, then start it again.</translation>
     <name>ColorCtrlFrame</name>
     <message>
         <source>Grab a color, you can validate selected color by pree space key</source>
-        <translation>Pick a color on the screen; press Space to choose it</translation>
+        <translation>Grab a color, you can validate selected color by pree space key</translation>
     </message>
     <message>
         <source>Custom colors</source>
@@ -240,7 +240,7 @@ Install the new version from there, then start it again.</translation>
     <name>CustomPaletteEntryWidget</name>
     <message>
         <source>Drag color a this custom color</source>
-        <translation>Drop a color here to keep it</translation>
+        <translation>Drag color a this custom color</translation>
     </message>
 </context>
 <context>
@@ -281,11 +281,11 @@ Install the new version from there, then start it again.</translation>
     <name>EditProjectNameDialog</name>
     <message>
         <source>Type new name project</source>
-        <translation>New name of the project</translation>
+        <translation>Type new name project</translation>
     </message>
     <message>
         <source>Project name edition</source>
-        <translation>Rename the project</translation>
+        <translation>Project name edition</translation>
     </message>
     <message>
         <source>A project name cannot contain &quot;/&quot; or &quot;..&quot; : %1</source>
@@ -380,7 +380,7 @@ Install the new version from there, then start it again.</translation>
     </message>
     <message>
         <source>Source File</source>
-        <translation>Source file</translation>
+        <translation>Source File</translation>
     </message>
     <message>
         <source>Source folder</source>
@@ -388,11 +388,11 @@ Install the new version from there, then start it again.</translation>
     </message>
     <message>
         <source>Output filename pattern</source>
-        <translation>Output file name pattern</translation>
+        <translation>Output filename pattern</translation>
     </message>
     <message>
         <source>Output type</source>
-        <translation>Output folder</translation>
+        <translation>Output type</translation>
     </message>
     <message>
         <source>OUTPUT_SAME_FOLDER</source>
@@ -415,7 +415,7 @@ Install the new version from there, then start it again.</translation>
     </message>
     <message>
         <source>Choose a customized folder</source>
-        <translation>Project output folder</translation>
+        <translation>Choose a customized folder</translation>
     </message>
     <message>
         <source>customized folder description  pattern=%1</source>
@@ -426,7 +426,7 @@ Install the new version from there, then start it again.</translation>
     <name>InputFilesTableWidget</name>
     <message>
         <source>Reference file(s)</source>
-        <translation>Source file(s)</translation>
+        <translation>Reference file(s)</translation>
     </message>
     <message>
         <source>Translation target</source>
@@ -525,7 +525,7 @@ Install the new version from there, then start it again.</translation>
     <name>LangItemDialog</name>
     <message>
         <source>Activate translation language</source>
-        <translation>Translate into this language</translation>
+        <translation>Activate translation language</translation>
     </message>
 </context>
 <context>
@@ -565,7 +565,7 @@ Install the new version from there, then start it again.</translation>
     <name>ListWidgetRemovableItem</name>
     <message>
         <source>Confirm remove recent tr projet %1 entry ?</source>
-        <translation>Remove the project %1 from the list? Its file stays on disk.</translation>
+        <translation>Confirm remove recent tr projet %1 entry ?</translation>
     </message>
     <message>
         <source>The file %1 already exists !</source>
@@ -690,7 +690,7 @@ Install the new version from there, then start it again.</translation>
     </message>
     <message>
         <source>Global app settings</source>
-        <translation>Language and updates</translation>
+        <translation>Global app settings</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -698,7 +698,7 @@ Install the new version from there, then start it again.</translation>
     </message>
     <message>
         <source>Information about your software</source>
-        <translation>Version and settings file</translation>
+        <translation>Information about your software</translation>
     </message>
     <message>
         <source>Change logs</source>
@@ -710,26 +710,26 @@ Install the new version from there, then start it again.</translation>
     </message>
     <message>
         <source>Workspace folder</source>
-        <translation>Projects folder</translation>
+        <translation>Workspace folder</translation>
     </message>
     <message>
         <source>Configure Workspace folder</source>
-        <translation>Where your projects are kept</translation>
+        <translation>Configure Workspace folder</translation>
     </message>
     <message>
         <source>Translation API settings</source>
-        <translation>Translation service</translation>
+        <translation>Translation API settings</translation>
     </message>
     <message>
         <source>Configure API</source>
-        <translation>DeepL API key and reference language</translation>
+        <translation>Configure API</translation>
     </message>
 </context>
 <context>
     <name>NewProjectDialog</name>
     <message>
         <source>Config file name</source>
-        <translation>Project name</translation>
+        <translation>Config file name</translation>
     </message>
     <message>
         <source>Location</source>
@@ -741,11 +741,11 @@ Install the new version from there, then start it again.</translation>
     </message>
     <message>
         <source>Choose a config tr template to start</source>
-        <translation>Choose the kind of project</translation>
+        <translation>Choose a config tr template to start</translation>
     </message>
     <message>
         <source>New project creation</source>
-        <translation>New project</translation>
+        <translation>New project creation</translation>
     </message>
     <message>
         <source>The folder %1 already exists !</source>
@@ -764,7 +764,7 @@ Install the new version from there, then start it again.</translation>
     </message>
     <message>
         <source>advanced properties</source>
-        <translation>Advanced properties</translation>
+        <translation>advanced properties</translation>
     </message>
     <message>
         <source>Output languages</source>
@@ -891,11 +891,11 @@ Install the new version from there, then start it again.</translation>
     <name>ProjectManagerDialog</name>
     <message>
         <source>Create new tr config</source>
-        <translation>New project</translation>
+        <translation>Create new tr config</translation>
     </message>
     <message>
         <source>Open tr config</source>
-        <translation>Open a project</translation>
+        <translation>Open tr config</translation>
     </message>
     <message>
         <source>tooltip import tr config</source>
@@ -903,23 +903,23 @@ Install the new version from there, then start it again.</translation>
     </message>
     <message>
         <source>Remove project shortcut</source>
-        <translation>Remove the project from the list</translation>
+        <translation>Remove project shortcut</translation>
     </message>
     <message>
         <source>Edit project name</source>
-        <translation>Rename the project</translation>
+        <translation>Edit project name</translation>
     </message>
     <message>
         <source>Export translation config</source>
-        <translation>Export a copy of the project file</translation>
+        <translation>Export translation config</translation>
     </message>
     <message>
         <source>translation Config </source>
-        <translation>Translation project</translation>
+        <translation>translation Config </translation>
     </message>
     <message>
         <source>Choose a folder to copy config file</source>
-        <translation>Choose the folder to copy the project file to</translation>
+        <translation>Choose a folder to copy config file</translation>
     </message>
     <message>
         <source>The last opened project %1 no longer exists.</source>
@@ -1004,7 +1004,7 @@ It stays open with its changes.</translation>
     </message>
     <message>
         <source>Reset selected translations</source>
-        <translation>Delete the translated files of the chosen languages, so that the next run translates them from scratch.</translation>
+        <translation>Reset selected translations</translation>
     </message>
     <message>
         <source>Select all languages</source>
@@ -1012,11 +1012,11 @@ It stays open with its changes.</translation>
     </message>
     <message>
         <source>Are you sur you want to continu ? All translation will be removed !</source>
-        <translation>Do you want to continue? The translated files of these languages will be deleted.</translation>
+        <translation>Are you sur you want to continu ? All translation will be removed !</translation>
     </message>
     <message>
         <source>These files could not be removed :</source>
-        <translation>These files could not be deleted:</translation>
+        <translation>These files could not be removed :</translation>
     </message>
 </context>
 <context>
@@ -1072,27 +1072,27 @@ It stays open with its changes.</translation>
     <name>SettingsProjectDialog</name>
     <message>
         <source>Global project settings</source>
-        <translation>Project settings</translation>
+        <translation>Global project settings</translation>
     </message>
     <message>
         <source>Input files features</source>
-        <translation>Input files</translation>
+        <translation>Input files features</translation>
     </message>
     <message>
         <source>Set translation input files</source>
-        <translation>Files and folders to translate</translation>
+        <translation>Set translation input files</translation>
     </message>
     <message>
         <source>Output languages</source>
-        <translation>Languages</translation>
+        <translation>Output languages</translation>
     </message>
     <message>
         <source>Set output languages</source>
-        <translation>Reference and output languages</translation>
+        <translation>Set output languages</translation>
     </message>
     <message>
         <source>The project could not be saved !</source>
-        <translation>The project could not be saved!</translation>
+        <translation>The project could not be saved !</translation>
     </message>
 </context>
 <context>
@@ -1337,7 +1337,7 @@ It stays open with its changes.</translation>
     </message>
     <message>
         <source>Server probable temporaly unavailable</source>
-        <translation>The server is probably unavailable for a while</translation>
+        <translation>Server probable temporaly unavailable</translation>
     </message>
     <message>
         <source>1 update available</source>
@@ -1357,7 +1357,7 @@ It stays open with its changes.</translation>
     </message>
     <message>
         <source>Downloading..</source>
-        <translation>Downloading…</translation>
+        <translation>Downloading..</translation>
     </message>
     <message>
         <source>The download of the update failed. Please try again later.</source>
@@ -1365,7 +1365,7 @@ It stays open with its changes.</translation>
     </message>
     <message>
         <source>Open DMG in finder</source>
-        <translation>Show the installer in the file manager</translation>
+        <translation>Open DMG in finder</translation>
     </message>
 </context>
 <context>
@@ -1391,7 +1391,7 @@ It stays open with its changes.</translation>
     </message>
     <message>
         <source>Add translations folder</source>
-        <translation>Add a translation folder</translation>
+        <translation>Add translation folder</translation>
     </message>
     <message>
         <source>Translation files</source>
@@ -1399,7 +1399,7 @@ It stays open with its changes.</translation>
     </message>
     <message>
         <source>Translation folders</source>
-        <translation>Translation folder</translation>
+        <translation>Translation folders</translation>
     </message>
     <message>
         <source>Folder have to contains must have specifix suffix</source>
@@ -1418,11 +1418,11 @@ It stays open with its changes.</translation>
     <name>WidgetMultilangEdition</name>
     <message>
         <source>This language dont compliant with API</source>
-        <translation>The translation service does not offer this language.</translation>
+        <translation>This language dont compliant with API</translation>
     </message>
     <message>
         <source>This translation code already exists !</source>
-        <translation>This language is already in the list.</translation>
+        <translation>This translation code already exists !</translation>
     </message>
 </context>
 <context>
@@ -1448,19 +1448,19 @@ It stays open with its changes.</translation>
     <name>WorkspaceFolderAppSettingsSheet</name>
     <message>
         <source>By default the software use workspace</source>
-        <translation>By default Verdanto keeps your projects in this folder:</translation>
+        <translation>By default the software use workspace</translation>
     </message>
     <message>
         <source>you can customize this path</source>
-        <translation>You can choose another folder.</translation>
+        <translation>you can customize this path</translation>
     </message>
     <message>
         <source>Customize worspace path</source>
-        <translation>Use another projects folder</translation>
+        <translation>Customize worspace path</translation>
     </message>
     <message>
         <source>Choose a new workspace, you have to restart software to take in account this new path after a change</source>
-        <translation>The new folder is used from the next start of Verdanto.</translation>
+        <translation>Choose a new workspace, you have to restart software to take in account this new path after a change</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -128,6 +129,10 @@ private slots:
     void everyMessageIsTranslatedWithItsPlaceholders();
     void lreleaseCompilesTheCatalogueWithoutWarnings_data();
     void lreleaseCompilesTheCatalogueWithoutWarnings();
+    void englishShowsTheCodesOwnTexts_data();
+    void englishShowsTheCodesOwnTexts();
+    void englishWordsTheKeyTexts_data();
+    void englishWordsTheKeyTexts();
 
 private:
     void addCatalogueRows();
@@ -244,6 +249,82 @@ void TestAppCatalogues::lreleaseCompilesTheCatalogueWithoutWarnings()
                  &output),
         qPrintable(output));
     QVERIFY2(output.trimmed().isEmpty(), qPrintable(output));
+}
+
+// The English catalogue leaves the code's wording alone, so that it shows as written and fits
+// where it is laid out; it mends a plain misspelling at most.
+void TestAppCatalogues::englishShowsTheCodesOwnTexts_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("shown");
+    const auto asWritten = [](const char* context, const char* source) {
+        QTest::newRow(source) << QString::fromLatin1(context) << QString::fromLatin1(source)
+                              << QString::fromLatin1(source);
+    };
+    asWritten("MyAppPreferencesDialog", "Configure API");
+    asWritten("MyAppPreferencesDialog", "Translation API settings");
+    asWritten("MyAppPreferencesDialog", "Global app settings");
+    asWritten("MyAppPreferencesDialog", "Information about your software");
+    asWritten("MyAppPreferencesDialog", "Workspace folder");
+    asWritten("MyAppPreferencesDialog", "Configure Workspace folder");
+    asWritten("AutoTranslationSettingsSheet", "No default ref lang");
+    asWritten("AutoTranslationSettingsSheet", "You API key is not filled correctly !");
+    asWritten("WorkspaceFolderAppSettingsSheet", "Customize worspace path");
+    asWritten("SettingsProjectDialog", "Set output languages");
+    asWritten("ProjectManagerDialog", "Create new tr config");
+    asWritten("ResetTranslationsDialog",
+        "Are you sur you want to continu ? All translation will be removed !");
+    asWritten("WidgetMultilangEdition", "This language dont compliant with API");
+    asWritten("UpdaterDialog", "Open DMG in finder");
+    QTest::newRow("misspelling mended") << "MultiLangTableWidget"
+                                        << "Enabled selected languages"
+                                        << "Enable selected languages";
+}
+
+void TestAppCatalogues::englishShowsTheCodesOwnTexts()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, shown);
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(LANGUAGES_DIR "/app_en.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    const QString text
+        = QCoreApplication::translate(qPrintable(context), source.toUtf8().constData());
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(text, shown);
+}
+
+// A few source texts are keys, not wording: the English catalogue gives what is shown.
+void TestAppCatalogues::englishWordsTheKeyTexts_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("message box title") << "InputValidatorUtils"
+                                       << "Title messagebox Input validation error";
+    QTest::newRow("updater title") << "UpdaterDialog"
+                                   << "Update dialog title";
+    QTest::newRow("restart warning") << "ApplicationLanguageWidget"
+                                     << "label_warning_restart_after_change";
+    QTest::newRow("install confirmation") << "AutoUpdateInstaller"
+                                          << "OSX:Up App relauch desc";
+    QTest::newRow("file output type") << "InputFileItemDialog"
+                                      << "OUTPUT_SAME_FOLDER";
+    QTest::newRow("folder output type") << "InputFolderItemDialog"
+                                        << "OUTPUT_CUSTOM_FOLDER";
+    QTest::newRow("project output type") << "InputFileItemDialog"
+                                         << "OUTPUT_CUSTOM_GLOBAL_FOLDER";
+}
+
+void TestAppCatalogues::englishWordsTheKeyTexts()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, key);
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(LANGUAGES_DIR "/app_en.qm")));
+    const QString text = english.translate(qPrintable(context), key.toUtf8().constData());
+    QVERIFY2(!text.trimmed().isEmpty() && text != key, qPrintable(key + " => " + text));
 }
 
 QTEST_GUILESS_MAIN(TestAppCatalogues)

@@ -2,6 +2,7 @@
 #include "AppSettings.h"
 #include "ApplicationUtils.h"
 #include "GuiEditorSignalConnector.h"
+#include "LocalisationTools.h"
 #include "Preferences/AutoTranslationSettingsSheet.h"
 #include "Preferences/CreditAppSettingSheet.h"
 #include "Preferences/MyAppPreferencesDialog.h"
@@ -9,6 +10,8 @@
 #include "Preferences/WorkspaceFolderAppSettingsSheet.h"
 #include "ProjectData.h"
 #include "ProjectProxyGlobal.h"
+#include "SettingsCategorized/MenuSettingsPanelWidget.h"
+#include "SettingsCategorized/SettingsCategorizedWidget.h"
 #include "SettingsCategorized/SettingsSheetCheckInfos.h"
 #include "SettingsCategorized/SettingsSheetValidationStatus.h"
 #include "ShellFixtures.h"
@@ -22,11 +25,14 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -56,6 +62,27 @@ QLabel* label(QWidget* sheet, const char* name)
     return sheet->findChild<QLabel*>(QString::fromLatin1(name));
 }
 
+// The texts of a sheet-list row that its painter would cut off: title in the bold, larger
+// font, sub-title in the italic one, both inside the row less its margins.
+QStringList clippedTexts(const QListWidget& list, QListWidgetItem* item)
+{
+    const int width = list.visualItemRect(item).adjusted(10, 5, -5, -5).width();
+    const QFont base = list.viewport()->font();
+    QFont titleFont = base;
+    titleFont.setPointSizeF(base.pointSizeF() * 1.1);
+    titleFont.setBold(true);
+    QFont subTitleFont = base;
+    subTitleFont.setItalic(true);
+    QStringList clipped;
+    const QString title = item->text();
+    const QString subTitle = item->data(MenuSettingsPanelWidget::RoleSubTitle).toString();
+    if (QFontMetricsF(titleFont).horizontalAdvance(title) > width)
+        clipped << title;
+    if (QFontMetricsF(subTitleFont).horizontalAdvance(subTitle) > width)
+        clipped << subTitle;
+    return clipped;
+}
+
 } // namespace
 
 class TestAppPreferences : public QObject {
@@ -75,6 +102,24 @@ private:
         });
         MyAppPreferencesDialog::openAppSettings(nullptr, QString());
         return checkups.count();
+    }
+
+    // The sheet list as the toolbar's Translation API settings action opens it, in English,
+    // with the service key given.
+    void inEnglishSheetList(const QString& key, const std::function<void(QListWidget&)>& look)
+    {
+        QVERIFY(LocalisationTools::changeApplicationLanguage(QStringLiteral("en")));
+        deeplRecord(true)->setApiDeeplAuthKey(key);
+        ModalDialogs::onNextModal([&look](QWidget* modal) {
+            auto* dialog = qobject_cast<MyAppPreferencesDialog*>(modal);
+            look(*dialog->categorizedWidget()->menu()->listWidget());
+            TestSupport::saveScreenshot(
+                *dialog, QStringLiteral("preferences_english_") + QTest::currentDataTag());
+            dialog->reject();
+        });
+        MyAppPreferencesDialog::openAppSettings(nullptr, QStringLiteral("sheet_api_service"));
+        deeplRecord(false)->setApiDeeplAuthKey(QString());
+        LocalisationTools::changeApplicationLanguage(QString());
     }
 
 private slots:
@@ -171,6 +216,57 @@ private slots:
         SettingsSheetCheckInfos filled;
         QVERIFY(!sheet.checkInformationSettings(&filled));
         deeplRecord(false)->setApiDeeplAuthKey(QString());
+    }
+
+    void englishSheetListShowsTheSheetsOwnTexts_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("serviceSubTitle");
+        QTest::newRow("key set") << "0123abcd-key:fx"
+                                 << "Configure API";
+        QTest::newRow("no key") << ""
+                                << "You API key is not filled correctly !";
+    }
+
+    void englishSheetListShowsTheSheetsOwnTexts()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, serviceSubTitle);
+        QStringList rows;
+        inEnglishSheetList(key, [&rows](QListWidget& list) {
+            for (int row = 0; row < list.count(); ++row) {
+                rows << list.item(row)->text() + QLatin1String(" / ")
+                        + list.item(row)->data(MenuSettingsPanelWidget::RoleSubTitle).toString();
+            }
+        });
+        QCOMPARE(rows,
+            QStringList({ "Preferences / Global app settings",
+                "Translation API settings / " + serviceSubTitle,
+                "Workspace folder / Configure Workspace folder",
+                "About Verdanto / Information about your software", "Change logs / ",
+                "Credits / " }));
+    }
+
+    // Text sizes are the desktop's only on a real display: the offscreen platform has no
+    // desktop font and draws larger.
+    void englishSheetListTextsFitTheirRowsOnX_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("key set") << "0123abcd-key:fx";
+        QTest::newRow("no key") << "";
+    }
+
+    void englishSheetListTextsFitTheirRowsOnX()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X display");
+        QFETCH(QString, key);
+        QStringList clipped;
+        inEnglishSheetList(key, [&clipped](QListWidget& list) {
+            for (int row = 0; row < list.count(); ++row)
+                clipped << clippedTexts(list, list.item(row));
+        });
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     }
 
     void customFolderIsStoredWithItsSlash()
