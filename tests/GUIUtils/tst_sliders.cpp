@@ -223,6 +223,46 @@ private slots:
         QCOMPARE(spin.text(), text);
     }
 
+    void spinBoxTextHasNoExponentOverAWideRange_data()
+    {
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1e25 in full") << 3 << 1e25 << "10000000000000000905969664";
+        QTest::newRow("-1e25 in full") << 3 << -1e25 << "-10000000000000000905969664";
+        QTest::newRow("the maximum") << 3 << 1e30 << "1000000000000000019884624838656";
+        QTest::newRow("the minimum") << 3 << -1e30 << "-1000000000000000019884624838656";
+        QTest::newRow("2^63") << 3 << 9223372036854775808.0 << "9223372036854775808";
+        QTest::newRow("-2^63") << 3 << -9223372036854775808.0 << "-9223372036854775808";
+        QTest::newRow("2^64") << 3 << 18446744073709551616.0 << "18446744073709551616";
+        QTest::newRow("significant digits") << 3 << 12.3456 << "12.3";
+        QTest::newRow("a fraction") << 3 << 0.5 << "0.5";
+        QTest::newRow("zero") << 3 << 0.0 << "0";
+        QTest::newRow("large value rounded") << 3 << 12345.6 << "12346";
+        QTest::newRow("rounding up a digit") << 2 << 99999.996 << "100000";
+        QTest::newRow("smallest step of 3 decimals") << 3 << 0.001 << "0.001";
+        QTest::newRow("1e-4 in places") << 6 << 0.0001 << "0.0001";
+        QTest::newRow("below 1e-4 in places") << 6 << 0.00001 << "0.00001";
+        QTest::newRow("negative below 1e-4") << 6 << -0.000012 << "-0.000012";
+        QTest::newRow("smallest step of 8 decimals") << 8 << 0.00000001 << "0.00000001";
+    }
+
+    void spinBoxTextHasNoExponentOverAWideRange()
+    {
+        QFETCH(int, decimals);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        SpinBox spin;
+        spin.setRange(-1e30, 1e30);
+        spin.setDecimals(decimals);
+        spin.setValue(value);
+        QCOMPARE(spin.text(), text);
+        // The field takes its own text back.
+        QString shown = spin.text();
+        int position = 0;
+        QCOMPARE(spin.validate(shown, position), QValidator::Acceptable);
+    }
+
     void returnOnUnchangedTextKeepsTheValue_data()
     {
         QTest::addColumn<double>("value");
