@@ -322,6 +322,45 @@ private slots:
         QCOMPARE(spin->suffix(), QString(" %"));
     }
 
+    void syncNeverRewritesTheVariable_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("inside the range") << 40 << 40;
+        QTest::newRow("the top of the range") << 99 << 99;
+        QTest::newRow("above the range") << 150 << 99;
+        QTest::newRow("below the range") << -5 << 0;
+    }
+
+    void syncNeverRewritesTheVariable()
+    {
+        QFETCH(int, held);
+        QFETCH(int, shown);
+        SliderSpinBox pair;
+        auto* slider = pair.findChild<Slider*>();
+        auto* spin = pair.findChild<SpinBox*>();
+        // One range for both controls, whole numbers as the bound variable.
+        QCOMPARE(slider->minimum(), 0);
+        QCOMPARE(slider->maximum(), 99);
+        QCOMPARE(spin->minimum(), 0.0);
+        QCOMPARE(spin->maximum(), 99.0);
+
+        int variable = held;
+        QSignalSpy modified(&pair, &SliderSpinBox::modified);
+        pair.sync(&variable);
+        QCOMPARE(variable, held);
+        QCOMPARE(pair.value(), held);
+        QCOMPARE(slider->value(), shown);
+        QCOMPARE(spin->value(), double(shown));
+        QCOMPARE(modified.count(), 0);
+
+        // The user's next change is written as usual.
+        slider->setSliderPosition(shown == 0 ? 1 : shown - 1);
+        QCOMPARE(variable, slider->value());
+        QCOMPARE(spin->value(), double(variable));
+        QCOMPARE(modified.count(), 1);
+    }
+
     void withoutVariableTheWidgetKeepsItsOwnValue()
     {
         SliderSpinBox pair;
