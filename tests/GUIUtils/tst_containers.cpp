@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -41,6 +42,8 @@ private slots:
     void slidesEnterFromTheRightSide();
     void secondSlideWhileOneRunsIsIgnored();
     void emptyStackNullAndForeignPagesDoNothing();
+    void pageRemovedMidSlideLeavesOneShownPage_data();
+    void pageRemovedMidSlideLeavesOneShownPage();
 
     void groupBoxWithoutContentEmitsNothing();
     void contentFollowsTheTitleBox();
@@ -184,6 +187,75 @@ void TestContainers::emptyStackNullAndForeignPagesDoNothing()
     QCOMPARE(emptyFinished.count(), 0);
     QCOMPARE(stack.currentIndex(), 0);
     QVERIFY(foreign.parent() == nullptr);
+}
+
+void TestContainers::pageRemovedMidSlideLeavesOneShownPage_data()
+{
+    // Pages a, b, c; the slide goes from a to c and the pages named in "removed" leave the
+    // stack meanwhile, deleted or taken out.
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<bool>("deleted");
+    QTest::addColumn<QString>("endsOn");
+    QTest::newRow("a page between deleted") << "b" << true << "c";
+    QTest::newRow("the leaving page deleted") << "a" << true << "c";
+    QTest::newRow("the leaving page taken out") << "a" << false << "c";
+    QTest::newRow("the target deleted") << "c" << true << "a";
+    QTest::newRow("the target taken out") << "c" << false << "a";
+    QTest::newRow("both pages of the slide deleted") << "ac" << true << "b";
+}
+
+void TestContainers::pageRemovedMidSlideLeavesOneShownPage()
+{
+    QFETCH(QString, removed);
+    QFETCH(bool, deleted);
+    QFETCH(QString, endsOn);
+
+    ThreePages fixture;
+    SlidingStackedWidget& stack = fixture.stack;
+    const QString names = "abc";
+    for (int i = 0; i < 3; ++i) {
+        fixture.pages[i]->setObjectName(names.at(i));
+    }
+    QSignalSpy finished(&stack, &SlidingStackedWidget::animationFinished);
+    stack.slideInIdx(2);
+    QVERIFY(fixture.pages[2]->isVisible());
+
+    std::vector<std::unique_ptr<QWidget>> takenOut;
+    for (const QChar name : removed) {
+        QWidget* gone = fixture.pages[names.indexOf(name)];
+        if (deleted) {
+            delete gone;
+        } else {
+            stack.removeWidget(gone);
+            takenOut.emplace_back(gone);
+        }
+    }
+    QCOMPARE(stack.count(), 3 - removed.size());
+
+    QVERIFY(finished.wait(2000));
+    QCOMPARE(finished.count(), 1);
+    QWidget* current = stack.currentWidget();
+    QVERIFY(current);
+    QCOMPARE(current->objectName(), endsOn);
+    QVERIFY(current->isVisible());
+    QCOMPARE(current->pos(), QPoint(0, 0));
+    for (int i = 0; i < stack.count(); ++i) {
+        if (stack.widget(i) != current) {
+            QVERIFY2(!stack.widget(i)->isVisible(), qPrintable(stack.widget(i)->objectName()));
+        }
+    }
+    for (const auto& page : takenOut) {
+        QVERIFY(!page->isVisible());
+    }
+    QTRY_VERIFY(stack.findChildren<QParallelAnimationGroup*>().isEmpty());
+
+    // The stack slides on from the page it shows.
+    if (stack.count() > 1) {
+        const int next = (stack.currentIndex() + 1) % stack.count();
+        stack.slideInNext();
+        QVERIFY(finished.wait(2000));
+        QCOMPARE(stack.currentIndex(), next);
+    }
 }
 
 void TestContainers::groupBoxWithoutContentEmitsNothing()

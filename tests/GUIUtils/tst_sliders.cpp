@@ -223,6 +223,46 @@ private slots:
         QCOMPARE(spin.text(), text);
     }
 
+    void spinBoxTextHasNoExponentOverAWideRange_data()
+    {
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1e25 in full") << 3 << 1e25 << "10000000000000000905969664";
+        QTest::newRow("-1e25 in full") << 3 << -1e25 << "-10000000000000000905969664";
+        QTest::newRow("the maximum") << 3 << 1e30 << "1000000000000000019884624838656";
+        QTest::newRow("the minimum") << 3 << -1e30 << "-1000000000000000019884624838656";
+        QTest::newRow("2^63") << 3 << 9223372036854775808.0 << "9223372036854775808";
+        QTest::newRow("-2^63") << 3 << -9223372036854775808.0 << "-9223372036854775808";
+        QTest::newRow("2^64") << 3 << 18446744073709551616.0 << "18446744073709551616";
+        QTest::newRow("significant digits") << 3 << 12.3456 << "12.3";
+        QTest::newRow("a fraction") << 3 << 0.5 << "0.5";
+        QTest::newRow("zero") << 3 << 0.0 << "0";
+        QTest::newRow("large value rounded") << 3 << 12345.6 << "12346";
+        QTest::newRow("rounding up a digit") << 2 << 99999.996 << "100000";
+        QTest::newRow("smallest step of 3 decimals") << 3 << 0.001 << "0.001";
+        QTest::newRow("1e-4 in places") << 6 << 0.0001 << "0.0001";
+        QTest::newRow("below 1e-4 in places") << 6 << 0.00001 << "0.00001";
+        QTest::newRow("negative below 1e-4") << 6 << -0.000012 << "-0.000012";
+        QTest::newRow("smallest step of 8 decimals") << 8 << 0.00000001 << "0.00000001";
+    }
+
+    void spinBoxTextHasNoExponentOverAWideRange()
+    {
+        QFETCH(int, decimals);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        SpinBox spin;
+        spin.setRange(-1e30, 1e30);
+        spin.setDecimals(decimals);
+        spin.setValue(value);
+        QCOMPARE(spin.text(), text);
+        // The field takes its own text back.
+        QString shown = spin.text();
+        int position = 0;
+        QCOMPARE(spin.validate(shown, position), QValidator::Acceptable);
+    }
+
     void returnOnUnchangedTextKeepsTheValue_data()
     {
         QTest::addColumn<double>("value");
@@ -280,6 +320,45 @@ private slots:
 
         pair.setSuffix(" %");
         QCOMPARE(spin->suffix(), QString(" %"));
+    }
+
+    void syncNeverRewritesTheVariable_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("inside the range") << 40 << 40;
+        QTest::newRow("the top of the range") << 99 << 99;
+        QTest::newRow("above the range") << 150 << 99;
+        QTest::newRow("below the range") << -5 << 0;
+    }
+
+    void syncNeverRewritesTheVariable()
+    {
+        QFETCH(int, held);
+        QFETCH(int, shown);
+        SliderSpinBox pair;
+        auto* slider = pair.findChild<Slider*>();
+        auto* spin = pair.findChild<SpinBox*>();
+        // One range for both controls, whole numbers as the bound variable.
+        QCOMPARE(slider->minimum(), 0);
+        QCOMPARE(slider->maximum(), 99);
+        QCOMPARE(spin->minimum(), 0.0);
+        QCOMPARE(spin->maximum(), 99.0);
+
+        int variable = held;
+        QSignalSpy modified(&pair, &SliderSpinBox::modified);
+        pair.sync(&variable);
+        QCOMPARE(variable, held);
+        QCOMPARE(pair.value(), held);
+        QCOMPARE(slider->value(), shown);
+        QCOMPARE(spin->value(), double(shown));
+        QCOMPARE(modified.count(), 0);
+
+        // The user's next change is written as usual.
+        slider->setSliderPosition(shown == 0 ? 1 : shown - 1);
+        QCOMPARE(variable, slider->value());
+        QCOMPARE(spin->value(), double(variable));
+        QCOMPARE(modified.count(), 1);
     }
 
     void withoutVariableTheWidgetKeepsItsOwnValue()

@@ -6,6 +6,7 @@
 SlidingStackedWidget::SlidingStackedWidget(QWidget* parent)
     : QStackedWidget(parent)
 {
+    connect(this, &QStackedWidget::widgetRemoved, this, &SlidingStackedWidget::onPageRemoved);
 }
 
 void SlidingStackedWidget::setSpeed(int speed)
@@ -135,19 +136,53 @@ void SlidingStackedWidget::slideInWgt(QWidget* page, Direction direction)
     connect(
         group, &QParallelAnimationGroup::finished, this, &SlidingStackedWidget::animationDoneSlot);
 
-    mNow = now;
-    mNext = next;
+    mNow = leaving;
+    mNext = page;
     mActive = true;
+    mSlide = group;
     group->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void SlidingStackedWidget::animationDoneSlot()
 {
-    setCurrentIndex(mNext);
-    if (QWidget* leaving = widget(mNow)) {
-        leaving->hide();
-        leaving->move(mNowPosition);
+    // Without its target the slide ends on the page the stack itself kept current.
+    if (mNext && indexOf(mNext) >= 0) {
+        setCurrentWidget(mNext);
+    }
+    QWidget* current = currentWidget();
+    if (mNow && indexOf(mNow) >= 0) {
+        mNow->move(mNowPosition);
+        if (mNow != current) {
+            mNow->hide();
+        }
+    }
+    if (current) {
+        current->show();
     }
     mActive = false;
     emit animationFinished();
+}
+
+void SlidingStackedWidget::onPageRemoved()
+{
+    if (!mActive || !mSlide) {
+        return;
+    }
+    // A page that has left the stack is no longer moved; the slide still ends on time.
+    QList<QAbstractAnimation*> stale;
+    for (int i = 0; i < mSlide->animationCount(); ++i) {
+        auto* move = qobject_cast<QPropertyAnimation*>(mSlide->animationAt(i));
+        if (move && indexOf(qobject_cast<QWidget*>(move->targetObject())) < 0) {
+            stale << move;
+        }
+    }
+    if (!stale.isEmpty() && stale.size() == mSlide->animationCount()) {
+        // Emptied, the group stops at once, maybe inside the page's destructor: the slide
+        // ends from the event loop instead.
+        disconnect(mSlide, nullptr, this, nullptr);
+        mSlide = nullptr;
+        QMetaObject::invokeMethod(
+            this, &SlidingStackedWidget::animationDoneSlot, Qt::QueuedConnection);
+    }
+    qDeleteAll(stale);
 }

@@ -2,7 +2,10 @@
 
 #include <QEasingCurve>
 #include <QPoint>
+#include <QPointer>
 #include <QStackedWidget>
+
+class QParallelAnimationGroup;
 
 // A page stack whose page changes slide: the current page leaves while the new one enters
 // from the opposite side, horizontally or, in vertical mode, vertically.
@@ -44,13 +47,18 @@ signals:
 protected slots:
     void animationDoneSlot();
 
+private slots:
+    void onPageRemoved();
+
 private:
     int mSpeed = 400;
     QEasingCurve::Type mAnimationType = QEasingCurve::InOutExpo;
     bool mVertical = false;
     bool mWrap = true;
-    int mNow = 0;
-    int mNext = 0;
+    // Pages, not indices: a page removed during a slide shifts the indices of the others.
+    QPointer<QWidget> mNow;
+    QPointer<QWidget> mNext;
     QPoint mNowPosition;
     bool mActive = false;
+    QPointer<QParallelAnimationGroup> mSlide;
 };

@@ -15,6 +15,9 @@ SliderSpinBox::SliderSpinBox(QWidget* parent)
     mSpinBox = new SpinBox(this);
     layout->addWidget(mSlider);
     layout->addWidget(mSpinBox);
+    // The slider's whole-number range on both: left to itself the field would go to 99.99,
+    // show it as 100 and disagree with the slider.
+    mSpinBox->setRange(mSlider->minimum(), mSlider->maximum());
 
     connect(mSlider, &QSlider::valueChanged, this, qOverload<int>(&SliderSpinBox::onValueChanged));
     connect(mSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
@@ -28,7 +31,9 @@ void SliderSpinBox::sync(int* variable)
     }
     mSyncing = true;
     mValue = variable;
-    setValueMuted(*variable);
+    // Shown only: a value outside the range is clamped by the controls, never written back.
+    mSlider->setValueMuted(*variable);
+    mSpinBox->setValueMuted(*variable);
     mSyncing = false;
 }
 

@@ -13,8 +13,9 @@ class SliderSpinBox : public QWidget {
 public:
     explicit SliderSpinBox(QWidget* parent = nullptr);
 
-    // Shows the variable's value without modified(); every later change in the widget is
-    // written into it. The variable must outlive the widget; a null one is ignored.
+    // Shows the variable's value without modified() and without writing to it; every later
+    // change in the widget is written into it. The variable must outlive the widget; a null
+    // one is ignored.
     void sync(int* variable);
 
     int value() const;

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QSignalBlocker>
 
+#include <cmath>
+
 SpinBox::SpinBox(QWidget* parent)
     : QDoubleSpinBox(parent)
 {
@@ -23,13 +25,28 @@ void SpinBox::setValueMuted(double value)
 
 QString SpinBox::textFromValue(double value) const
 {
-    if (decimals() < 2) {
+    const int digits = decimals();
+    if (digits < 2) {
         return QDoubleSpinBox::textFromValue(value);
     }
+    const double magnitude = qAbs(value);
+    if (magnitude > 0 && magnitude < 1e-4) {
+        // Below 1e-4 the general format turns to exponent form: the same significant digits
+        // are written in places instead.
+        const QString scientific = QString::number(magnitude, 'e', digits - 1);
+        const int exponent = scientific.mid(scientific.indexOf(QLatin1Char('e')) + 1).toInt();
+        QString fixed = QString::number(magnitude, 'f', qMax(0, digits - 1 - exponent));
+        while (fixed.endsWith(QLatin1Char('0'))) {
+            fixed.chop(1);
+        }
+        const int places = qMax(0, int(fixed.size() - fixed.indexOf(QLatin1Char('.')) - 1));
+        return QLocale().toString(value, 'f', places);
+    }
     // Never fewer significant digits than the integer part has, or a large value would turn
-    // into exponent form, which the field cannot read back.
-    const int integerDigits = QString::number(qAbs(qRound64(value))).size();
-    return QLocale().toString(value, 'g', qMax(decimals(), integerDigits));
+    // into exponent form, which the field cannot read back. The digits are counted on the
+    // rounded value as text: no integer type holds every value of the range.
+    const int integerDigits = QString::number(std::round(magnitude), 'f', 0).size();
+    return QLocale().toString(value, 'g', qMax(digits, integerDigits));
 }
 
 double SpinBox::valueFromText(const QString& text) const
