@@ -3,9 +3,11 @@
 GenericThread::GenericThread(QObject* owner)
     : Thread(owner)
 {
-    // Connected after the automatic deletion, so the receiver gets the result first.
-    enableThreadDeleteOnFinished(true);
+    // Both calls are queued from the finishing thread in connection order. With the deletion
+    // first, the deferred delete it posts could run before the result's call was even queued,
+    // and the result would be lost with the object: the result comes first.
     connect(this, &QThread::finished, this, [this] { emit genericFinished(mResult); });
+    enableThreadDeleteOnFinished(true);
 }
 
 GenericThread* GenericThread::runInGenericThread(

@@ -87,7 +87,11 @@ public slots:
     {
         result = value;
         deliveredOn = QThread::currentThread();
+        emit delivered();
     }
+
+signals:
+    void delivered();
 };
 
 } // namespace
@@ -330,6 +334,24 @@ private slots:
         QCOMPARE(receiver.result, QVariant(42));
         QCOMPARE(receiver.deliveredOn, QThread::currentThread());
         QVERIFY(worker != QThread::currentThread());
+        QTRY_VERIFY(thread.isNull());
+    }
+
+    // Whatever deferred deletions run before the result reaches its receiver (a busy creating
+    // thread may get to the deletion first), the thread object is still there to deliver it.
+    void genericThreadIsDeletedOnlyOnceItsResultIsDelivered()
+    {
+        ResultReceiver receiver;
+        QPointer<GenericThread> thread;
+        bool aliveWhenDelivered = false;
+        connect(&receiver, &ResultReceiver::delivered, &receiver, [&]() {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            aliveWhenDelivered = !thread.isNull();
+        });
+        thread = GenericThread::runInGenericThread(
+            [](QVariant& result) { result = 7; }, &receiver, SLOT(onResult(QVariant)));
+        QTRY_VERIFY(receiver.result.isValid());
+        QVERIFY(aliveWhenDelivered);
         QTRY_VERIFY(thread.isNull());
     }
 };
