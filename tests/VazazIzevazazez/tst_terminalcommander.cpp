@@ -384,12 +384,13 @@ private slots:
     {
         QFETCH(bool, directly);
         const QString program = script("long.sh", "echo $$ > pid\necho x\nexec sleep 30\n");
-        // Whatever the run does, its program does not outlive the test.
-        const auto killProgram = qScopeGuard([this] {
-            if (const qint64 pid = writtenPid(folder()))
+        RunnerDeletedDuringItsRun job(program, folder().path(), directly);
+        // A run that did not return leaves its program behind: it does not outlive the test.
+        const auto killProgram = qScopeGuard([&] {
+            const qint64 pid = writtenPid(folder());
+            if (job.isRunning() && pid != 0)
                 ::kill(static_cast<pid_t>(pid), SIGKILL);
         });
-        RunnerDeletedDuringItsRun job(program, folder().path(), directly);
         job.start();
 
         // The run returns once its runner is gone, without waiting for the program.
