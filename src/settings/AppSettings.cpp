@@ -38,6 +38,7 @@ void AppSettings::sync()
     syncMember(QStringLiteral("LastExportPath"), mLastExportPath);
     syncMember(QStringLiteral("LastFolderAddFiles"), mLastFolderAddFiles);
     syncMember(QStringLiteral("LastFolderAddFolder"), mLastFolderAddFolder);
+    syncMember(QStringLiteral("api_keys_in_store"), mKeysStoredBefore);
 }
 
 QString AppSettings::pathDefaultProjects() const
@@ -60,7 +61,7 @@ bool AppSettings::storeKey(const QString& name, const QString& key)
 {
     QString error;
     if (CredentialStore::writeSecret(name, key, &error)) {
-        mKeysInStore.insert(name, key);
+        noteKeyInStore(name, key);
         return true;
     }
     LOG_ERROR << "API key of " + name + " not stored: " + error;
@@ -69,6 +70,14 @@ bool AppSettings::storeKey(const QString& name, const QString& key)
                      "after the next start.")
                       .arg(error));
     return false;
+}
+
+void AppSettings::noteKeyInStore(const QString& name, const QString& key)
+{
+    mKeysInStore.insert(name, key);
+    mKeysStoredBefore.removeAll(name);
+    if (!key.isEmpty())
+        mKeysStoredBefore.append(name);
 }
 
 void AppSettings::loaded()
@@ -85,8 +94,8 @@ void AppSettings::loaded()
         QString error;
         if (CredentialStore::readSecret(name, &key, &error)) {
             record->setApiDeeplAuthKey(key);
-            mKeysInStore.insert(name, key);
-        } else {
+            noteKeyInStore(name, key);
+        } else if (mKeysStoredBefore.contains(name)) {
             LOG_ERROR << "API key of " + name + " not read: " + error;
             addUserNotice(tr("The API key of the translation service could not be read from the "
                              "system's credential store (%1). Enter it again in the preferences.")

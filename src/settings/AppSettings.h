@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 class TrApiSettings_Deepl;
 
@@ -41,8 +42,13 @@ protected:
 private:
     QList<TrApiSettings_Deepl*> keyedRecords() const;
     bool storeKey(const QString& name, const QString& key);
+    // Records what the store was seen to hold under the name.
+    void noteKeyInStore(const QString& name, const QString& key);
 
     QString mLastExportPath;
     // What the credential store is known to hold, by module key.
     QHash<QString, QString> mKeysInStore;
+    // The module keys under which the store last held a key, kept in the file: a store that
+    // cannot be read is worth a word to the user only when it held one.
+    QStringList mKeysStoredBefore;
 };

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -16,6 +17,8 @@
 
 #include <functional>
 #include <memory>
+
+#include <signal.h>
 
 namespace {
 
@@ -56,6 +59,40 @@ protected:
 
 private:
     const QString mProgram;
+};
+
+// A job thread whose runner is deleted by a listener of its noise, directly or later, while
+// its program runs. On a thread of its own, a run that never returns stays a bounded wait.
+class RunnerDeletedDuringItsRun : public Thread {
+public:
+    RunnerDeletedDuringItsRun(const QString& program, const QString& folder, bool directly)
+        : mProgram(program)
+        , mFolder(folder)
+        , mDirectly(directly)
+    {
+    }
+    bool result = true;
+
+protected:
+    void run() override
+    {
+        auto* runner = new Runner(nullptr, nullptr);
+        runner->setWorkingDirectory(mFolder);
+        runner->setEnabledNoise(true);
+        QObject::connect(runner, &BasicLocalTerminalCommander::noiseSended, runner,
+            [runner, directly = mDirectly] {
+                if (directly)
+                    delete runner;
+                else
+                    runner->deleteLater();
+            });
+        result = runner->run(mProgram);
+    }
+
+private:
+    const QString mProgram;
+    const QString mFolder;
+    const bool mDirectly;
 };
 
 // Waits for a program that the test may leave running: a bounded loop, never a hang.
@@ -334,6 +371,34 @@ private slots:
         QVERIFY(job.wait(8000));
         QVERIFY(!job.result);
         QVERIFY(!processAlive(writtenPid(folder())));
+    }
+
+    void runnerDeletedDuringItsRunEndsTheRun_data()
+    {
+        QTest::addColumn<bool>("directly");
+        QTest::newRow("deleted later") << false;
+        QTest::newRow("deleted at once") << true;
+    }
+
+    void runnerDeletedDuringItsRunEndsTheRun()
+    {
+        QFETCH(bool, directly);
+        const QString program = script("long.sh", "echo $$ > pid\necho x\nexec sleep 30\n");
+        RunnerDeletedDuringItsRun job(program, folder().path(), directly);
+        // A run that did not return leaves its program behind: it does not outlive the test.
+        const auto killProgram = qScopeGuard([&] {
+            const qint64 pid = writtenPid(folder());
+            if (job.isRunning() && pid != 0)
+                ::kill(static_cast<pid_t>(pid), SIGKILL);
+        });
+        job.start();
+
+        // The run returns once its runner is gone, without waiting for the program.
+        QVERIFY(job.wait(8000));
+        QVERIFY(!job.result);
+        const qint64 pid = writtenPid(folder());
+        QVERIFY(pid != 0);
+        QVERIFY(!processAlive(pid));
     }
 
     void binaryPermissionOfThisProductPasses() { QVERIFY(Runner::setBinaryPermission()); }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 // Shared by the tests of the settings file and the credential store.
 namespace SettingsFixtures {
@@ -45,6 +46,16 @@ inline QByteArray fileWithDeepLKey(const QString& key, const QByteArray& extra =
         + key.toUtf8()
         + "\"/></ITEM></entries></tr_api_settings><default_lng_ref val=\"fr\"/></tr_settings>"
           "</AppSettings>";
+}
+
+// The element of a settings file that names the modules whose API key the credential store
+// held when the file was written.
+inline QByteArray keysInStoreElement(const QStringList& modules)
+{
+    QByteArray element = "<api_keys_in_store type=\"List[QString]\">";
+    for (const QString& module : modules)
+        element += "<ITEM val=\"" + module.toUtf8() + "\"/>";
+    return element + "</api_keys_in_store>";
 }
 
 // What the desktop's own tool finds in the keyring, so that a test does not trust the

@@ -54,6 +54,9 @@ private slots:
         QVERIFY(!text.contains("secret-1"));
         QCOMPARE(text.count("class=\"TrApiSettings_Deepl\""), 1);
         QVERIFY(text.contains("<deepl_auth_key val=\"\"/>"));
+        // The next start without a store can tell that a key is missing.
+        QVERIFY(text.contains("<api_keys_in_store "));
+        QVERIFY(text.contains("<ITEM val=\"deepl\"/>"));
         // The record in memory keeps its key after the save.
         QCOMPARE(deeplRecord(written, false)->apiDeeplAuthKey(), QString("secret-1:fx"));
 
@@ -68,6 +71,7 @@ private slots:
         deeplRecord(read, false)->setApiDeeplAuthKey("");
         QVERIFY(read.saveSettings());
         QCOMPARE(secretToolLookup("deepl"), QString());
+        QVERIFY(!fileText().contains("<ITEM val=\"deepl\"/>"));
         AppSettings empty;
         QVERIFY(deeplRecord(empty, false)->apiDeeplAuthKey().isEmpty());
     }
@@ -191,7 +195,7 @@ private slots:
                  "<open_projects_dialog val=\"true\"", "<tr_settings", "<tr_api_settings",
                  "<entries", "<key_plugin val=\"deepl\"", "<type_api val=\"0\"", "<deepl_auth_key ",
                  "<default_lng_ref ", "<LastExportPath val=\"/exports\"", "<LastFolderAddFiles ",
-                 "<LastFolderAddFolder " }) {
+                 "<LastFolderAddFolder ", "<api_keys_in_store " }) {
             const int found = text.indexOf(key, at);
             QVERIFY2(found >= 0, key);
             at = found + 1;

@@ -38,18 +38,34 @@ private slots:
         QVERIFY(!TestSupport::contentOf(settingsFile()).contains("clear-key"));
     }
 
-    void storedKeyThatCannotBeReadIsReported()
+    void unreadableStoreIsReportedOnlyWhenItHeldAKey_data()
     {
-        TestSupport::createFile(settingsFile(), fileWithDeepLKey(""));
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("reported");
+        // The preferences were opened once: the record is there, no key was ever entered.
+        QTest::newRow("no key ever stored") << fileWithDeepLKey("") << false;
+        QTest::newRow("a key stored before")
+            << fileWithDeepLKey("", keysInStoreElement({ "deepl" })) << true;
+    }
+
+    void unreadableStoreIsReportedOnlyWhenItHeldAKey()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, reported);
+        TestSupport::createFile(settingsFile(), file);
         AppSettings settings;
         QVERIFY(deeplRecord(settings, false));
         QVERIFY(deeplRecord(settings, false)->apiDeeplAuthKey().isEmpty());
         const QStringList notices = UserApplicationSettings::takeUserNotices();
-        QCOMPARE(notices.size(), 1);
-        QVERIFY(notices.first().contains("could not be read"));
-        // Nothing to store: the save does not ask the store again.
+        QCOMPARE(notices.size(), reported ? 1 : 0);
+        if (reported)
+            QVERIFY(notices.first().contains("could not be read"));
+        // Nothing to store: the save does not ask the store again, and a key the store may
+        // still hold stays known for the next start.
         QVERIFY(settings.saveSettings());
         QVERIFY(UserApplicationSettings::takeUserNotices().isEmpty());
+        AppSettings next;
+        QCOMPARE(UserApplicationSettings::takeUserNotices().size(), reported ? 1 : 0);
     }
 };
 

@@ -42,9 +42,16 @@ BasicLocalTerminalCommander::BasicLocalTerminalCommander(QObject* parent, Thread
 
 BasicLocalTerminalCommander::~BasicLocalTerminalCommander()
 {
-    if (mProcess && mProcess->state() != QProcess::NotRunning) {
-        // Its last signals must not reach a runner that is going away.
-        mProcess->disconnect(this);
+    if (!mProcess)
+        return;
+    // Its last signals must not reach a runner that is going away.
+    mProcess->disconnect(this);
+    if (mEventLoop) {
+        // Deleted from a slot during a run: the run returns, and nobody is left to wait for
+        // its program.
+        mEventLoop->quit();
+        stopProcess();
+    } else if (mProcess->state() != QProcess::NotRunning) {
         mProcess->waitForFinished(kFinishTimeoutMs);
     }
 }
@@ -138,10 +145,14 @@ bool BasicLocalTerminalCommander::internalRunCommand(
             quitLoop();
     });
     cancelCheck.start();
+    const QPointer<BasicLocalTerminalCommander> alive(this);
     // The program may have ended already, its signals delivered during the start wait.
     if (mProcess->state() != QProcess::NotRunning)
         loop.exec();
     cancelCheck.stop();
+    // A slot deleted the runner during the run, which ended the loop.
+    if (!alive)
+        return false;
     mEventLoop = nullptr;
 
     const bool interrupted = isInterruptionRequeted();
@@ -189,8 +200,11 @@ void BasicLocalTerminalCommander::onReadyReadStandardOutput()
         return;
     }
     if (mNoise) {
+        const QPointer<BasicLocalTerminalCommander> alive(this);
         // As a C string: the text ends at the first zero byte.
         emit noiseSended(QString::fromUtf8(block.constData()));
+        if (!alive)
+            return;
     }
     processReadStandardOutput(block);
 }

@@ -57,7 +57,9 @@ protected:
     // Runs the program with its arguments (never through a shell) and returns once it has
     // ended. False when it could not start, crashed, was interrupted, or when a program of
     // this runner still runs; a non-zero exit code is a normal end. The environment counts
-    // only on the first run, which creates the process.
+    // only on the first run, which creates the process. A slot may delete the runner during
+    // the run: the program is stopped and the run returns false, after which the caller must
+    // not touch the runner.
     bool internalRunCommand(
         const QString& program, const QStringList& arguments, const QStringList& environment);
 
