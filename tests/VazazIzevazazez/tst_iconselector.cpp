@@ -8,6 +8,7 @@
 
 #include "ModalDialogs.h"
 #include "Screenshots.h"
+#include "SyntheticDrag.h"
 #include "VerdantoIdentity.h"
 #include "Widgets/Controls/SliderFlatWidget.h"
 
@@ -194,10 +195,9 @@ void TestIconSelector::draggedFromTheLibraryLandsAtThePlaceholder()
             const QPoint pointer(150, target->marker()->height() + 10);
             QMimeData data;
             data.setData(target->mimeTypeSonnevald(), QByteArray("d"));
-            QDragEnterEvent enter(pointer, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(target, &enter);
-            QDragMoveEvent move(pointer, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(target, &move);
+            // Straight to the handlers, as the drop: nothing stays with Qt's drag manager.
+            QVERIFY(TestSupport::dragEnter(target, &data, pointer));
+            TestSupport::dragMove(target, &data, pointer);
             QCOMPARE(target->dropIndex(), 1);
             QDropEvent drop(pointer, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
             target->handleDrop(&drop, dialog->libraryView());

@@ -10,6 +10,7 @@
 #include "LogCapture.h"
 #include "ModalDialogs.h"
 #include "Screenshots.h"
+#include "SyntheticDrag.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -115,13 +116,12 @@ QPoint cellCentre(int cell)
     return QPoint(cell * TILE.width() + TILE.width() / 2, TILE.height() / 2);
 }
 
-// Enters and moves over the viewport as a drag does.
+// Enters and moves over the viewport as a drag does, straight to its handlers (the drop comes
+// through handleDrop): nothing of the synthetic drag stays with Qt's drag manager.
 void dragOver(MoveableIconViewport* viewport, const QMimeData* data, const QPoint& pos)
 {
-    QDragEnterEvent enter(pos, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &enter);
-    QDragMoveEvent move(pos, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &move);
+    TestSupport::dragEnter(viewport, data, pos);
+    TestSupport::dragMove(viewport, data, pos);
 }
 
 bool drop(MoveableIconViewport* viewport, const QMimeData* data, const QPoint& pos,
@@ -475,11 +475,8 @@ void TestMoveableIconView::viewOfAnotherClassTakesNoDrop()
     QCOMPARE(target.viewport()->mimeTypeSonnevald(), QString("OtherIconView"));
     std::unique_ptr<QMimeData> data(dragData(source.viewport()->mimeTypeSonnevald(), "a"));
 
-    QDragEnterEvent enter(
-        cellCentre(1), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    enter.setAccepted(false);
-    QApplication::sendEvent(target.viewport(), &enter);
-    QVERIFY(!enter.isAccepted());
+    QVERIFY(!TestSupport::dragEnter(target.viewport(), data.get(), cellCentre(1)));
+    // The move reaches the viewport all the same, which finds no place for the tile.
     dragOver(target.viewport(), data.get(), cellCentre(1));
     QCOMPARE(target.viewport()->dropIndex(), -1);
     QVERIFY(!drop(target.viewport(), data.get(), cellCentre(1), &source));
