@@ -74,6 +74,8 @@ private slots:
     void chosenKeysComeInTheirOrderBesideTheRest_data();
     void chosenKeysComeInTheirOrderBesideTheRest();
     void givenBackImageReturnsToItsFirstPlace();
+    void keyChosenTwiceIsChosenOnce_data();
+    void keyChosenTwiceIsChosenOnce();
     void draggedFromTheLibraryLandsAtThePlaceholder();
     void secondRunRestoresSplitterAndThumbnailSize();
 
@@ -174,6 +176,50 @@ void TestIconSelector::givenBackImageReturnsToItsFirstPlace()
     QCOMPARE(afterB, QStringList({ "c", "b", "d" }));
     QCOMPARE(button.selection(), QStringList({ "a" }));
     QCOMPARE(changes.count(), 1);
+}
+
+void TestIconSelector::keyChosenTwiceIsChosenOnce_data()
+{
+    QTest::addColumn<QStringList>("selection");
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QStringList>("after");
+
+    QTest::newRow("the same key twice")
+        << QStringList { "a", "a" } << QStringList { "a" } << QStringList {};
+    // The first place counts.
+    QTest::newRow("again after another")
+        << QStringList { "a", "b", "a" } << QStringList { "a", "b" } << QStringList { "b" };
+}
+
+void TestIconSelector::keyChosenTwiceIsChosenOnce()
+{
+    QFETCH(QStringList, selection);
+    QFETCH(QStringList, chosen);
+    QFETCH(QStringList, after);
+
+    ButtonMoveableIconSelector button;
+    offer(button, mImages.path());
+    button.setSelection(selection);
+
+    QStringList shownChosen;
+    QStringList afterGivingA;
+    QStringList library;
+    choose(
+        button,
+        [&](MoveableIconSelectorDialog* dialog) {
+            MoveableIconView* chosenView = dialog->selectionView();
+            shownChosen = keysOf(chosenView);
+            // Given back once, the key is no longer chosen.
+            QVERIFY(chosenView->removeItem("a"));
+            afterGivingA = keysOf(chosenView);
+            library = keysOf(dialog->libraryView());
+        },
+        QDialog::Accepted);
+
+    QCOMPARE(shownChosen, chosen);
+    QCOMPARE(afterGivingA, after);
+    QCOMPARE(library.count("a"), 1);
+    QCOMPARE(button.selection(), after);
 }
 
 void TestIconSelector::draggedFromTheLibraryLandsAtThePlaceholder()

@@ -156,6 +156,8 @@ private slots:
     void deleteKeyAsksOnceForTheWholeSelection_data();
     void deleteKeyAsksOnceForTheWholeSelection();
     void trashButtonAsksBeforeRemoving();
+    void keyAddedAgainReplacesItsTile_data();
+    void keyAddedAgainReplacesItsTile();
     void centralAddButtonShowsOnlyOverAnEmptyFilledView();
     void dropReordersWhereThePlaceholderStood_data();
     void dropReordersWhereThePlaceholderStood();
@@ -335,6 +337,61 @@ void TestMoveableIconView::trashButtonAsksBeforeRemoving()
     QCOMPARE(keysOf(view), QStringList({ "a" }));
     // The press went to the trash button only: nothing was selected on the way.
     QCOMPARE(selections.count(), 0);
+}
+
+void TestMoveableIconView::keyAddedAgainReplacesItsTile_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QString>("removal");
+
+    QTest::newRow("appended, trash button") << -1 << QStringList { "b", "c", "a" } << "trash";
+    QTest::newRow("put first, Delete key") << 0 << QStringList { "a", "b", "c" } << "delete";
+    // The index counts the earlier tile still in its place: the new one lands before "c".
+    QTest::newRow("before the third tile, dragged out")
+        << 2 << QStringList { "b", "a", "c" } << "drag";
+}
+
+void TestMoveableIconView::keyAddedAgainReplacesItsTile()
+{
+    QFETCH(int, index);
+    QFETCH(QStringList, order);
+    QFETCH(QString, removal);
+
+    MoveableIconView view;
+    fill(view, { "a", "b", "c" },
+        MoveableIconViewport::ItemRemovable | MoveableIconViewport::ItemDraggableOut);
+    QPointer<MoveableIconItem> earlier = view.findItem("a");
+    QStringList* log = record(view);
+
+    auto* later = new MoveableIconItem(view.viewport());
+    later->setKey("a");
+    view.addItem(later, index, false);
+    // The key stays in the view: nothing is announced as removed.
+    QCOMPARE(*log, QStringList({ "modified" }));
+    QCOMPARE(keysOf(view), order);
+    QCOMPARE(view.findItem("a"), later);
+    QTRY_VERIFY(earlier.isNull());
+    view.updateViewportGeometry();
+
+    MoveableIconView target;
+    target.setMoveableItemOptions(MoveableIconViewport::ItemAcceptDrops);
+    if (removal == "trash") {
+        later->setOvered(true);
+        QTest::mouseClick(later, Qt::LeftButton, Qt::NoModifier, later->rectTrashButton().center());
+    } else if (removal == "delete") {
+        later->setSelected(true);
+        view.viewport()->removeSelectedItems();
+    } else {
+        std::unique_ptr<QMimeData> data(dragData("MoveableIconView", "a"));
+        QVERIFY(drop(target.viewport(), data.get(), cellCentre(0), &view));
+        QCOMPARE(keysOf(target), QStringList({ "a" }));
+    }
+    // Removed once, the key has no tile left in the view.
+    order.removeAll("a");
+    QCOMPARE(keysOf(view), order);
+    QVERIFY(!view.findItem("a"));
+    QVERIFY(!view.removeItem("a"));
 }
 
 void TestMoveableIconView::centralAddButtonShowsOnlyOverAnEmptyFilledView()
