@@ -158,6 +158,8 @@ private slots:
     void trashButtonAsksBeforeRemoving();
     void keyAddedAgainReplacesItsTile_data();
     void keyAddedAgainReplacesItsTile();
+    void doubleClickRequestsAnEditOutsideTheTrashButton_data();
+    void doubleClickRequestsAnEditOutsideTheTrashButton();
     void centralAddButtonShowsOnlyOverAnEmptyFilledView();
     void dropReordersWhereThePlaceholderStood_data();
     void dropReordersWhereThePlaceholderStood();
@@ -392,6 +394,48 @@ void TestMoveableIconView::keyAddedAgainReplacesItsTile()
     QCOMPARE(keysOf(view), order);
     QVERIFY(!view.findItem("a"));
     QVERIFY(!view.removeItem("a"));
+}
+
+void TestMoveableIconView::doubleClickRequestsAnEditOutsideTheTrashButton_data()
+{
+    QTest::addColumn<int>("options");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("onTrash");
+    QTest::addColumn<bool>("requested");
+
+    const int editable = MoveableIconViewport::ItemEditable;
+    const int removable = MoveableIconViewport::ItemRemovable;
+    QTest::newRow("on the face") << (editable | removable) << false << false << true;
+    QTest::newRow("on the face of a read-only view")
+        << (editable | removable) << true << false << true;
+    QTest::newRow("on the trash button") << (editable | removable) << false << true << false;
+    // Without removal the corner is part of the face.
+    QTest::newRow("where a view without removal has no trash button")
+        << editable << false << true << true;
+    QTest::newRow("not editable") << removable << false << false << false;
+}
+
+void TestMoveableIconView::doubleClickRequestsAnEditOutsideTheTrashButton()
+{
+    QFETCH(int, options);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, onTrash);
+    QFETCH(bool, requested);
+
+    MoveableIconView view;
+    fill(view, { "a", "b" }, Options(options));
+    view.setReadOnly(readOnly);
+    MoveableIconItem* tile = view.findItem("b");
+    // The pointer rests on the tile, as it does for a real double-click.
+    tile->setOvered(true);
+    QSignalSpy edits(&view, &MoveableIconView::requestEditMoveableItem);
+
+    const QPoint point = onTrash ? tile->rectTrashButton().center() : tile->rect().center();
+    QTest::mouseDClick(tile, Qt::LeftButton, Qt::NoModifier, point);
+    QCOMPARE(edits.count(), requested ? 1 : 0);
+    if (requested)
+        QCOMPARE(edits.first().first().toString(), QString("b"));
+    QCOMPARE(keysOf(view), QStringList({ "a", "b" }));
 }
 
 void TestMoveableIconView::centralAddButtonShowsOnlyOverAnEmptyFilledView()
