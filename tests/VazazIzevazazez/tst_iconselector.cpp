@@ -63,6 +63,29 @@ void offer(ButtonMoveableIconSelector& button, const QString& folder)
     }
 }
 
+// Drags the tile of `key` from one view of the dialog and drops it on the first cell of the
+// other, as the user does it; returns whether the drop was taken.
+bool dragTile(MoveableIconView* from, MoveableIconView* to, const QString& key)
+{
+    MoveableIconItem* tile = from->findItem(key);
+    if (!tile)
+        return false;
+    // As the drag start leaves it.
+    tile->setDragged(true);
+    MoveableIconViewport* target = to->viewport();
+    QMimeData data;
+    data.setData(target->mimeTypeSonnevald(), key.toUtf8());
+    const QPoint pointer(10, 10);
+    TestSupport::dragEnter(target, &data, pointer);
+    TestSupport::dragMove(target, &data, pointer);
+    QDropEvent drop(pointer, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.setAccepted(false);
+    target->handleDrop(&drop, from);
+    // What the tile does once its drag has returned.
+    from->viewport()->clearDrag();
+    return drop.isAccepted();
+}
+
 } // namespace
 
 class TestIconSelector : public QObject {
@@ -77,6 +100,8 @@ private slots:
     void keyChosenTwiceIsChosenOnce_data();
     void keyChosenTwiceIsChosenOnce();
     void draggedFromTheLibraryLandsAtThePlaceholder();
+    void draggedBackToTheLibraryIsGivenBack_data();
+    void draggedBackToTheLibraryIsGivenBack();
     void secondRunRestoresSplitterAndThumbnailSize();
 
 private:
@@ -254,6 +279,53 @@ void TestIconSelector::draggedFromTheLibraryLandsAtThePlaceholder()
         QDialog::Accepted);
 
     QCOMPARE(button.selection(), QStringList({ "c", "d", "a" }));
+}
+
+void TestIconSelector::draggedBackToTheLibraryIsGivenBack_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("library");
+    QTest::addColumn<QStringList>("after");
+
+    // Chosen at the start, it has no place of its own in the library: it comes first.
+    QTest::newRow("chosen at the start")
+        << "c" << QStringList { "c", "b", "d" } << QStringList { "a" };
+    QTest::newRow("taken during the run")
+        << "b" << QStringList { "b", "d" } << QStringList { "c", "a" };
+}
+
+void TestIconSelector::draggedBackToTheLibraryIsGivenBack()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, library);
+    QFETCH(QStringList, after);
+
+    ButtonMoveableIconSelector button;
+    offer(button, mImages.path());
+    button.setSelection({ "c", "a" });
+
+    QStringList shownLibrary;
+    QStringList shownChosen;
+    choose(
+        button,
+        [&](MoveableIconSelectorDialog* dialog) {
+            MoveableIconView* libraryView = dialog->libraryView();
+            MoveableIconView* chosenView = dialog->selectionView();
+            if (!chosenView->containsKey(key))
+                QVERIFY(dragTile(libraryView, chosenView, key));
+            QVERIFY(chosenView->containsKey(key));
+            const QString source = chosenView->findItem(key)->iconSource();
+
+            QVERIFY(dragTile(chosenView, libraryView, key));
+            shownLibrary = keysOf(libraryView);
+            shownChosen = keysOf(chosenView);
+            QCOMPARE(libraryView->findItem(key)->iconSource(), source);
+        },
+        QDialog::Accepted);
+
+    QCOMPARE(shownLibrary, library);
+    QCOMPARE(shownChosen, after);
+    QCOMPARE(button.selection(), after);
 }
 
 void TestIconSelector::secondRunRestoresSplitterAndThumbnailSize()
