@@ -8,6 +8,7 @@
 
 #include "ModalDialogs.h"
 #include "Screenshots.h"
+#include "SyntheticDrag.h"
 #include "VerdantoIdentity.h"
 #include "Widgets/Controls/SliderFlatWidget.h"
 
@@ -62,6 +63,29 @@ void offer(ButtonMoveableIconSelector& button, const QString& folder)
     }
 }
 
+// Drags the tile of `key` from one view of the dialog and drops it on the first cell of the
+// other, as the user does it; returns whether the drop was taken.
+bool dragTile(MoveableIconView* from, MoveableIconView* to, const QString& key)
+{
+    MoveableIconItem* tile = from->findItem(key);
+    if (!tile)
+        return false;
+    // As the drag start leaves it.
+    tile->setDragged(true);
+    MoveableIconViewport* target = to->viewport();
+    QMimeData data;
+    data.setData(target->mimeTypeSonnevald(), key.toUtf8());
+    const QPoint pointer(10, 10);
+    TestSupport::dragEnter(target, &data, pointer);
+    TestSupport::dragMove(target, &data, pointer);
+    QDropEvent drop(pointer, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.setAccepted(false);
+    target->handleDrop(&drop, from);
+    // What the tile does once its drag has returned.
+    from->viewport()->clearDrag();
+    return drop.isAccepted();
+}
+
 } // namespace
 
 class TestIconSelector : public QObject {
@@ -73,7 +97,11 @@ private slots:
     void chosenKeysComeInTheirOrderBesideTheRest_data();
     void chosenKeysComeInTheirOrderBesideTheRest();
     void givenBackImageReturnsToItsFirstPlace();
+    void keyChosenTwiceIsChosenOnce_data();
+    void keyChosenTwiceIsChosenOnce();
     void draggedFromTheLibraryLandsAtThePlaceholder();
+    void draggedBackToTheLibraryIsGivenBack_data();
+    void draggedBackToTheLibraryIsGivenBack();
     void secondRunRestoresSplitterAndThumbnailSize();
 
 private:
@@ -175,6 +203,50 @@ void TestIconSelector::givenBackImageReturnsToItsFirstPlace()
     QCOMPARE(changes.count(), 1);
 }
 
+void TestIconSelector::keyChosenTwiceIsChosenOnce_data()
+{
+    QTest::addColumn<QStringList>("selection");
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QStringList>("after");
+
+    QTest::newRow("the same key twice")
+        << QStringList { "a", "a" } << QStringList { "a" } << QStringList {};
+    // The first place counts.
+    QTest::newRow("again after another")
+        << QStringList { "a", "b", "a" } << QStringList { "a", "b" } << QStringList { "b" };
+}
+
+void TestIconSelector::keyChosenTwiceIsChosenOnce()
+{
+    QFETCH(QStringList, selection);
+    QFETCH(QStringList, chosen);
+    QFETCH(QStringList, after);
+
+    ButtonMoveableIconSelector button;
+    offer(button, mImages.path());
+    button.setSelection(selection);
+
+    QStringList shownChosen;
+    QStringList afterGivingA;
+    QStringList library;
+    choose(
+        button,
+        [&](MoveableIconSelectorDialog* dialog) {
+            MoveableIconView* chosenView = dialog->selectionView();
+            shownChosen = keysOf(chosenView);
+            // Given back once, the key is no longer chosen.
+            QVERIFY(chosenView->removeItem("a"));
+            afterGivingA = keysOf(chosenView);
+            library = keysOf(dialog->libraryView());
+        },
+        QDialog::Accepted);
+
+    QCOMPARE(shownChosen, chosen);
+    QCOMPARE(afterGivingA, after);
+    QCOMPARE(library.count("a"), 1);
+    QCOMPARE(button.selection(), after);
+}
+
 void TestIconSelector::draggedFromTheLibraryLandsAtThePlaceholder()
 {
     ButtonMoveableIconSelector button;
@@ -194,10 +266,9 @@ void TestIconSelector::draggedFromTheLibraryLandsAtThePlaceholder()
             const QPoint pointer(150, target->marker()->height() + 10);
             QMimeData data;
             data.setData(target->mimeTypeSonnevald(), QByteArray("d"));
-            QDragEnterEvent enter(pointer, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(target, &enter);
-            QDragMoveEvent move(pointer, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(target, &move);
+            // Straight to the handlers, as the drop: nothing stays with Qt's drag manager.
+            QVERIFY(TestSupport::dragEnter(target, &data, pointer));
+            TestSupport::dragMove(target, &data, pointer);
             QCOMPARE(target->dropIndex(), 1);
             QDropEvent drop(pointer, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
             target->handleDrop(&drop, dialog->libraryView());
@@ -208,6 +279,53 @@ void TestIconSelector::draggedFromTheLibraryLandsAtThePlaceholder()
         QDialog::Accepted);
 
     QCOMPARE(button.selection(), QStringList({ "c", "d", "a" }));
+}
+
+void TestIconSelector::draggedBackToTheLibraryIsGivenBack_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("library");
+    QTest::addColumn<QStringList>("after");
+
+    // Chosen at the start, it has no place of its own in the library: it comes first.
+    QTest::newRow("chosen at the start")
+        << "c" << QStringList { "c", "b", "d" } << QStringList { "a" };
+    QTest::newRow("taken during the run")
+        << "b" << QStringList { "b", "d" } << QStringList { "c", "a" };
+}
+
+void TestIconSelector::draggedBackToTheLibraryIsGivenBack()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, library);
+    QFETCH(QStringList, after);
+
+    ButtonMoveableIconSelector button;
+    offer(button, mImages.path());
+    button.setSelection({ "c", "a" });
+
+    QStringList shownLibrary;
+    QStringList shownChosen;
+    choose(
+        button,
+        [&](MoveableIconSelectorDialog* dialog) {
+            MoveableIconView* libraryView = dialog->libraryView();
+            MoveableIconView* chosenView = dialog->selectionView();
+            if (!chosenView->containsKey(key))
+                QVERIFY(dragTile(libraryView, chosenView, key));
+            QVERIFY(chosenView->containsKey(key));
+            const QString source = chosenView->findItem(key)->iconSource();
+
+            QVERIFY(dragTile(chosenView, libraryView, key));
+            shownLibrary = keysOf(libraryView);
+            shownChosen = keysOf(chosenView);
+            QCOMPARE(libraryView->findItem(key)->iconSource(), source);
+        },
+        QDialog::Accepted);
+
+    QCOMPARE(shownLibrary, library);
+    QCOMPARE(shownChosen, after);
+    QCOMPARE(button.selection(), after);
 }
 
 void TestIconSelector::secondRunRestoresSplitterAndThumbnailSize()

@@ -10,6 +10,7 @@
 #include "LogCapture.h"
 #include "ModalDialogs.h"
 #include "Screenshots.h"
+#include "SyntheticDrag.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -115,13 +116,12 @@ QPoint cellCentre(int cell)
     return QPoint(cell * TILE.width() + TILE.width() / 2, TILE.height() / 2);
 }
 
-// Enters and moves over the viewport as a drag does.
+// Enters and moves over the viewport as a drag does, straight to its handlers (the drop comes
+// through handleDrop): nothing of the synthetic drag stays with Qt's drag manager.
 void dragOver(MoveableIconViewport* viewport, const QMimeData* data, const QPoint& pos)
 {
-    QDragEnterEvent enter(pos, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &enter);
-    QDragMoveEvent move(pos, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &move);
+    TestSupport::dragEnter(viewport, data, pos);
+    TestSupport::dragMove(viewport, data, pos);
 }
 
 bool drop(MoveableIconViewport* viewport, const QMimeData* data, const QPoint& pos,
@@ -156,6 +156,10 @@ private slots:
     void deleteKeyAsksOnceForTheWholeSelection_data();
     void deleteKeyAsksOnceForTheWholeSelection();
     void trashButtonAsksBeforeRemoving();
+    void keyAddedAgainReplacesItsTile_data();
+    void keyAddedAgainReplacesItsTile();
+    void doubleClickRequestsAnEditOutsideTheTrashButton_data();
+    void doubleClickRequestsAnEditOutsideTheTrashButton();
     void centralAddButtonShowsOnlyOverAnEmptyFilledView();
     void dropReordersWhereThePlaceholderStood_data();
     void dropReordersWhereThePlaceholderStood();
@@ -337,6 +341,103 @@ void TestMoveableIconView::trashButtonAsksBeforeRemoving()
     QCOMPARE(selections.count(), 0);
 }
 
+void TestMoveableIconView::keyAddedAgainReplacesItsTile_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QString>("removal");
+
+    QTest::newRow("appended, trash button") << -1 << QStringList { "b", "c", "a" } << "trash";
+    QTest::newRow("put first, Delete key") << 0 << QStringList { "a", "b", "c" } << "delete";
+    // The index counts the earlier tile still in its place: the new one lands before "c".
+    QTest::newRow("before the third tile, dragged out")
+        << 2 << QStringList { "b", "a", "c" } << "drag";
+}
+
+void TestMoveableIconView::keyAddedAgainReplacesItsTile()
+{
+    QFETCH(int, index);
+    QFETCH(QStringList, order);
+    QFETCH(QString, removal);
+
+    MoveableIconView view;
+    fill(view, { "a", "b", "c" },
+        MoveableIconViewport::ItemRemovable | MoveableIconViewport::ItemDraggableOut);
+    QPointer<MoveableIconItem> earlier = view.findItem("a");
+    QStringList* log = record(view);
+
+    auto* later = new MoveableIconItem(view.viewport());
+    later->setKey("a");
+    view.addItem(later, index, false);
+    // The key stays in the view: nothing is announced as removed.
+    QCOMPARE(*log, QStringList({ "modified" }));
+    QCOMPARE(keysOf(view), order);
+    QCOMPARE(view.findItem("a"), later);
+    QTRY_VERIFY(earlier.isNull());
+    view.updateViewportGeometry();
+
+    MoveableIconView target;
+    target.setMoveableItemOptions(MoveableIconViewport::ItemAcceptDrops);
+    if (removal == "trash") {
+        later->setOvered(true);
+        QTest::mouseClick(later, Qt::LeftButton, Qt::NoModifier, later->rectTrashButton().center());
+    } else if (removal == "delete") {
+        later->setSelected(true);
+        view.viewport()->removeSelectedItems();
+    } else {
+        std::unique_ptr<QMimeData> data(dragData("MoveableIconView", "a"));
+        QVERIFY(drop(target.viewport(), data.get(), cellCentre(0), &view));
+        QCOMPARE(keysOf(target), QStringList({ "a" }));
+    }
+    // Removed once, the key has no tile left in the view.
+    order.removeAll("a");
+    QCOMPARE(keysOf(view), order);
+    QVERIFY(!view.findItem("a"));
+    QVERIFY(!view.removeItem("a"));
+}
+
+void TestMoveableIconView::doubleClickRequestsAnEditOutsideTheTrashButton_data()
+{
+    QTest::addColumn<int>("options");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("onTrash");
+    QTest::addColumn<bool>("requested");
+
+    const int editable = MoveableIconViewport::ItemEditable;
+    const int removable = MoveableIconViewport::ItemRemovable;
+    QTest::newRow("on the face") << (editable | removable) << false << false << true;
+    QTest::newRow("on the face of a read-only view")
+        << (editable | removable) << true << false << true;
+    QTest::newRow("on the trash button") << (editable | removable) << false << true << false;
+    // Without removal the corner is part of the face.
+    QTest::newRow("where a view without removal has no trash button")
+        << editable << false << true << true;
+    QTest::newRow("not editable") << removable << false << false << false;
+}
+
+void TestMoveableIconView::doubleClickRequestsAnEditOutsideTheTrashButton()
+{
+    QFETCH(int, options);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, onTrash);
+    QFETCH(bool, requested);
+
+    MoveableIconView view;
+    fill(view, { "a", "b" }, Options(options));
+    view.setReadOnly(readOnly);
+    MoveableIconItem* tile = view.findItem("b");
+    // The pointer rests on the tile, as it does for a real double-click.
+    tile->setOvered(true);
+    QSignalSpy edits(&view, &MoveableIconView::requestEditMoveableItem);
+
+    const QPoint point = onTrash ? tile->rectTrashButton().center() : tile->rect().center();
+    QTest::mouseDClick(tile, Qt::LeftButton, Qt::NoModifier, point);
+    QCOMPARE(edits.count(), requested ? 1 : 0);
+    if (requested)
+        QCOMPARE(edits.first().first().toString(), QString("b"));
+    QCOMPARE(keysOf(view), QStringList({ "a", "b" }));
+}
+
 void TestMoveableIconView::centralAddButtonShowsOnlyOverAnEmptyFilledView()
 {
     MoveableIconView view;
@@ -475,11 +576,8 @@ void TestMoveableIconView::viewOfAnotherClassTakesNoDrop()
     QCOMPARE(target.viewport()->mimeTypeSonnevald(), QString("OtherIconView"));
     std::unique_ptr<QMimeData> data(dragData(source.viewport()->mimeTypeSonnevald(), "a"));
 
-    QDragEnterEvent enter(
-        cellCentre(1), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    enter.setAccepted(false);
-    QApplication::sendEvent(target.viewport(), &enter);
-    QVERIFY(!enter.isAccepted());
+    QVERIFY(!TestSupport::dragEnter(target.viewport(), data.get(), cellCentre(1)));
+    // The move reaches the viewport all the same, which finds no place for the tile.
     dragOver(target.viewport(), data.get(), cellCentre(1));
     QCOMPARE(target.viewport()->dropIndex(), -1);
     QVERIFY(!drop(target.viewport(), data.get(), cellCentre(1), &source));

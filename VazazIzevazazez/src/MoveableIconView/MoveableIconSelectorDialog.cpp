@@ -60,6 +60,8 @@ void MoveableIconSelectorDialog::addItem(const QString& key, const QString& sour
 void MoveableIconSelectorDialog::setSelection(const QStringList& selection)
 {
     mSelection = selection;
+    // A key is chosen once, at its first place: a view holds one tile per key.
+    mSelection.removeDuplicates();
 }
 
 int MoveableIconSelectorDialog::exec()

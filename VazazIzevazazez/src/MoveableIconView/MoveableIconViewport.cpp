@@ -70,11 +70,26 @@ void MoveableIconViewport::addItem(MoveableIconItem* item, int index, bool silen
     item->setParent(this);
     connect(item, &MoveableIconItem::modified, this, &MoveableIconViewport::modified,
         Qt::UniqueConnection);
-    if (index == -1 || index >= mItems.size()) {
-        mItems.append(item);
-    } else {
-        mItems.insert(std::max(index, 0), item);
+    int at = index == -1 || index >= mItems.size() ? mItems.size() : std::max(index, 0);
+    // A key is held once: an earlier tile with it would be left out of mWidgetByKey and could
+    // never be removed, so it gives way. The index still names a place among the tiles as they
+    // stood, the earlier one included.
+    for (int i = mItems.size() - 1; i >= 0; --i) {
+        MoveableIconItem* other = mItems.at(i);
+        if (other != item && other->key() != item->key()) {
+            continue;
+        }
+        mItems.removeAt(i);
+        if (i < at) {
+            --at;
+        }
+        if (other != item) {
+            dropSourcesOf(other);
+            other->hide();
+            other->deleteLater();
+        }
     }
+    mItems.insert(at, item);
     mWidgetByKey.insert(item->key(), item);
     mItemsBySource.insert(item->iconSource(), item);
     mCache.setMaxCost(std::max(mItems.size(), 1));
