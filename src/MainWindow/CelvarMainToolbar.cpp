@@ -164,7 +164,7 @@ void CelvarMainToolbar::onResetTranslations()
     }
     ResetTranslationsDialog dialog(this, project);
     if (dialog.exec() == QDialog::Accepted && mPanel)
-        mPanel->launchCheckup();
+        mPanel->onTranslationsReset();
 }
 
 void CelvarMainToolbar::onRefreshTranslations()

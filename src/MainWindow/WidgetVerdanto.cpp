@@ -193,6 +193,8 @@ void WidgetVerdanto::doOperation()
     if (!config || isBusy())
         return;
 
+    // What the previous translation did is no longer the news once another one starts.
+    mUi->widget_infos_translations->setRunOutcome(TrRunOutcome());
     auto* engine = new TrFilesTranslatorEngine(*config, this);
     mTranslationEngine = engine;
     engine->setModeProcess(TrApiProcessor::MODE_TRANSLATE);
@@ -226,6 +228,12 @@ void WidgetVerdanto::onFinishV2Translations()
                 + failures.join(QStringLiteral("\n")),
             QMessageBox::Ok);
     }
+}
+
+void WidgetVerdanto::onTranslationsReset()
+{
+    mUi->widget_infos_translations->setRunOutcome(TrRunOutcome());
+    launchCheckup();
 }
 
 void WidgetVerdanto::cancelTask()

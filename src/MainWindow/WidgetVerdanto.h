@@ -51,6 +51,9 @@ public slots:
     void onSettingsOutLanguages();
     void tryClose();
     void onOpenDocumentation();
+    // The reset dialog removed translated files: what the last translation did is gone, and a
+    // check-up counts anew.
+    void onTranslationsReset();
 
 private:
     Ui::WidgetVerdanto* mUi;

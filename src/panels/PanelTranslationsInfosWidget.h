@@ -25,8 +25,9 @@ public:
     const BlocHtmlContainer& summary() const { return mSummary; }
     const BlocHtmlContainer& messages() const { return mMessages; }
 
-    // The outcome of the last translation run, shown until the project changes or another
-    // translation ends; a check-up's outcome replaces the previous check-up's.
+    // The outcome of the last translation run, shown while it holds: until the project
+    // changes, its translations are reset or another translation starts (an empty outcome
+    // drops it); a check-up's outcome replaces the previous check-up's.
     void setRunOutcome(const TrRunOutcome& outcome);
     void setCheckupOutcome(const TrRunOutcome& outcome);
     // What went wrong in a run, one line a kind; empty when nothing did.

@@ -1,8 +1,10 @@
 #include "PanelTexts.h"
 #include "ProjectFixture.h"
 
+#include "MainWindow/CelvarMainToolbar.h"
 #include "MainWindow/WidgetVerdanto.h"
 #include "ProjectSettings/SettingsProjectDialog.h"
+#include "ResetTranslations/ResetTranslationsDialog.h"
 #include "panels/IconUIEntryInputFilesWidget.h"
 #include "panels/IconUIEntryLanguagesWidget.h"
 #include "panels/PanelTranslationsInfosWidget.h"
@@ -19,7 +21,9 @@
 
 #include <QFontDatabase>
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -38,6 +42,8 @@ private slots:
     void abortStopsATranslation();
     void failedRunSaysWhyInThePanelAndABox_data();
     void failedRunSaysWhyInThePanelAndABox();
+    void resetDropsTheLastTranslationsOutcome();
+    void nextTranslationDropsTheLastOnesOutcomeAtItsStart();
     void busyPanelRefusesOtherActions();
     void probeCountsAsBusy();
     void abortDuringTheProbeStartsNoCheckup();
@@ -53,6 +59,7 @@ private:
         return panel.findChild<QProgressBar*>("progressBar");
     }
     void openDemo(const QStringList& languages = { "fr", "de" });
+    bool translate(WidgetVerdanto& panel);
     QString saveWithSlowProbe();
 
     FakeDeepLServer mServer;
@@ -112,6 +119,14 @@ QString TestWidgetVerdanto::saveWithSlowProbe()
     mFixture->project.language("fr");
     mServer.setLatencyMs(400);
     return mFixture->save();
+}
+
+// One translation run, confirmed; false when none started or it did not end.
+bool TestWidgetVerdanto::translate(WidgetVerdanto& panel)
+{
+    ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
+    panel.doOperation();
+    return panel.translationEngine() && waitIdle(panel);
 }
 
 void TestWidgetVerdanto::loadingAProjectRunsACheckup()
@@ -244,6 +259,66 @@ void TestWidgetVerdanto::failedRunSaysWhyInThePanelAndABox()
     QCOMPARE(summary->messages().items.at(1).textColor,
         ThemeApplication::color(ThemeApplication::COLOR_ERROR_TEXT));
     TestSupport::saveScreenshot(panel, QString("run_panel_failed_%1").arg(QTest::currentDataTag()));
+}
+
+void TestWidgetVerdanto::resetDropsTheLastTranslationsOutcome()
+{
+    QMainWindow window;
+    auto* panel = new WidgetVerdanto(&window);
+    window.setCentralWidget(panel);
+    auto* toolbar = new CelvarMainToolbar(&window, panel);
+    window.addToolBar(toolbar);
+    window.resize(610, 550);
+    openDemo({ "fr" });
+    QVERIFY(waitIdle(*panel));
+    QVERIFY(translate(*panel));
+    auto* summary = panel->findChild<PanelTranslationsInfosWidget*>("widget_infos_translations");
+    QCOMPARE(PanelTexts::of(summary->messages()), QStringList { "2 message(s) translated." });
+    TestSupport::saveScreenshot(window, "run_panel_before_reset");
+
+    bool resetDone = false;
+    ModalDialogs::onNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<ResetTranslationsDialog*>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        dialog->languageBoxes().first()->setChecked(true);
+        ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
+        dialog->accept();
+        resetDone = dialog->result() == QDialog::Accepted;
+    });
+    toolbar->resetButton()->click();
+    QVERIFY(resetDone);
+    QVERIFY(!QFileInfo::exists(mFixture->path("app_fr.ts")));
+    // The reset's check-up counts again from nothing; the run's line is already gone.
+    QVERIFY(panel->checkupEngine());
+    QVERIFY(!PanelTexts::of(summary->messages()).join('|').contains("translated."));
+    QVERIFY(waitIdle(*panel));
+    QCOMPARE(PanelTexts::of(summary->messages()),
+        QStringList { "New translation no existing synchronized one !" });
+    QVERIFY(!PanelTexts::shown(summary).join('|').contains("translated."));
+    QCOMPARE(summary->summary().items.at(1).text, QString("0%"));
+    TestSupport::saveScreenshot(window, "run_panel_after_reset");
+}
+
+void TestWidgetVerdanto::nextTranslationDropsTheLastOnesOutcomeAtItsStart()
+{
+    WidgetVerdanto panel;
+    openDemo({ "fr" });
+    QVERIFY(waitIdle(panel));
+    QVERIFY(translate(panel));
+    auto* summary = panel.findChild<PanelTranslationsInfosWidget*>("widget_infos_translations");
+    QCOMPARE(PanelTexts::of(summary->messages()), QStringList { "2 message(s) translated." });
+
+    // One new message for the next run.
+    mFixture->writeTs("app.ts", { "Open", "Save %1", "Close" });
+    ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
+    panel.doOperation();
+    QVERIFY(panel.translationEngine());
+    QCOMPARE(PanelTexts::of(summary->messages()), QStringList());
+    QVERIFY(waitIdle(panel));
+    QCOMPARE(PanelTexts::of(summary->messages()), QStringList { "1 message(s) translated." });
 }
 
 void TestWidgetVerdanto::busyPanelRefusesOtherActions()
