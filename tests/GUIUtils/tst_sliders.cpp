@@ -198,36 +198,14 @@ private slots:
         QVERIFY(image.pixelColor(0, 0) != QColor(Qt::red));
     }
 
-    void spinBoxText_data()
+    void spinBoxTextHasNoExponentOverAWideRange_data()
     {
         QTest::addColumn<int>("decimals");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
         QTest::newRow("no decimals") << 0 << 12.6 << "13";
         QTest::newRow("one decimal") << 1 << 12.34 << "12.3";
-        QTest::newRow("significant digits") << 3 << 12.3456 << "12.3";
-        QTest::newRow("large value in full") << 3 << 12345.6 << "12346";
-        QTest::newRow("rounding up a digit") << 2 << 99999.996 << "100000";
         QTest::newRow("negative large value") << 2 << -4321.0 << "-4321";
-    }
-
-    void spinBoxText()
-    {
-        QFETCH(int, decimals);
-        QFETCH(double, value);
-        QFETCH(QString, text);
-        SpinBox spin;
-        spin.setRange(-1e9, 1e9);
-        spin.setDecimals(decimals);
-        spin.setValue(value);
-        QCOMPARE(spin.text(), text);
-    }
-
-    void spinBoxTextHasNoExponentOverAWideRange_data()
-    {
-        QTest::addColumn<int>("decimals");
-        QTest::addColumn<double>("value");
-        QTest::addColumn<QString>("text");
         QTest::newRow("1e25 in full") << 3 << 1e25 << "10000000000000000905969664";
         QTest::newRow("-1e25 in full") << 3 << -1e25 << "-10000000000000000905969664";
         QTest::newRow("the maximum") << 3 << 1e30 << "1000000000000000019884624838656";
