@@ -22,24 +22,30 @@ inline bool deliverDragEvent(QWidget* widget, QEvent* event)
     return static_cast<QObject*>(widget)->event(event);
 }
 
-// A drag entering the widget at position (widget coordinates); returns whether it was accepted.
-inline bool dragEnter(QWidget* widget, const QMimeData* data, const QPoint& position,
-    Qt::DropActions actions = Qt::MoveAction)
+// A drag event of the given kind at position (widget coordinates); returns whether the widget
+// accepted it.
+template <class DragEvent>
+bool sendDrag(QWidget* widget, const QMimeData* data, const QPoint& position,
+    Qt::DropActions actions)
 {
-    QDragEnterEvent event(position, actions, data, Qt::LeftButton, Qt::NoModifier);
+    DragEvent event(position, actions, data, Qt::LeftButton, Qt::NoModifier);
     event.setAccepted(false);
     deliverDragEvent(widget, &event);
     return event.isAccepted();
 }
 
-// A drag moving over the widget; returns whether the move was accepted.
+// A drag entering the widget.
+inline bool dragEnter(QWidget* widget, const QMimeData* data, const QPoint& position,
+    Qt::DropActions actions = Qt::MoveAction)
+{
+    return sendDrag<QDragEnterEvent>(widget, data, position, actions);
+}
+
+// A drag moving over the widget.
 inline bool dragMove(QWidget* widget, const QMimeData* data, const QPoint& position,
     Qt::DropActions actions = Qt::MoveAction)
 {
-    QDragMoveEvent event(position, actions, data, Qt::LeftButton, Qt::NoModifier);
-    event.setAccepted(false);
-    deliverDragEvent(widget, &event);
-    return event.isAccepted();
+    return sendDrag<QDragMoveEvent>(widget, data, position, actions);
 }
 
 } // namespace TestSupport
