@@ -61,32 +61,31 @@ void installUnexpectedModalGuard()
     }
     constexpr int graceMs = 3000;
     auto* timer = new QTimer(qApp);
-    auto* seen = new QPointer<QWidget>;
-    auto* since = new QElapsedTimer;
     timer->setInterval(100);
-    QObject::connect(timer, &QTimer::timeout, timer, [seen, since]() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || sArmedWatchers > 0) {
-            *seen = nullptr;
-            return;
-        }
-        if (modal != *seen) {
-            *seen = modal;
-            since->start();
-            return;
-        }
-        if (since->elapsed() < graceMs) {
-            return;
-        }
-        const QString message = QStringLiteral("A modal window that the test did not expect "
-                                               "stayed open: %1")
-                                    .arg(describe(modal));
-        QTest::qFail(qPrintable(message), __FILE__, __LINE__);
-        std::fflush(nullptr);
-        // Ending the process is the one way out that cannot hang: the code under test is
-        // inside the window's own event loop.
-        std::_Exit(EXIT_FAILURE);
-    });
+    QObject::connect(timer, &QTimer::timeout, timer,
+        [seen = QPointer<QWidget>(), since = QElapsedTimer()]() mutable {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || sArmedWatchers > 0) {
+                seen = nullptr;
+                return;
+            }
+            if (modal != seen) {
+                seen = modal;
+                since.start();
+                return;
+            }
+            if (since.elapsed() < graceMs) {
+                return;
+            }
+            const QString message = QStringLiteral("A modal window that the test did not expect "
+                                                   "stayed open: %1")
+                                        .arg(describe(modal));
+            QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+            std::fflush(nullptr);
+            // Ending the process is the one way out that cannot hang: the code under test is
+            // inside the window's own event loop.
+            std::_Exit(EXIT_FAILURE);
+        });
     timer->start();
 }
 
