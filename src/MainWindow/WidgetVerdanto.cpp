@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QUrl>
@@ -32,6 +33,10 @@ WidgetVerdanto::WidgetVerdanto(QWidget* parent)
 {
     mUi->setupUi(this);
     mUi->progressBar->hide();
+    mUi->widget_infos_translations->setProgressBar(mUi->progressBar);
+    // The translation panel ends where the visible part of the summary area ends, above the
+    // buttons, whatever the height the window gives that area.
+    mUi->widget_main->installEventFilter(this);
 
     connect(ProjectProxyGlobal::instance(), SIGNAL(loaded()), this, SLOT(onProjectLoad()));
 
@@ -109,6 +114,16 @@ void WidgetVerdanto::onProjectLoad()
     launchCheckup();
 }
 
+bool WidgetVerdanto::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mUi->widget_main && event->type() == QEvent::Resize) {
+        QWidget* panel = mUi->widget_infos_translations;
+        const int visible = mUi->widget_main->height() - panel->y();
+        panel->resize(panel->width(), qMax(panel->minimumSizeHint().height(), visible));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void WidgetVerdanto::onTranslate()
 {
     doOperation();
@@ -116,11 +131,20 @@ void WidgetVerdanto::onTranslate()
 
 void WidgetVerdanto::launchCheckup()
 {
+    // A check-up the user asks for shows the project as it is now: what the last translation
+    // did is no longer the news.
+    startCheckup(false);
+}
+
+void WidgetVerdanto::startCheckup(bool keepRunReport)
+{
     if (isBusy())
         return;
     const TrConfigProject* config = openProjectConfig();
     if (!config)
         return;
+    if (!keepRunReport)
+        mUi->widget_infos_translations->setRunOutcome(TrRunOutcome());
 
     auto* engine = new TrFilesTranslatorEngine(*config, this);
     mCheckupEngine = engine;
@@ -217,7 +241,8 @@ void WidgetVerdanto::onFinishV2Translations()
         mTranslationEngine = nullptr;
     }
     mUi->widget_infos_translations->setRunOutcome(outcome);
-    launchCheckup();
+    // The check-up that ends the translation shows its report beside the counts.
+    startCheckup(true);
     updateGui();
     // A run that failed says so at once (one the user aborted needs no box); the panel keeps
     // the same lines afterwards.
@@ -232,7 +257,6 @@ void WidgetVerdanto::onFinishV2Translations()
 
 void WidgetVerdanto::onTranslationsReset()
 {
-    mUi->widget_infos_translations->setRunOutcome(TrRunOutcome());
     launchCheckup();
 }
 

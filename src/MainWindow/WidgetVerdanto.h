@@ -51,11 +51,15 @@ public slots:
     void onSettingsOutLanguages();
     void tryClose();
     void onOpenDocumentation();
-    // The reset dialog removed translated files: what the last translation did is gone, and a
-    // check-up counts anew.
+    // The reset dialog removed translated files: a check-up counts anew.
     void onTranslationsReset();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void startCheckup(bool keepRunReport);
+
     Ui::WidgetVerdanto* mUi;
     QPointer<TrFilesTranslatorEngine> mCheckupEngine;
     QPointer<TrFilesTranslatorEngine> mTranslationEngine;

@@ -19,12 +19,18 @@ TrCheckupInformation& TrCheckupInformation::operator+=(const TrCheckupInformatio
     mCharacterToTranslate += other.mCharacterToTranslate;
     mCharacterToTranslate_ToPaid += other.mCharacterToTranslate_ToPaid;
     mSynchronizedTranslations += other.mSynchronizedTranslations;
+    mCharacterInUnreadableTargets += other.mCharacterInUnreadableTargets;
     return *this;
+}
+
+int TrCheckupInformation::charactersNotDone() const
+{
+    return mCharacterToTranslate + mCharacterInUnreadableTargets;
 }
 
 int TrCheckupInformation::percentDone(int languageCount) const
 {
-    return percentDone(mCharacterInSource, languageCount, mCharacterToTranslate);
+    return percentDone(mCharacterInSource, languageCount, charactersNotDone());
 }
 
 int TrCheckupInformation::percentDone(

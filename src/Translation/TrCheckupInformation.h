@@ -11,6 +11,9 @@ public:
     void clearCounters();
     bool noExistingSynchronizedTranslation() const;
     TrCheckupInformation& operator+=(const TrCheckupInformation& other);
+    // Characters over every target that are not translated: those a run would send, and
+    // those of targets that cannot be read, for which a run sends nothing.
+    int charactersNotDone() const;
     // Share of the work already done, in whole percent (rounded down) over every enabled
     // output language; 0 when there is nothing to measure (no character or no language).
     int percentDone(int languageCount) const;
@@ -21,6 +24,9 @@ public:
     int mCharacterToTranslate = 0;
     int mCharacterToTranslate_ToPaid = 0;
     int mSynchronizedTranslations = 0;
+    // Characters of the source messages whose existing target cannot be read: the run leaves
+    // such a target as it is, so they are neither sent nor done.
+    int mCharacterInUnreadableTargets = 0;
 };
 
 Q_DECLARE_METATYPE(TrCheckupInformation)

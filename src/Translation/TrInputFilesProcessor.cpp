@@ -119,6 +119,7 @@ void buildTarget(InputFileProcessorContext& job, const Translator& source, int t
         target.mSkipReason = QCoreApplication::translate(
             "TrInputFilesProcessor", "Target %1 cannot be read, it is left as it is : %2")
                                  .arg(path, oldData.error().trimmed());
+        job.mCounters.mCharacterInUnreadableTargets += job.mCounters.mCharacterInSource;
         return;
     }
 

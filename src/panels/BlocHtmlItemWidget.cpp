@@ -7,6 +7,26 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+namespace {
+
+const QChar BREAK_OPPORTUNITY(0x200B);
+
+// Paths hold no blanks: a wrapped line may also break after a separator, so a long path
+// goes on to the next line instead of running out of the label.
+QString withPathBreaks(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        shown += c;
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
+            shown += BREAK_OPPORTUNITY;
+    }
+    return shown;
+}
+
+} // namespace
+
 BlocHtmlItemWidget::BlocHtmlItemWidget(QWidget* parent, const BlocHtmlItem& item)
     : QWidget(parent)
     , mItem(item)
@@ -21,7 +41,7 @@ BlocHtmlItemWidget::BlocHtmlItemWidget(QWidget* parent, const BlocHtmlItem& item
     mLabel->setWordWrap(!mItem.elide);
     if (mItem.elide)
         mLabel->setMinimumWidth(1);
-    mLabel->setText(mItem.text);
+    mLabel->setText(mItem.elide ? mItem.text : withPathBreaks(mItem.text));
     mLabel->setMargin(0);
     mLabel->setToolTip(mItem.text);
     DrawUtils::setWidgetColorText(mLabel, mItem.textColor);
@@ -30,6 +50,17 @@ BlocHtmlItemWidget::BlocHtmlItemWidget(QWidget* parent, const BlocHtmlItem& item
     font.setFamily(mItem.fontFamily);
     font.setBold(mItem.bold);
     mLabel->setFont(font);
+}
+
+QString BlocHtmlItemWidget::shownText() const
+{
+    return mLabel->text().remove(BREAK_OPPORTUNITY);
+}
+
+int BlocHtmlItemWidget::naturalWidth() const
+{
+    // What the label needs to show its text on one line, in the font it is drawn with.
+    return mLabel->fontMetrics().horizontalAdvance(mItem.text) + 2 * mLabel->margin() + 2;
 }
 
 void BlocHtmlItemWidget::paintEvent(QPaintEvent*)

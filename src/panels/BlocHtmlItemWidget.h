@@ -13,6 +13,10 @@ public:
     BlocHtmlItemWidget(QWidget* parent, const BlocHtmlItem& item);
 
     QLabel* label() const { return mLabel; }
+    // The text as the label shows it, without the line-break marks it may hold.
+    QString shownText() const;
+    // The width the item needs to show its text on a single line.
+    int naturalWidth() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

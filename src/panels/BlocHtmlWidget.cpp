@@ -15,8 +15,12 @@ void BlocHtmlWidget::load(const BlocHtmlContainer& container)
     mLayout = new QVBoxLayout(this);
     mLayout->setContentsMargins(0, 0, 0, 0);
     mLayout->setSpacing(0);
-    for (const BlocHtmlItem& item : container.items)
-        mLayout->addWidget(new BlocHtmlItemWidget(this, item));
+    for (const BlocHtmlItem& item : container.items) {
+        auto* widget = new BlocHtmlItemWidget(this, item);
+        mLayout->addWidget(widget);
+        // Shown now, not from the event loop: the block's size counts its items at once.
+        widget->show();
+    }
     mLayout->addStretch();
 }
 
@@ -25,4 +29,12 @@ void BlocHtmlWidget::clear()
     qDeleteAll(findChildren<BlocHtmlItemWidget*>());
     delete mLayout;
     mLayout = nullptr;
+}
+
+int BlocHtmlWidget::naturalWidth() const
+{
+    int width = 0;
+    for (const BlocHtmlItemWidget* item : findChildren<BlocHtmlItemWidget*>())
+        width = qMax(width, item->naturalWidth());
+    return width;
 }

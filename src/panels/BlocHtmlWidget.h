@@ -14,6 +14,8 @@ public:
 
     void load(const BlocHtmlContainer& container);
     void clear();
+    // The width its widest item needs on a single line; 0 when it holds none.
+    int naturalWidth() const;
 
 private:
     QVBoxLayout* mLayout = nullptr;

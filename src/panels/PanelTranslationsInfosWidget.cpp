@@ -11,27 +11,50 @@
 #include "TrApiModule_Base.h"
 #include "TrValidation.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
 #include <QVBoxLayout>
 
 PanelTranslationsInfosWidget::PanelTranslationsInfosWidget(QWidget* parent)
     : QWidget(parent)
     , mImage(new ImageDisplayWidget(this))
     , mSummaryBlock(new BlocHtmlWidget(this))
-    , mMessageBlock(new BlocHtmlWidget(this))
+    , mMessageBlock(new BlocHtmlWidget)
+    , mMessageArea(new QScrollArea(this))
+    , mMessageColumn(new QVBoxLayout)
 {
     mImage->setFixedSize(100, 100);
     mImage->load(QStringLiteral(":/gui_panel/icon_budget.png"));
-    auto* layout = new QVBoxLayout(this);
+    // The window has a fixed size and the panel is little taller than its image: the messages
+    // go beside the summary, in a column of their own that scrolls when they do not fit.
+    mMessageArea->setObjectName(QStringLiteral("scroll_messages"));
+    mMessageArea->setFrameShape(QFrame::NoFrame);
+    mMessageArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mMessageArea->setWidget(mMessageBlock);
+    mMessageArea->installEventFilter(this);
+    mMessageBlock->installEventFilter(this);
+    // The panel's own white shows through.
+    mMessageArea->viewport()->setAutoFillBackground(false);
+    mMessageBlock->setAutoFillBackground(false);
+    auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* row = new QHBoxLayout();
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(mImage);
-    row->addWidget(mSummaryBlock);
-    layout->addLayout(row);
+    layout->addWidget(mImage, 0, Qt::AlignTop);
+    layout->addWidget(mSummaryBlock, 0, Qt::AlignTop);
     layout->addSpacing(10);
-    layout->addWidget(mMessageBlock);
+    mMessageColumn->setContentsMargins(0, 0, 0, 0);
+    mMessageColumn->addWidget(mMessageArea, 1);
+    layout->addLayout(mMessageColumn, 1);
     connect(ProjectProxyGlobal::instance(), SIGNAL(loaded()), this, SLOT(onProjectLoad()));
+}
+
+void PanelTranslationsInfosWidget::setProgressBar(QProgressBar* bar)
+{
+    // Above the messages, which make room for it while it is shown.
+    mMessageColumn->insertWidget(0, bar);
 }
 
 QString PanelTranslationsInfosWidget::formatMessageCount(int n)
@@ -54,8 +77,7 @@ void PanelTranslationsInfosWidget::onProjectLoad()
     mCheckupOutcome = TrRunOutcome();
     mSummary.items.clear();
     mMessages.items.clear();
-    mSummaryBlock->clear();
-    mMessageBlock->clear();
+    loadBlocks();
 }
 
 void PanelTranslationsInfosWidget::setRunOutcome(const TrRunOutcome& outcome)
@@ -70,7 +92,8 @@ void PanelTranslationsInfosWidget::setCheckupOutcome(const TrRunOutcome& outcome
     redraw();
 }
 
-QStringList PanelTranslationsInfosWidget::failureTexts(const TrRunOutcome& outcome)
+QStringList PanelTranslationsInfosWidget::failureTexts(
+    const TrRunOutcome& outcome, const QStringList& unreadableShown)
 {
     QStringList texts;
     if (!outcome.started()) {
@@ -86,7 +109,10 @@ QStringList PanelTranslationsInfosWidget::failureTexts(const TrRunOutcome& outco
                      .arg(outcome.mUnwritableFiles.size())
                      .arg(outcome.mFirstWriteError);
     }
-    if (!outcome.mUnreadableFiles.isEmpty()) {
+    const QSet<QString> shown(unreadableShown.begin(), unreadableShown.end());
+    const QSet<QString> unreadable(
+        outcome.mUnreadableFiles.begin(), outcome.mUnreadableFiles.end());
+    if (!unreadable.isEmpty() && !shown.contains(unreadable)) {
         texts << tr("%1 file(s) could not be read: %2")
                      .arg(outcome.mUnreadableFiles.size())
                      .arg(outcome.mFirstReadError);
@@ -131,40 +157,39 @@ void PanelTranslationsInfosWidget::redraw()
     } else {
         errorText = validation.errorString();
     }
+    // What is wrong now comes first: the configuration, then what the last check-up found.
     // A check-up that could not start gives the same reason: said once, with what it means.
     if (!errorText.isEmpty() && errorText != mCheckupOutcome.mCouldNotStart)
         mMessages.items << BlocHtmlItem::create(errorText, 12, error);
+    for (const QString& failure : failureTexts(mCheckupOutcome))
+        mMessages.items << BlocHtmlItem::create(failure, 12, error);
+    const QString outputInside = validation.outputInsideInputWarning();
+    if (!outputInside.isEmpty())
+        mMessages.items << BlocHtmlItem::create(
+            outputInside, 12, ThemeApplication::color(ThemeApplication::COLOR_WARNING_TEXT));
+    // Then the report of the last translation. Files it could not read that the check-up
+    // still cannot read are already said above.
     if (mRunOutcome.mTranslationRun) {
         mMessages.items << BlocHtmlItem::create(
             mRunOutcome.mCancelled
                 ? tr("Translation cancelled: %1 message(s) translated.").arg(mRunOutcome.mTranslated)
                 : tr("%1 message(s) translated.").arg(mRunOutcome.mTranslated),
             12, mRunOutcome.hasFailures() ? text : success);
-    }
-    for (const QString& failure : failureTexts(mRunOutcome))
-        mMessages.items << BlocHtmlItem::create(failure, 12, error);
-    // A check-up reads what the translation just read: its failures would say the same twice.
-    if (!mRunOutcome.mTranslationRun || mRunOutcome.mUnreadableFiles.isEmpty()) {
-        for (const QString& failure : failureTexts(mCheckupOutcome))
+        for (const QString& failure : failureTexts(mRunOutcome, mCheckupOutcome.mUnreadableFiles))
             mMessages.items << BlocHtmlItem::create(failure, 12, error);
     }
-    const QString outputInside = validation.outputInsideInputWarning();
-    if (!outputInside.isEmpty())
-        mMessages.items << BlocHtmlItem::create(
-            outputInside, 12, ThemeApplication::color(ThemeApplication::COLOR_WARNING_TEXT));
     if (mHasCounts && !validation.errorOccured() && mInfos.noExistingSynchronizedTranslation())
         mMessages.items << BlocHtmlItem::create(
             tr("New translation no existing synchronized one !"), 12,
             ThemeApplication::color(ThemeApplication::COLOR_WARNING_TEXT));
 
     if (!mHasCounts) {
-        mSummaryBlock->load(mSummary);
-        mMessageBlock->load(mMessages);
+        loadBlocks();
         return;
     }
     mSummary.items << BlocHtmlItem::create(tr("Translation done"), 14, text);
-    const int p = percentDone(mInfos.mCharacterInSource, config->langTargetEntries().size(),
-        mInfos.mCharacterToTranslate);
+    // A target that cannot be read is not done, though a run sends nothing for it.
+    const int p = mInfos.percentDone(config->langTargetEntries().size());
     mSummary.items << BlocHtmlItem::create(
         QStringLiteral("%1%").arg(p), 35, ColorUtils::interpolate(error, success, p / 100.0));
     if (mInfos.mCharacterToTranslate > 0) {
@@ -178,6 +203,38 @@ void PanelTranslationsInfosWidget::redraw()
         mSummary.items << BlocHtmlItem::create(
             tr("Estimation cost") + QStringLiteral(" : ") + cost, 14, pending);
     }
+    loadBlocks();
+}
+
+void PanelTranslationsInfosWidget::loadBlocks()
+{
     mSummaryBlock->load(mSummary);
+    // The summary's lines are short: each keeps to one line, the messages take the rest.
+    mSummaryBlock->setFixedWidth(mSummaryBlock->naturalWidth());
     mMessageBlock->load(mMessages);
+    fitMessages();
+    mMessageArea->verticalScrollBar()->setValue(0);
+}
+
+bool PanelTranslationsInfosWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // Its items show, and so count in its layout, only once the event loop has run.
+    if ((watched == mMessageArea && event->type() == QEvent::Resize)
+        || (watched == mMessageBlock && event->type() == QEvent::LayoutRequest))
+        fitMessages();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PanelTranslationsInfosWidget::fitMessages()
+{
+    // The block takes the column's width and the height its wrapped lines need at that width:
+    // the scroll bar, when the lines need one, narrows the lines first.
+    const int full = mMessageArea->width();
+    int width = full;
+    int height = mMessageBlock->heightForWidth(width);
+    if (height > mMessageArea->height()) {
+        width = full - mMessageArea->verticalScrollBar()->sizeHint().width();
+        height = mMessageBlock->heightForWidth(width);
+    }
+    mMessageBlock->resize(width, qMax(height, 0));
 }

@@ -9,6 +9,9 @@
 
 class BlocHtmlWidget;
 class ImageDisplayWidget;
+class QProgressBar;
+class QScrollArea;
+class QVBoxLayout;
 
 // The translation panel: the share of the work done, what is left to translate, its estimated
 // cost and the project's configuration errors.
@@ -30,19 +33,33 @@ public:
     // drops it); a check-up's outcome replaces the previous check-up's.
     void setRunOutcome(const TrRunOutcome& outcome);
     void setCheckupOutcome(const TrRunOutcome& outcome);
-    // What went wrong in a run, one line a kind; empty when nothing did.
-    static QStringList failureTexts(const TrRunOutcome& outcome);
+    // What went wrong in a run, one line a kind; empty when nothing did. The line of files
+    // that could not be read is left out when every one of them is among `unreadableShown`.
+    static QStringList failureTexts(
+        const TrRunOutcome& outcome, const QStringList& unreadableShown = QStringList());
+    // The run's progress bar goes above the messages.
+    void setProgressBar(QProgressBar* bar);
+    QScrollArea* messageArea() const { return mMessageArea; }
+    BlocHtmlWidget* messageBlock() const { return mMessageBlock; }
+    BlocHtmlWidget* summaryBlock() const { return mSummaryBlock; }
 
 public slots:
     void onProjectLoad();
     void onRetrieveCheckupInfos(TrCheckupInformation information);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void redraw();
+    void fitMessages();
+    void loadBlocks();
 
     ImageDisplayWidget* mImage;
     BlocHtmlWidget* mSummaryBlock;
     BlocHtmlWidget* mMessageBlock;
+    QScrollArea* mMessageArea;
+    QVBoxLayout* mMessageColumn;
     BlocHtmlContainer mSummary;
     BlocHtmlContainer mMessages;
     TrCheckupInformation mInfos;

@@ -29,7 +29,7 @@ inline QStringList shown(QWidget* block)
 {
     QStringList texts;
     for (BlocHtmlItemWidget* item : block->findChildren<BlocHtmlItemWidget*>())
-        texts << item->label()->text();
+        texts << item->shownText();
     return texts;
 }
 

@@ -257,6 +257,12 @@ private slots:
         QVERIFY2(process.exitCode() == exitCode, qPrintable(err));
         QVERIFY2(err.contains(expected), qPrintable(err));
         QCOMPARE(err.contains("mCharacterInSource= 88"), counts);
+        if (counts) {
+            // What a run would send: German alone, the French target being left as it is.
+            const QStringList lines = err.split('\n');
+            QVERIFY2(lines.contains("mCharacterToTranslate= 88"), qPrintable(err));
+            QVERIFY2(lines.contains("mCharacterToTranslate_ToPaid= 88"), qPrintable(err));
+        }
     }
 
     void consoleOpenFailures_data()

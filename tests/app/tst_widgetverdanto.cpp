@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -50,6 +51,9 @@ private slots:
     void invalidProjectIsRefusedBeforeAnyRun();
     void signalHubAsksForACheckup();
     void tilesOpenTheProjectSettings();
+    void unreadableTargetIsNotCountedAsDone();
+    void checkupTheUserStartsDropsTheLastTranslationsReport_data();
+    void checkupTheUserStartsDropsTheLastTranslationsReport();
 
 private:
     bool waitIdle(WidgetVerdanto& panel, int timeoutMs = 10000);
@@ -61,6 +65,11 @@ private:
     void openDemo(const QStringList& languages = { "fr", "de" });
     bool translate(WidgetVerdanto& panel);
     QString saveWithSlowProbe();
+    QString copySample(const QStringList& cutFiles);
+    PanelTranslationsInfosWidget* translationPanel(WidgetVerdanto& panel)
+    {
+        return panel.findChild<PanelTranslationsInfosWidget*>("widget_infos_translations");
+    }
 
     FakeDeepLServer mServer;
     QScopedPointer<QTemporaryDir> mTemp;
@@ -455,6 +464,106 @@ void TestWidgetVerdanto::tilesOpenTheProjectSettings()
     QCOMPARE(opened, QString("SettingsProjectDialog"));
     QVERIFY(panel.checkupEngine());
     QVERIFY(waitIdle(panel));
+}
+
+// The sample project in a folder of its own, with the given catalogues cut to 900 bytes.
+QString TestWidgetVerdanto::copySample(const QStringList& cutFiles)
+{
+    const QString sample = QDir::cleanPath(TEST_DATA_DIR "/../../examples/qt-notes/");
+    for (const QString& file :
+        QStringList { "notes.rsl", "translations/notes_en.ts", "translations/notes_fr.ts" }) {
+        QByteArray content = TestSupport::contentOf(sample + "/" + file);
+        if (cutFiles.contains(file))
+            content = content.left(900);
+        TestSupport::createFile(mTemp->filePath(file), content);
+    }
+    return mTemp->filePath("notes.rsl");
+}
+
+void TestWidgetVerdanto::unreadableTargetIsNotCountedAsDone()
+{
+    WidgetVerdanto panel;
+    QVERIFY(ProjectProxyGlobal::instance()->openProjectFromConsole(
+        copySample({ "translations/notes_fr.ts" })));
+    QVERIFY(waitIdle(panel));
+    PanelTranslationsInfosWidget* summary = translationPanel(panel);
+    const QColor red = ThemeApplication::color(ThemeApplication::COLOR_ERROR_TEXT);
+    const auto sayWhy = [&] {
+        return !summary->messages().items.isEmpty()
+            && summary->messages().items.first().text.contains("notes_fr.ts cannot be read")
+            && summary->messages().items.first().textColor == red;
+    };
+    // Only German is sent, but French is not done either.
+    const QStringList texts = PanelTexts::of(summary->summary());
+    QCOMPARE(texts.value(1), QString("0%"));
+    QCOMPARE(texts.value(2), QString("Pending : 88 characters"));
+    QVERIFY2(sayWhy(), qPrintable(PanelTexts::of(summary->messages()).join('\n')));
+
+    // The confirmation, then the box that says the run did not complete.
+    ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
+    const auto box = ModalDialogs::captureNextMessageBox(QMessageBox::Ok, 15000);
+    panel.doOperation();
+    QVERIFY(QTest::qWaitFor([&] { return !box->isEmpty(); }, 15000));
+    QVERIFY(waitIdle(panel));
+    QVERIFY2(box->contains("notes_fr.ts cannot be read"), qPrintable(*box));
+    QCOMPARE(mServer.translateRequestCount(), 6);
+    // German is done now, French still is not, and the panel still says why.
+    QCOMPARE(PanelTexts::of(summary->summary()), QStringList({ "Translation done", "50%" }));
+    QVERIFY2(sayWhy(), qPrintable(PanelTexts::of(summary->messages()).join('\n')));
+    QCOMPARE(
+        PanelTexts::of(summary->messages()).mid(1), QStringList { "6 message(s) translated." });
+}
+
+void TestWidgetVerdanto::checkupTheUserStartsDropsTheLastTranslationsReport_data()
+{
+    QTest::addColumn<QString>("checkup");
+    QTest::addColumn<bool>("sourceCut");
+    // The project settings and the preferences ask through the signal hub once accepted.
+    QTest::newRow("refresh after a failed run") << "refresh" << true;
+    QTest::newRow("refresh after a run that went well") << "refresh" << false;
+    QTest::newRow("settings accepted after a failed run") << "hub" << true;
+}
+
+void TestWidgetVerdanto::checkupTheUserStartsDropsTheLastTranslationsReport()
+{
+    QFETCH(QString, checkup);
+    QFETCH(bool, sourceCut);
+    QMainWindow window;
+    auto* panel = new WidgetVerdanto(&window);
+    window.setCentralWidget(panel);
+    auto* toolbar = new CelvarMainToolbar(&window, panel);
+    window.addToolBar(toolbar);
+    QStringList cut { "translations/notes_fr.ts" };
+    if (sourceCut)
+        cut << "translations/notes_en.ts";
+    QVERIFY(ProjectProxyGlobal::instance()->openProjectFromConsole(copySample(cut)));
+    QVERIFY(waitIdle(*panel));
+    ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
+    const auto box = ModalDialogs::captureNextMessageBox(QMessageBox::Ok, 15000);
+    panel->doOperation();
+    QVERIFY(QTest::qWaitFor([&] { return !box->isEmpty(); }, 15000));
+    QVERIFY(waitIdle(*panel));
+    PanelTranslationsInfosWidget* summary = translationPanel(*panel);
+    const QString report = sourceCut ? "0 message(s) translated." : "6 message(s) translated.";
+    QVERIFY2(PanelTexts::of(summary->messages()).contains(report),
+        qPrintable(PanelTexts::of(summary->messages()).join('\n')));
+
+    // The source is mended; the check-up the user starts shows what is true now.
+    TestSupport::createFile(mTemp->filePath("translations/notes_en.ts"),
+        TestSupport::contentOf(
+            QDir::cleanPath(TEST_DATA_DIR "/../../examples/qt-notes/translations/notes_en.ts")));
+    if (checkup == "refresh")
+        toolbar->refreshButton()->click();
+    else
+        emit GuiEditorSignalConnector::instance()->requestCheckup();
+    QVERIFY(panel->checkupEngine());
+    QVERIFY(waitIdle(*panel));
+    const QStringList messages = PanelTexts::of(summary->messages());
+    const QString shown = messages.join('\n');
+    QVERIFY2(messages.first().contains("notes_fr.ts cannot be read"), qPrintable(shown));
+    QVERIFY2(!shown.contains("translated.") && !shown.contains("notes_en.ts"), qPrintable(shown));
+    QCOMPARE(
+        PanelTexts::of(summary->summary()).value(1), sourceCut ? QString("0%") : QString("50%"));
 }
 
 QTEST_MAIN(TestWidgetVerdanto)

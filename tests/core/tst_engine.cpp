@@ -471,6 +471,21 @@ void TestEngine::unreadableTargetIsLeftAlone()
     QVERIFY(run.logs.first().contains(path("src/app_fr.ts")));
     QCOMPARE(run.logs.at(1), QStringLiteral("Messages a traduire : 3"));
     QCOMPARE(loadCatalogue(path("src/app_de.ts")).messageCount(), 3);
+    // What is sent counts German alone; French is not done either: its characters are not
+    // translated, so the share of work done leaves them out.
+    QCOMPARE(run.checkups.size(), 1);
+    const TrCheckupInformation before = run.checkups.first();
+    QCOMPARE(before.mCharacterToTranslate, before.mCharacterInSource);
+    QCOMPARE(before.mCharacterToTranslate_ToPaid, before.mCharacterInSource);
+    QCOMPARE(before.mCharacterInUnreadableTargets, before.mCharacterInSource);
+    QCOMPARE(before.percentDone(2), 0);
+
+    const TestSupport::EngineRun after = runEngine(tsProject(), TrApiProcessor::MODE_CHECKUP);
+    VERIFY_RUN_ENDED(after);
+    const TrCheckupInformation counts = after.checkups.first();
+    QCOMPARE(counts.mCharacterToTranslate, 0);
+    QCOMPARE(counts.mCharacterInUnreadableTargets, counts.mCharacterInSource);
+    QCOMPARE(counts.percentDone(2), 50);
 }
 
 void TestEngine::missingSourceWritesNoTarget()
