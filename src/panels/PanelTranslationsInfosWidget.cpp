@@ -97,17 +97,17 @@ QStringList PanelTranslationsInfosWidget::failureTexts(
 {
     QStringList texts;
     if (!outcome.started()) {
-        texts << tr("The project could not be checked: %1").arg(outcome.mCouldNotStart);
+        texts << tr("The project could not be checked: %1").arg(outcome.mCouldNotStart.trimmed());
     }
     if (outcome.mFailed > 0) {
         texts << tr("%1 message(s) not translated, the next run sends them again: %2")
                      .arg(outcome.mFailed)
-                     .arg(outcome.mFirstFailure);
+                     .arg(outcome.mFirstFailure.trimmed());
     }
     if (!outcome.mUnwritableFiles.isEmpty()) {
         texts << tr("%1 file(s) could not be written: %2")
                      .arg(outcome.mUnwritableFiles.size())
-                     .arg(outcome.mFirstWriteError);
+                     .arg(outcome.mFirstWriteError.trimmed());
     }
     const QSet<QString> shown(unreadableShown.begin(), unreadableShown.end());
     const QSet<QString> unreadable(
@@ -115,7 +115,7 @@ QStringList PanelTranslationsInfosWidget::failureTexts(
     if (!unreadable.isEmpty() && !shown.contains(unreadable)) {
         texts << tr("%1 file(s) could not be read: %2")
                      .arg(outcome.mUnreadableFiles.size())
-                     .arg(outcome.mFirstReadError);
+                     .arg(outcome.mFirstReadError.trimmed());
     }
     return texts;
 }

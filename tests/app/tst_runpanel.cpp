@@ -1,6 +1,7 @@
 #include "AppTestMain.h"
 #include "PanelTexts.h"
 
+#include "MainWindow/CelvarMainToolbar.h"
 #include "MainWindow/MainWindow.h"
 #include "MainWindow/WidgetVerdanto.h"
 #include "panels/BlocHtmlItemWidget.h"
@@ -140,6 +141,8 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::newRow("cut target") << "en";
         QTest::newRow("cut target, French") << "fr";
+        QTest::newRow("unwritable output folder") << "en";
+        QTest::newRow("refresh after the mend") << "en";
         QTest::newRow("failures at once") << "en";
         QTest::newRow("failures at once, French") << "fr";
         QTest::newRow("cancel") << "en";
@@ -159,8 +162,14 @@ private slots:
         bool cancel = false;
         if (row.startsWith("cut target")) {
             writeSampleWithCutFrenchTarget();
+        } else if (row == "refresh after the mend") {
+            writeSampleWithCutFrenchTarget();
+            TestSupport::createFile(mFolder + "translations/notes_en.ts",
+                cut(sampleFile("translations/notes_en.ts"), 900));
+        } else if (row == "unwritable output folder") {
+            writeProjectWithSeveralFailures(false);
         } else if (row.startsWith("failures at once")) {
-            writeProjectWithSeveralFailures();
+            writeProjectWithSeveralFailures(true);
         } else if (row == "cancel") {
             writeProjectWithManyMessages();
             cancel = true;
@@ -208,6 +217,21 @@ private slots:
         problems = panelProblems(panel);
         TestSupport::saveScreenshot(window, "run_panel_" + shot + "_after");
         QVERIFY2(messageTexts(panel).size() >= 2, qPrintable(messageTexts(panel).join('\n')));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        if (row != QLatin1String("refresh after the mend"))
+            return;
+
+        // The source mended, a Refresh shows what is true now: the cut French target alone.
+        TestSupport::createFile(
+            mFolder + "translations/notes_en.ts", sampleFile("translations/notes_en.ts"));
+        window.mainToolbar()->refreshButton()->click();
+        QVERIFY(waitIdle(panel));
+        problems = panelProblems(panel);
+        TestSupport::saveScreenshot(window, "run_panel_" + shot + "_refreshed");
+        const QString shown = messageTexts(panel).join('\n');
+        QVERIFY2(messageTexts(panel).first().contains("notes_fr.ts"), qPrintable(shown));
+        QVERIFY2(
+            !shown.contains("notes_en.ts") && !shown.contains("translated."), qPrintable(shown));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
@@ -284,21 +308,23 @@ private:
         useProject(mFolder + "notes.rsl");
     }
 
-    // A deep folder; German cannot be written (a file stands where its folder goes), the
-    // Japanese target is cut, and the service's quota runs out during the run.
-    void writeProjectWithSeveralFailures()
+    // A deep folder where German cannot be written (a file stands where its folder goes); with
+    // `more`, the Japanese target is cut too and the service's quota runs out during the run.
+    void writeProjectWithSeveralFailures(bool more)
     {
         const QString source = LONG_FOLDER + "/shop_en.ts";
         TestSupport::createFile(mFolder + source, sampleFile("translations/notes_en.ts"));
         TestSupport::createFile(mFolder + LONG_FOLDER + "/out/de", "not a folder");
-        TestSupport::createFile(mFolder + LONG_FOLDER + "/out/ja/shop_ja.ts",
-            cut(sampleFile("translations/notes_fr.ts"), 900));
+        if (more)
+            TestSupport::createFile(mFolder + LONG_FOLDER + "/out/ja/shop_ja.ts",
+                cut(sampleFile("translations/notes_fr.ts"), 900));
         QVERIFY(TestSupport::ProjectBuilder()
-                    .languages({ "de", "fr", "ja" })
+                    .languages(more ? QStringList { "de", "fr", "ja" } : QStringList { "de", "fr" })
                     .outputFolder(LONG_FOLDER + "/out/{{lang}}/")
                     .inputFileToOutputFolder(source, "shop_{{lang}}.ts")
                     .save(mFolder + "shop.rsl"));
-        mServer.refuseTranslationsAfter(3, 456);
+        if (more)
+            mServer.refuseTranslationsAfter(3, 456);
         useProject(mFolder + "shop.rsl");
     }
 
