@@ -1301,6 +1301,18 @@ It stays open with its changes.</translation>
         <source>Ref lang is not defined !</source>
         <translation>Ref lang is not defined !</translation>
     </message>
+    <message>
+        <source>The file %1 is both a source and a target !</source>
+        <translation>The file %1 is both a source and a target !</translation>
+    </message>
+    <message>
+        <source>The file %1 is the target of two languages !</source>
+        <translation>The file %1 is the target of two languages !</translation>
+    </message>
+    <message>
+        <source>The file %1 is the target of two inputs !</source>
+        <translation>The file %1 is the target of two inputs !</translation>
+    </message>
 </context>
 <context>
     <name>TransparencySlider</name>

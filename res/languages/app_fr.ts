@@ -1301,6 +1301,18 @@ Il reste ouvert avec ses modifications.</translation>
         <source>Ref lang is not defined !</source>
         <translation>La langue de référence n’est pas définie !</translation>
     </message>
+    <message>
+        <source>The file %1 is both a source and a target !</source>
+        <translation>Le fichier %1 est à la fois une source et une cible !</translation>
+    </message>
+    <message>
+        <source>The file %1 is the target of two languages !</source>
+        <translation>Le fichier %1 est la cible de deux langues !</translation>
+    </message>
+    <message>
+        <source>The file %1 is the target of two inputs !</source>
+        <translation>Le fichier %1 est la cible de deux entrées !</translation>
+    </message>
 </context>
 <context>
     <name>TransparencySlider</name>
