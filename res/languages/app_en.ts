@@ -1235,6 +1235,14 @@ It stays open with its changes.</translation>
         <source>Cannot write %1 : %2</source>
         <translation>Cannot write %1 : %2</translation>
     </message>
+    <message>
+        <source>%1 is a source of another input, it is not written</source>
+        <translation>%1 is a source of another input, it is not written</translation>
+    </message>
+    <message>
+        <source>%1 is already written by this run, it is not written again</source>
+        <translation>%1 is already written by this run, it is not written again</translation>
+    </message>
 </context>
 <context>
     <name>TrInputFilesProcessor</name>

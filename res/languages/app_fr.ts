@@ -1235,6 +1235,14 @@ Il reste ouvert avec ses modifications.</translation>
         <source>Cannot write %1 : %2</source>
         <translation>Impossible d’écrire %1 : %2</translation>
     </message>
+    <message>
+        <source>%1 is a source of another input, it is not written</source>
+        <translation>%1 est une source d’une autre entrée, il n’est pas écrit</translation>
+    </message>
+    <message>
+        <source>%1 is already written by this run, it is not written again</source>
+        <translation>%1 est déjà écrit par cette traduction, il n’est pas réécrit</translation>
+    </message>
 </context>
 <context>
     <name>TrInputFilesProcessor</name>
