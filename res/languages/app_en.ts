@@ -1235,6 +1235,14 @@ It stays open with its changes.</translation>
         <source>Cannot write %1 : %2</source>
         <translation>Cannot write %1 : %2</translation>
     </message>
+    <message>
+        <source>%1 is a source of another input, it is not written</source>
+        <translation>%1 is a source of another input, it is not written</translation>
+    </message>
+    <message>
+        <source>%1 is already written by this run, it is not written again</source>
+        <translation>%1 is already written by this run, it is not written again</translation>
+    </message>
 </context>
 <context>
     <name>TrInputFilesProcessor</name>
@@ -1300,6 +1308,18 @@ It stays open with its changes.</translation>
     <message>
         <source>Ref lang is not defined !</source>
         <translation>Ref lang is not defined !</translation>
+    </message>
+    <message>
+        <source>The file %1 is both a source and a target !</source>
+        <translation>The file %1 is both a source and a target !</translation>
+    </message>
+    <message>
+        <source>The file %1 is the target of two languages !</source>
+        <translation>The file %1 is the target of two languages !</translation>
+    </message>
+    <message>
+        <source>The file %1 is the target of two inputs !</source>
+        <translation>The file %1 is the target of two inputs !</translation>
     </message>
 </context>
 <context>

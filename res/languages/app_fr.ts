@@ -1235,6 +1235,14 @@ Il reste ouvert avec ses modifications.</translation>
         <source>Cannot write %1 : %2</source>
         <translation>Impossible d’écrire %1 : %2</translation>
     </message>
+    <message>
+        <source>%1 is a source of another input, it is not written</source>
+        <translation>%1 est une source d’une autre entrée, il n’est pas écrit</translation>
+    </message>
+    <message>
+        <source>%1 is already written by this run, it is not written again</source>
+        <translation>%1 est déjà écrit par cette traduction, il n’est pas réécrit</translation>
+    </message>
 </context>
 <context>
     <name>TrInputFilesProcessor</name>
@@ -1300,6 +1308,18 @@ Il reste ouvert avec ses modifications.</translation>
     <message>
         <source>Ref lang is not defined !</source>
         <translation>La langue de référence n’est pas définie !</translation>
+    </message>
+    <message>
+        <source>The file %1 is both a source and a target !</source>
+        <translation>Le fichier %1 est à la fois une source et une cible !</translation>
+    </message>
+    <message>
+        <source>The file %1 is the target of two languages !</source>
+        <translation>Le fichier %1 est la cible de deux langues !</translation>
+    </message>
+    <message>
+        <source>The file %1 is the target of two inputs !</source>
+        <translation>Le fichier %1 est la cible de deux entrées !</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "TrInputFilesProcessor.h"
 #include "TrMessageModelHelper.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -111,6 +112,25 @@ void registerCatalogueFormats()
 QString cleanedPath(const QString& path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// Why a job must not write the target (another job reads it, or an earlier job wrote it:
+// either would lose that job's work); empty when it may, and the target is then claimed.
+QString overlapReason(const QString& path, const QSet<QString>& sources, QSet<QString>& claimed)
+{
+    const QString cleaned = cleanedPath(path);
+    if (sources.contains(cleaned)) {
+        return QCoreApplication::translate(
+            "TrFilesTranslatorEngine", "%1 is a source of another input, it is not written")
+            .arg(path);
+    }
+    if (claimed.contains(cleaned)) {
+        return QCoreApplication::translate(
+            "TrFilesTranslatorEngine", "%1 is already written by this run, it is not written again")
+            .arg(path);
+    }
+    claimed.insert(cleaned);
+    return QString();
 }
 
 } // namespace
@@ -346,6 +366,12 @@ void TrFilesTranslatorEngine::onFinishV2Translations()
 int TrFilesTranslatorEngine::writeTargets()
 {
     int failures = 0;
+    // The validation refuses such projects; a run started without it still overwrites nothing.
+    QSet<QString> sources;
+    for (const InputFileProcessorContext& job : mInputPooler->jobs()) {
+        sources.insert(cleanedPath(job.mSourceFile));
+    }
+    QSet<QString> claimed;
     for (InputFileProcessorContext& job : mInputPooler->jobs()) {
         // A job that found no source, failed to load it or never ran has empty targets.
         if (!job.isProcessed()) {
@@ -355,6 +381,13 @@ int TrFilesTranslatorEngine::writeTargets()
         for (TmpTranslatorFileContext& target : job.mTargets) {
             const QString path = target.mFileInf.targetFile();
             if (path.isEmpty() || target.mSkipped || cleanedPath(path) == source) {
+                continue;
+            }
+            const QString overlap = overlapReason(path, sources, claimed);
+            if (!overlap.isEmpty()) {
+                displayLog(overlap);
+                mOutcome.addUnwritable(path, overlap);
+                ++failures;
                 continue;
             }
             completePluralForms(target.mTranslator);

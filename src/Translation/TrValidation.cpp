@@ -11,6 +11,35 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <QSet>
+
+namespace {
+
+// One key for two spellings of one file: links resolved as far as the path exists (a
+// target often does not yet), and the case folded where the file system ignores it.
+QString fileKey(const QString& path)
+{
+    const QString cleaned = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QFileInfo existing(cleaned);
+    QStringList missing;
+    while (!existing.exists() && !existing.isRoot()) {
+        missing.prepend(existing.fileName());
+        existing.setFile(existing.absolutePath());
+    }
+    QString key = cleaned;
+    if (existing.exists()) {
+        key = QDir(existing.canonicalFilePath()).filePath(missing.join(QLatin1Char('/')));
+    }
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    key = key.toCaseFolded();
+#endif
+    return key;
+}
+
+} // namespace
 
 TrValidation::TrValidation(const TrConfigProject* project)
     : mProject(project)
@@ -58,6 +87,54 @@ bool TrValidation::validateCoherenceInputFiles()
     for (const InputAbstractEntryData* entry : mProject->inputFilesData().entries()) {
         if (!validate(entry)) {
             return false;
+        }
+    }
+    return validateDistinctFiles();
+}
+
+bool TrValidation::validateDistinctFiles()
+{
+    // A job is one source of one entry, as the run groups them.
+    struct Job {
+        QString source;
+        QList<FileTranslationInf> records;
+    };
+    QList<Job> jobs;
+    QSet<QString> sources;
+    for (const InputAbstractEntryData* entry : mProject->inputFilesData().entries()) {
+        QMap<QString, int> bySource;
+        for (const FileTranslationInf& record : entry->filesToGenerate(mProject)) {
+            auto found = bySource.constFind(record.sourceFile());
+            if (found == bySource.constEnd()) {
+                found = bySource.insert(record.sourceFile(), jobs.size());
+                jobs.append(
+                    { QDir::cleanPath(QFileInfo(record.sourceFile()).absoluteFilePath()), {} });
+                sources.insert(fileKey(record.sourceFile()));
+            }
+            jobs[found.value()].records.append(record);
+        }
+    }
+    QHash<QString, int> writers;
+    for (int j = 0; j < jobs.size(); ++j) {
+        for (const FileTranslationInf& record : qAsConst(jobs.at(j).records)) {
+            const QString target
+                = QDir::cleanPath(QFileInfo(record.targetFile()).absoluteFilePath());
+            // The run never writes a target that is its own source.
+            if (target == jobs.at(j).source) {
+                continue;
+            }
+            const QString key = fileKey(target);
+            const QString name = QDir::toNativeSeparators(mProject->relativePath(target));
+            if (sources.contains(key)) {
+                return fail(tr("The file %1 is both a source and a target !").arg(name));
+            }
+            const auto writer = writers.constFind(key);
+            if (writer != writers.constEnd()) {
+                return fail(writer.value() == j
+                        ? tr("The file %1 is the target of two languages !").arg(name)
+                        : tr("The file %1 is the target of two inputs !").arg(name));
+            }
+            writers.insert(key, j);
         }
     }
     return true;

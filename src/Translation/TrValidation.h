@@ -27,6 +27,9 @@ public:
     bool validateInputFiles();
     bool validateCoherenceInputFiles();
     bool validate(const InputAbstractEntryData* entry);
+    // The files of a run as it would work them out: no target is another job's source, nor
+    // written twice, or one job's results would overwrite another's.
+    bool validateDistinctFiles();
     bool validateLanguages();
     bool validateRefLang();
     // Not a failure (such targets are never scanned as sources), but worth telling: the text

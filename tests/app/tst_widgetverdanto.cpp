@@ -14,6 +14,7 @@
 #include "Apis/Deepl/TrApi_Deepl.h"
 #include "AppSettings.h"
 #include "FakeDeepLServer.h"
+#include "FileFixtures.h"
 #include "GettextTools.h"
 #include "GuiEditorSignalConnector.h"
 #include "ModalDialogs.h"
@@ -25,6 +26,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QMainWindow>
+#include <QMap>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -49,6 +51,7 @@ private slots:
     void probeCountsAsBusy();
     void abortDuringTheProbeStartsNoCheckup();
     void invalidProjectIsRefusedBeforeAnyRun();
+    void entriesWritingEachOthersFilesAreRefused();
     void signalHubAsksForACheckup();
     void tilesOpenTheProjectSettings();
     void unreadableTargetIsNotCountedAsDone();
@@ -424,6 +427,46 @@ void TestWidgetVerdanto::invalidProjectIsRefusedBeforeAnyRun()
     QVERIFY(!warning.isEmpty());
     QVERIFY(!panel.translationEngine());
     QCOMPARE(mServer.translateRequestCount(), 0);
+}
+
+void TestWidgetVerdanto::entriesWritingEachOthersFilesAreRefused()
+{
+    WidgetVerdanto panel;
+    mFixture.reset(new ProjectFixture(mTemp->path()));
+    // "Add translation files" with the three siblings selected: each entry writes the others.
+    for (const QString& file : { "app_en.ts", "app_de.ts", "app_fr.ts" }) {
+        mFixture->writeTs(file, { "Open", "Save %1" });
+        mFixture->project.inputFile(file, "app_{{lang}}.ts");
+    }
+    mFixture->project.languages({ "de", "fr" });
+    QVERIFY(mFixture->open());
+    QVERIFY(waitIdle(panel));
+    const auto filesOnDisk = [this] {
+        QMap<QString, QByteArray> files;
+        const QDir folder(mTemp->path());
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+            files.insert(name, TestSupport::contentOf(folder.filePath(name)));
+        return files;
+    };
+    const QMap<QString, QByteArray> before = filesOnDisk();
+    const QString error("The file app_de.ts is both a source and a target !");
+
+    auto* summary = panel.findChild<PanelTranslationsInfosWidget*>("widget_infos_translations");
+    const QStringList texts = PanelTexts::of(summary->messages());
+    const int line = texts.indexOf(error);
+    QVERIFY2(line >= 0, qPrintable(texts.join('|')));
+    QCOMPARE(summary->messages().items.at(line).textColor,
+        ThemeApplication::color(ThemeApplication::COLOR_ERROR_TEXT));
+    QCOMPARE(PanelTexts::of(panel.inputFilesTile()->container()),
+        QStringList { "Error settings please check !" });
+
+    const auto box = ModalDialogs::captureNextMessageBox(QMessageBox::Ok);
+    QTest::mouseClick(button(panel, QDialogButtonBox::Ok), Qt::LeftButton);
+    QCOMPARE(*box, error);
+    QVERIFY(!panel.translationEngine());
+    QVERIFY(waitIdle(panel));
+    QCOMPARE(mServer.translateRequestCount(), 0);
+    QCOMPARE(filesOnDisk(), before);
 }
 
 void TestWidgetVerdanto::signalHubAsksForACheckup()

@@ -174,6 +174,8 @@ private slots:
     void folderEntryNeverReadsItsOwnTargets();
     void unchangedTargetIsNotWrittenAgain();
     void outcomeTellsWhatFailed();
+    void noJobOverwritesAnothersFiles_data();
+    void noJobOverwritesAnothersFiles();
 
 private:
     // The project over the test folder, with no input entry yet.
@@ -1038,6 +1040,73 @@ void TestEngine::outcomeTellsWhatFailed()
     QVERIFY(!checkup.outcome().mTranslationRun);
     QCOMPARE(checkup.outcome().mUnreadableFiles, QStringList({ path("src/app.ts") }));
     QVERIFY(!checkup.outcome().mFirstReadError.isEmpty());
+}
+
+void TestEngine::noJobOverwritesAnothersFiles_data()
+{
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<bool>("toOutputFolder");
+    // Relative, one per target the run refuses.
+    QTest::addColumn<QStringList>("refused");
+    // A target that keeps the translation of the first source; empty when none is written.
+    QTest::addColumn<QString>("firstKept");
+    QTest::newRow("three siblings")
+        << QStringList { "src/app_en.ts", "src/app_de.ts", "src/app_fr.ts" }
+        << QStringList { "de", "fr" } << false
+        << QStringList { "src/app_de.ts", "src/app_de.ts", "src/app_fr.ts", "src/app_fr.ts" } << "";
+    QTest::newRow("two inputs, one target")
+        << QStringList { "src/app.ts", "other/app.ts" } << QStringList { "fr" } << true
+        << QStringList { "out/fr/app_fr.ts" } << "out/fr/app_fr.ts";
+}
+
+// A run started without the validation: no job writes what another job reads or wrote.
+void TestEngine::noJobOverwritesAnothersFiles()
+{
+    QFETCH(QStringList, sources);
+    QFETCH(QStringList, languages);
+    QFETCH(bool, toOutputFolder);
+    QFETCH(QStringList, refused);
+    QFETCH(QString, firstKept);
+    TestSupport::ProjectBuilder builder = project(languages);
+    builder.outputFolder(QStringLiteral("out/{{lang}}"));
+    QMap<QString, QByteArray> before;
+    for (int i = 0; i < sources.size(); ++i) {
+        const QByteArray text = "Open " + QByteArray::number(i);
+        TestSupport::createFile(
+            path(sources.at(i)), tsFile("en", { { text.constData(), "", "" } }));
+        before.insert(sources.at(i), TestSupport::contentOf(path(sources.at(i))));
+        if (toOutputFolder) {
+            builder.inputFileToOutputFolder(sources.at(i), QStringLiteral("app_{{lang}}.ts"));
+        } else {
+            builder.inputFile(sources.at(i), QStringLiteral("app_{{lang}}.ts"));
+        }
+    }
+    TrFilesTranslatorEngine engine(builder.config());
+    engine.setModeProcess(TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(TestSupport::runToTheEnd(engine));
+
+    for (const QString& source : qAsConst(sources)) {
+        QCOMPARE(TestSupport::contentOf(path(source)), before.value(source));
+    }
+    QStringList unwritable;
+    for (const QString& file : engine.outcome().mUnwritableFiles) {
+        unwritable.append(QDir::cleanPath(file));
+    }
+    QStringList expected;
+    for (const QString& file : qAsConst(refused)) {
+        expected.append(path(file));
+    }
+    unwritable.sort();
+    QCOMPARE(unwritable, expected);
+    QVERIFY(engine.outcome().hasFailures());
+    if (!firstKept.isEmpty()) {
+        const Translator kept = loadCatalogue(path(firstKept));
+        const TranslatorMessage* msg = findMessage(kept, QStringLiteral("Open 0"));
+        QVERIFY(msg);
+        QCOMPARE(msg->translation(), QStringLiteral("[fr] Open 0"));
+        QCOMPARE(kept.messageCount(), 1);
+    }
 }
 
 #include "tst_engine.moc"

@@ -4,6 +4,7 @@
 #include "InputFileEntryData.h"
 #include "InputFolderEntryData.h"
 #include "ProjectBuilder.h"
+#include "ProjectData.h"
 #include "TrApiModule_Base.h"
 #include "TrApiProcessorContext.h"
 #include "TrConfigProject.h"
@@ -47,9 +48,13 @@ private slots:
     void serviceProbeOutcome();
     void languageTheServiceDoesNotOfferIsRefused_data();
     void languageTheServiceDoesNotOfferIsRefused();
+    void filesOneRunWouldOverwrite_data();
+    void filesOneRunWouldOverwrite();
 
 private:
     TrConfigProject validProject();
+    // A folder of the test holding the given files, for one project shape.
+    QString shapeFolder(const QString& name, const QStringList& files);
 
     QTemporaryDir mDir;
     ProbedService* mService = nullptr;
@@ -263,6 +268,148 @@ void TestValidation::languageTheServiceDoesNotOfferIsRefused()
     QCOMPARE(validation.errorString(), error);
     QCOMPARE(validation.validateAll(), error.isEmpty());
     TrApi_Deepl::LIST_AVAILABLE_ISO_CODES.clear();
+}
+
+QString TestValidation::shapeFolder(const QString& name, const QStringList& files)
+{
+    const QString folder = mDir.filePath(QStringLiteral("shapes/") + name);
+    for (const QString& file : files) {
+        TestSupport::createFile(folder + QLatin1Char('/') + file);
+    }
+    return folder;
+}
+
+void TestValidation::filesOneRunWouldOverwrite_data()
+{
+    using TestSupport::ProjectBuilder;
+    QTest::addColumn<ProjectBuilder>("project");
+    // Read instead of the built project when set.
+    QTest::addColumn<QString>("projectFile");
+    // Empty for a project that runs; else the text, naming the file relative to the project.
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("file");
+    const QString sourceAndTarget = QStringLiteral("The file %1 is both a source and a target !");
+    const QString twoInputs = QStringLiteral("The file %1 is the target of two inputs !");
+
+    // "Add translation files" with the three siblings selected: each writes the others.
+    QString folder = shapeFolder("siblings", { "app_en.ts", "app_de.ts", "app_fr.ts" });
+    QTest::newRow("three siblings") << ProjectBuilder()
+                                           .folder(folder)
+                                           .languages({ "de", "fr" })
+                                           .inputFile("app_en.ts", "app_{{lang}}.ts")
+                                           .inputFile("app_de.ts", "app_{{lang}}.ts")
+                                           .inputFile("app_fr.ts", "app_{{lang}}.ts")
+                                    << "" << sourceAndTarget << "app_de.ts";
+    folder = shapeFolder("same target", { "a/app.ts", "b/app.ts" });
+    QTest::newRow("two files, one output folder")
+        << ProjectBuilder()
+               .folder(folder)
+               .language("fr")
+               .outputFolder(folder + "/out/{{lang}}")
+               .inputFileToOutputFolder("a/app.ts", "app_{{lang}}.ts")
+               .inputFileToOutputFolder("b/app.ts", "app_{{lang}}.ts")
+        << "" << twoInputs << "out/fr/app_fr.ts";
+    folder = shapeFolder("same names", { "a/x.ts", "b/x.ts" });
+    QTest::newRow("two folders, one output folder") << ProjectBuilder()
+                                                           .folder(folder)
+                                                           .language("fr")
+                                                           .outputFolder(folder + "/out/{{lang}}")
+                                                           .inputFolderToOutputFolder("a")
+                                                           .inputFolderToOutputFolder("b")
+                                                    << "" << twoInputs << "out/fr/x.ts";
+    folder = shapeFolder("folder and file", { "src/app.ts", "locale/fr/app.ts" });
+    QTest::newRow("folder writes a file entry's source")
+        << ProjectBuilder()
+               .folder(folder)
+               .languages({ "fr", "de" })
+               .inputFolder("src", "locale/{{lang}}")
+               .inputFile("locale/fr/app.ts", "app_{{lang}}.ts")
+        << "" << sourceAndTarget << "locale/fr/app.ts";
+    folder = shapeFolder("one code", { "app.ts" });
+    QTest::newRow("two languages, one file name")
+        << ProjectBuilder()
+               .folder(folder)
+               .language("fr")
+               .language("fr-CA", ProjectBuilder::Enabled, "fr")
+               .inputFile("app.ts", "app_{{lang}}.ts")
+        << ""
+        << "The file %1 is the target of two languages !"
+        << "app_fr.ts";
+    // The second entry names the same file through a link to its folder; the target does
+    // not exist yet.
+    folder = shapeFolder("link", { "src/app.ts" });
+    QVERIFY(QFile::link(folder + "/src", folder + "/link"));
+    QTest::newRow("one target through a link") << ProjectBuilder()
+                                                      .folder(folder)
+                                                      .language("fr")
+                                                      .inputFile("src/app.ts", "app_{{lang}}.ts")
+                                                      .inputFile("link/app.ts", "app_{{lang}}.ts")
+                                               << "" << twoInputs << "link/app_fr.ts";
+
+    folder = shapeFolder("one source", { "app.ts", "app_fr.ts" });
+    QTest::newRow("one source") << ProjectBuilder()
+                                       .folder(folder)
+                                       .languages({ "fr", "de" })
+                                       .inputFile("app.ts", "app_{{lang}}.ts")
+                                << ""
+                                << ""
+                                << "";
+    // The reference language's target is the source itself: the run does not write it.
+    folder = shapeFolder("reference", { "locale/en/x.ts", "locale/en/y.ts", "src/app_en.ts" });
+    QTest::newRow("reference target is its own source")
+        << ProjectBuilder()
+               .folder(folder)
+               .languages({ "en", "fr" })
+               .outputFolder(folder + "/src")
+               .inputFolder("locale/en", "locale/{{lang}}")
+               .inputFileToOutputFolder("src/app_en.ts", "app_{{lang}}.ts")
+        << ""
+        << ""
+        << "";
+    // Its files are targets and are not read as sources.
+    folder = shapeFolder("inside", { "i18n/app.ts", "i18n/fr/app.ts" });
+    QTest::newRow("output folder inside the input folder")
+        << ProjectBuilder().folder(folder).language("fr").inputFolder("i18n", "i18n/{{lang}}") << ""
+        << ""
+        << "";
+    // The folder's listing leaves out the file entry's target.
+    folder = shapeFolder("file in folder", { "src/a.ts", "src/a_fr.ts" });
+    QTest::newRow("file entry's target in a folder entry")
+        << ProjectBuilder()
+               .folder(folder)
+               .language("fr")
+               .inputFolder("src", "out/{{lang}}")
+               .inputFile("src/a.ts", "a_{{lang}}.ts")
+        << ""
+        << ""
+        << "";
+    QTest::newRow("sample project")
+        << ProjectBuilder() << QDir::cleanPath(TEST_DATA_DIR "/../../examples/qt-notes/notes.rsl")
+        << ""
+        << "";
+}
+
+void TestValidation::filesOneRunWouldOverwrite()
+{
+    QFETCH(TestSupport::ProjectBuilder, project);
+    QFETCH(QString, projectFile);
+    QFETCH(QString, error);
+    QFETCH(QString, file);
+    ProjectData data = project.data();
+    if (!projectFile.isEmpty()) {
+        QString readError;
+        QVERIFY2(data.read(projectFile, &readError), qPrintable(readError));
+    }
+    const TrConfigProject& config = data.trConfig();
+    const QString expected
+        = error.isEmpty() ? QString() : error.arg(QDir::toNativeSeparators(file));
+
+    TrValidation validation(&config);
+    QCOMPARE(validation.validateAllExceptApiKey(), error.isEmpty());
+    QCOMPARE(validation.errorString(), expected);
+    // The settings sheet and the input files tile show it too.
+    QCOMPARE(validation.validateCoherenceInputFiles(), error.isEmpty());
+    QCOMPARE(validation.errorString(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestValidation)
