@@ -148,6 +148,7 @@ private slots:
         QTest::newRow("cancel") << "en";
         QTest::newRow("refused key") << "en";
         QTest::newRow("output inside the source folder, French") << "fr";
+        QTest::newRow("inputs that are targets") << "en";
     }
 
     void everyLineCanBeReadWhole()
@@ -177,6 +178,9 @@ private slots:
             writeProjectWithManyMessages();
             setKey("refused-key");
             translate = false;
+        } else if (row == "inputs that are targets") {
+            writeProjectWhoseInputsAreEachOthersTargets();
+            translate = false;
         } else {
             writeProjectWithOutputInsideItsSource();
             translate = false;
@@ -192,8 +196,15 @@ private slots:
         TestSupport::saveScreenshot(window, "run_panel_" + shot + "_before");
         QVERIFY2(!messageTexts(panel).isEmpty(), "the case shows no message");
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-        if (!translate)
+        if (!translate) {
+            // The translation is refused with the same reason, before anything is sent.
+            const auto box = ModalDialogs::captureNextMessageBox(QMessageBox::Ok);
+            panel->doOperation();
+            QVERIFY(!panel->translationEngine());
+            QVERIFY2(messageTexts(panel).contains(*box), qPrintable(*box));
+            QCOMPARE(mServer.translateRequestCount(), 0);
             return;
+        }
 
         ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
         std::shared_ptr<QString> box;
@@ -354,6 +365,20 @@ private:
                     .inputFolder(LONG_FOLDER + "/i18n", LONG_FOLDER + "/i18n/{{lang}}/")
                     .save(mFolder + "inside.rsl"));
         useProject(mFolder + "inside.rsl");
+    }
+
+    // "Add translation files" with the three siblings selected: each gets the proposed pattern.
+    void writeProjectWhoseInputsAreEachOthersTargets()
+    {
+        TestSupport::ProjectBuilder project;
+        project.languages({ "de", "fr" });
+        for (const char* lang : { "en", "de", "fr" }) {
+            const QString file = LONG_FOLDER + QStringLiteral("/app_%1.ts").arg(lang);
+            TestSupport::createFile(mFolder + file, sampleFile("translations/notes_en.ts"));
+            project.inputFile(file, "app_{{lang}}.ts");
+        }
+        QVERIFY(project.save(mFolder + "siblings.rsl"));
+        useProject(mFolder + "siblings.rsl");
     }
 
     FakeDeepLServer mServer;
