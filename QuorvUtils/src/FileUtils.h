@@ -56,7 +56,8 @@ public:
     static QIcon iconFromFilename(const QString& filePath);
 
     static QByteArray readFileContent(const QString& filePath, bool logFailure = true);
-    // Replaces the file atomically: on any failure the previous content stays.
+    // Replaces the file atomically: on any failure the previous content stays, and *error says
+    // what failed followed by the system's reason when there is one.
     static bool writeFileContent(
         const QString& filePath, const QByteArray& data, QString* error = nullptr);
     // The one way a file written through QSaveFile replaces its target: refuses a target that
