@@ -113,6 +113,15 @@ QString cleanedPath(const QString& path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+int translatedIn(const Translator& catalogue, const QSet<const TranslatorMessage*>& translated)
+{
+    int count = 0;
+    for (int i = 0; i < catalogue.messageCount(); ++i) {
+        count += translated.contains(&catalogue.message(i)) ? 1 : 0;
+    }
+    return count;
+}
+
 } // namespace
 
 TrFilesTranslatorEngine::TrFilesTranslatorEngine(const TrConfigProject& config, QObject* parent)
@@ -272,7 +281,6 @@ void TrFilesTranslatorEngine::onFinishV2Translations()
     QStringList errors;
     QList<InputFileProcessorContext>& jobs = mInputPooler->jobs();
     const QList<TrApiProcessorContext>& contexts = mTrApiPooler->contexts();
-    QSet<const TranslatorMessage*> sent;
     QSet<const TranslatorMessage*> failed;
     QSet<const TranslatorMessage*> translated;
     QList<const TrApiProcessorContext*> failures;
@@ -281,7 +289,6 @@ void TrFilesTranslatorEngine::onFinishV2Translations()
         if (!msg) {
             continue;
         }
-        sent.insert(msg);
         const TrOutputItem& output = context.mOutputItem;
         if (output.errorOccured() || !output.success()) {
             QString reason = output.errorString();
@@ -326,26 +333,29 @@ void TrFilesTranslatorEngine::onFinishV2Translations()
         msg->setTranslatorComment(context->mInputItem.mPreviousComment);
         msg->setType(TranslatorMessage::Unfinished);
     }
-    // Counted in messages: a gettext plural sends two texts for one message.
-    mOutcome.mTranslated = (translated - failed).size();
-    const int successes = mOutcome.mTranslated;
     mOutcome.mCancelled = mCancelled;
 
-    const int writeErrors = writeTargets();
+    // Counted in messages (a gettext plural sends two texts for one message), and only those
+    // that reached a file: a target that could not be written holds none of its translations.
+    int onDisk = 0;
+    const int writeErrors = writeTargets(translated - failed, &onDisk);
+    mOutcome.mTranslated = onDisk;
     const int errorCount = errors.size() + writeErrors;
     if (errorCount == 0) {
-        displayLog(QStringLiteral("%1 messages ont été traduits !").arg(sent.size()));
+        displayLog(QStringLiteral("%1 messages ont été traduits !").arg(onDisk));
     } else {
         displayLog(
-            QStringLiteral("%1 error(s) , %2 messages traduits !").arg(errorCount).arg(successes));
+            QStringLiteral("%1 error(s) , %2 messages traduits !").arg(errorCount).arg(onDisk));
     }
     mInputPooler->jobs().clear();
     finishTask();
 }
 
-int TrFilesTranslatorEngine::writeTargets()
+int TrFilesTranslatorEngine::writeTargets(
+    const QSet<const TranslatorMessage*>& translated, int* onDisk)
 {
     int failures = 0;
+    *onDisk = 0;
     for (InputFileProcessorContext& job : mInputPooler->jobs()) {
         // A job that found no source, failed to load it or never ran has empty targets.
         if (!job.isProcessed()) {
@@ -367,7 +377,6 @@ int TrFilesTranslatorEngine::writeTargets()
             } else if (QFileInfo(path).isFile()
                 && FileUtils::readFileContent(path, false) == content) {
                 // Unchanged: its time stamp stays, so no build is triggered for nothing.
-                continue;
             } else if (!FileUtils::writeFileContent(path, content, &error)) {
                 error = tr("Cannot write %1 : %2").arg(path, error.trimmed());
             }
@@ -375,7 +384,9 @@ int TrFilesTranslatorEngine::writeTargets()
                 displayLog(error);
                 mOutcome.addUnwritable(path, error);
                 ++failures;
+                continue;
             }
+            *onDisk += translatedIn(target.mTranslator, translated);
         }
     }
     return failures;

@@ -13,12 +13,15 @@
 #include "TrMessageModelHelper.h"
 #include "TrValidation.h"
 #include "Translator.h"
+#include "WriteFaults.h"
 
 #include <QMutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -152,7 +155,8 @@ private slots:
     void everyRequestFailing();
     void unreadableTargetIsLeftAlone();
     void missingSourceWritesNoTarget();
-    void unwritableTargetIsCountedAfterTheFiles();
+    void onlyMessagesThatReachAFileCount_data();
+    void onlyMessagesThatReachAFileCount();
     void referenceTargetHoldsTheSourceTexts();
     void threeFormFrenchTargetKeepsItsForms();
     void sphinxReferencesAreProtected_data();
@@ -499,21 +503,72 @@ void TestEngine::missingSourceWritesNoTarget()
     }
 }
 
-void TestEngine::unwritableTargetIsCountedAfterTheFiles()
+void TestEngine::onlyMessagesThatReachAFileCount_data()
 {
+    QTest::addColumn<QString>("blocker");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QStringList>("unwritable");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("translated");
+    const QStringList both { "out/fr/app_fr.ts", "out/de/app_de.ts" };
+    // A file where a target folder should be.
+    QTest::newRow("every folder blocked") << "out" << false << both << "Cant create folder" << 0;
+    QTest::newRow("German folder blocked")
+        << "out/de" << false << QStringList { "out/de/app_de.ts" } << "Cant create folder" << 3;
+    QTest::newRow("disk full") << "" << true << both << qt_error_string(EFBIG) << 0;
+}
+
+void TestEngine::onlyMessagesThatReachAFileCount()
+{
+    QFETCH(QString, blocker);
+    QFETCH(bool, fullDisk);
+    QFETCH(QStringList, unwritable);
+    QFETCH(QString, reason);
+    QFETCH(int, translated);
     const TrConfigProject config = project()
                                        .outputFolder(QStringLiteral("out/{{lang}}"))
                                        .inputFileToOutputFolder(QStringLiteral("src/app.ts"),
                                            QStringLiteral("app_{{lang}}.ts"))
                                        .config();
-    // A file where the target folder should be.
-    TestSupport::createFile(path("out"));
-    const TestSupport::EngineRun run = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
+    if (!blocker.isEmpty()) {
+        TestSupport::createFile(path(blocker));
+    }
+    TrFilesTranslatorEngine engine(config);
+    engine.setModeProcess(TrApiProcessor::MODE_TRANSLATE);
+    // From the end of the reading to the end of the run, no file may grow past a few bytes.
+    std::optional<TestSupport::ScopedFileSizeLimit> limit;
+    if (fullDisk) {
+        connect(
+            &engine, &TrFilesTranslatorEngine::checkup, &engine, [&limit]() { limit.emplace(16); });
+    }
+    const TestSupport::EngineRun run = TestSupport::runToTheEnd(engine);
+    limit.reset();
     VERIFY_RUN_ENDED(run);
-    QCOMPARE(run.logs.size(), 4);
-    QVERIFY(run.logs.at(1).contains(QStringLiteral("out/fr")));
-    QVERIFY(run.logs.at(2).contains(QStringLiteral("out/de")));
-    QCOMPARE(run.logs.last(), QStringLiteral("2 error(s) , 6 messages traduits !"));
+    QCOMPARE(mService->sentTexts().size(), 6);
+    const TrRunOutcome& outcome = engine.outcome();
+    QStringList expected;
+    for (const QString& file : unwritable) {
+        expected << path(file);
+    }
+    QCOMPARE(outcome.mUnwritableFiles, expected);
+    QVERIFY2(outcome.mFirstWriteError.contains(reason), qPrintable(outcome.mFirstWriteError));
+    QCOMPARE(outcome.mTranslated, translated);
+    QCOMPARE(outcome.mFailed, 0);
+    // The errors come after the files, then the count, the same as the outcome's.
+    QCOMPARE(run.logs.size(), 2 + unwritable.size());
+    for (int i = 0; i < unwritable.size(); ++i) {
+        QVERIFY2(
+            run.logs.at(1 + i).contains(path(unwritable.at(i))), qPrintable(run.logs.at(1 + i)));
+    }
+    QCOMPARE(run.logs.last(),
+        QStringLiteral("%1 error(s) , %2 messages traduits !")
+            .arg(unwritable.size())
+            .arg(translated));
+    if (translated > 0) {
+        const Translator fr = loadCatalogue(path("out/fr/app_fr.ts"));
+        QCOMPARE(fr.messageCount(), 3);
+        QCOMPARE(findMessage(fr, "Quit")->translation(), QStringLiteral("[fr] Quit"));
+    }
 }
 
 void TestEngine::referenceTargetHoldsTheSourceTexts()
@@ -783,11 +838,10 @@ void TestEngine::disambiguatedMessagesKeepTheirOwnTranslations()
     writeSource("Quit");
     const QByteArray machine = marker("Open").toUtf8();
     TestSupport::createFile(path("src/app_fr.ts"),
-        tsHeader("fr")
-            + "<message><source>Open</source><comment>verb</comment><translatorcomment>"
+        tsHeader("fr") + "<message><source>Open</source><comment>verb</comment><translatorcomment>"
             + machine + "</translatorcomment><translation>Ouvrir</translation></message>\n"
-            + "<message><source>Open</source><comment>state</comment><translatorcomment>"
-            + machine + "</translatorcomment><translation>Ouvert</translation></message>\n"
+            + "<message><source>Open</source><comment>state</comment><translatorcomment>" + machine
+            + "</translatorcomment><translation>Ouvert</translation></message>\n"
             + "<message><source>Quit</source><translatorcomment>#AUTO_TR_@1@"
               "</translatorcomment><translation>Quitter</translation></message>\n"
               "</context>\n</TS>\n");
@@ -813,8 +867,8 @@ void TestEngine::translatorsWorkInTheTargetIsKept()
     // A finished translation without marker is the translator's; "#no_auto_tr" in the target
     // keeps a message away from the service as it does in the source.
     TestSupport::createFile(path("src/app_fr.ts"),
-        tsFile("fr",
-            { { "Open", "Ouvrir", "" }, { "Save %1", "Garder %1", "#NO_AUTO_TR checked" } }));
+        tsFile(
+            "fr", { { "Open", "Ouvrir", "" }, { "Save %1", "Garder %1", "#NO_AUTO_TR checked" } }));
     const TestSupport::EngineRun checkup
         = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_CHECKUP);
     VERIFY_RUN_ENDED(checkup);
@@ -858,7 +912,8 @@ void TestEngine::obsoleteMessagesAreNeitherSentNorCounted_data()
     const QByteArray poHeader
         = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
     QTest::newRow("PO #~") << "src/app.pot"
-                           << poHeader + "msgid \"Open\"\nmsgstr \"\"\n\n#~ msgid \"Gone\"\n#~ msgstr \"\"\n"
+                           << poHeader
+            + "msgid \"Open\"\nmsgstr \"\"\n\n#~ msgid \"Gone\"\n#~ msgstr \"\"\n"
                            << "src/fr.po"
                            << poHeader + "# #AUTO_TR_@1@\nmsgid \"Gone\"\nmsgstr \"Parti\"\n";
 }
