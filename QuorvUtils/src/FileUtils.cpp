@@ -113,7 +113,8 @@ QByteArray FileUtils::readFileContent(const QString& filePath, bool logFailure)
     return file.readAll();
 }
 
-bool FileUtils::writeFileContent(const QString& filePath, const QByteArray& data, QString* error)
+bool FileUtils::writeFileContent(const QString& filePath, const QByteArray& data, QString* error,
+    const std::function<bool(QString*)>& beforeCommit)
 {
     if (filePath.isEmpty()) {
         return false;
@@ -131,6 +132,10 @@ bool FileUtils::writeFileContent(const QString& filePath, const QByteArray& data
     QString reason;
     if (!writeAll(file, data, &reason)) {
         reportWriteFailure(filePath, error, reason);
+        return false;
+    }
+    if (beforeCommit && !beforeCommit(error)) {
+        file.cancelWriting();
         return false;
     }
     if (!commitSaveFile(file, &reason)) {

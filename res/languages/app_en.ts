@@ -1235,6 +1235,10 @@ It stays open with its changes.</translation>
         <source>Cannot write %1 : %2</source>
         <translation>Cannot write %1 : %2</translation>
     </message>
+    <message>
+        <source>Target %1 changed during the run, left as it is</source>
+        <translation>Target %1 changed during the run, left as it is</translation>
+    </message>
 </context>
 <context>
     <name>TrInputFilesProcessor</name>

@@ -1235,6 +1235,10 @@ Il reste ouvert avec ses modifications.</translation>
         <source>Cannot write %1 : %2</source>
         <translation>Impossible d’écrire %1 : %2</translation>
     </message>
+    <message>
+        <source>Target %1 changed during the run, left as it is</source>
+        <translation>La cible %1 a été modifiée pendant la traduction, elle reste telle quelle</translation>
+    </message>
 </context>
 <context>
     <name>TrInputFilesProcessor</name>

@@ -377,8 +377,20 @@ int TrFilesTranslatorEngine::writeTargets(
             } else if (QFileInfo(path).isFile()
                 && FileUtils::readFileContent(path, false) == content) {
                 // Unchanged: its time stamp stays, so no build is triggered for nothing.
-            } else if (!FileUtils::writeFileContent(path, content, &error)) {
-                error = tr("Cannot write %1 : %2").arg(path, error.trimmed());
+            } else {
+                // Checked at the last moment: a translator may have saved work into the target
+                // while the run waited for the service, and it must not be lost.
+                bool changed = false;
+                const auto stillAsRead = [&](QString* reason) {
+                    changed = !target.mRead.matches(path);
+                    if (changed && reason) {
+                        *reason = tr("Target %1 changed during the run, left as it is").arg(path);
+                    }
+                    return !changed;
+                };
+                if (!FileUtils::writeFileContent(path, content, &error, stillAsRead) && !changed) {
+                    error = tr("Cannot write %1 : %2").arg(path, error.trimmed());
+                }
             }
             if (!error.isEmpty()) {
                 displayLog(error);

@@ -236,6 +236,37 @@ private slots:
         QCOMPARE(namesIn(root()), QStringList { "kept.txt" });
     }
 
+    // The last check before the replacement: refused, the file keeps what it held.
+    void writeFileContentAsksRightBeforeReplacing_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("refused") << false;
+    }
+    void writeFileContentAsksRightBeforeReplacing()
+    {
+        QFETCH(bool, accepted);
+        const QString file = path(QStringLiteral("asked.txt"));
+        createFile(file, "old");
+        QByteArray seen;
+        QString error;
+        const bool written
+            = FileUtils::writeFileContent(file, QByteArray("new"), &error, [&](QString* reason) {
+                  seen = contentOf(file);
+                  if (!accepted) {
+                      *reason = QStringLiteral("refused");
+                  }
+                  return accepted;
+              });
+        QCOMPARE(seen, QByteArray("old"));
+        QCOMPARE(written, accepted);
+        QCOMPARE(contentOf(file), accepted ? QByteArray("new") : QByteArray("old"));
+        if (!accepted) {
+            QCOMPARE(error, QStringLiteral("refused"));
+        }
+        QCOMPARE(namesIn(root()), QStringList { "asked.txt" });
+    }
+
     void writeFileContentThroughALinkWritesItsTarget()
     {
         const QString target = path(QStringLiteral("target.txt"));

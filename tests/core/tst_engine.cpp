@@ -157,6 +157,8 @@ private slots:
     void missingSourceWritesNoTarget();
     void onlyMessagesThatReachAFileCount_data();
     void onlyMessagesThatReachAFileCount();
+    void targetChangedDuringTheRunIsLeftAsItIs_data();
+    void targetChangedDuringTheRunIsLeftAsItIs();
     void referenceTargetHoldsTheSourceTexts();
     void threeFormFrenchTargetKeepsItsForms();
     void sphinxReferencesAreProtected_data();
@@ -568,6 +570,104 @@ void TestEngine::onlyMessagesThatReachAFileCount()
         const Translator fr = loadCatalogue(path("out/fr/app_fr.ts"));
         QCOMPARE(fr.messageCount(), 3);
         QCOMPARE(findMessage(fr, "Quit")->translation(), QStringLiteral("[fr] Quit"));
+    }
+}
+
+void TestEngine::targetChangedDuringTheRunIsLeftAsItIs_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("during");
+    QTest::addColumn<bool>("timeSetBack");
+    QTest::addColumn<QStringList>("sentNext");
+    const QByteArray open = tsFile("fr", { { "Open", "Ouvrir", "" } });
+    // An empty text stands for no file.
+    QTest::newRow("edited")
+        << open << tsFile("fr", { { "Open", "Ouvrir", "" }, { "Save %1", "Enregistrer %1", "" } })
+        << false << QStringList { "Quit" };
+    // Only the digest tells this one.
+    QTest::newRow("same size, time set back") << open << tsFile("fr", { { "Open", "OUVRIR", "" } })
+                                              << true << QStringList { "Quit", "Save %1" };
+    QTest::newRow("created") << QByteArray() << open << false << QStringList { "Quit", "Save %1" };
+    QTest::newRow("removed") << open << QByteArray() << false
+                             << QStringList { "Open", "Quit", "Save %1" };
+}
+
+void TestEngine::targetChangedDuringTheRunIsLeftAsItIs()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, during);
+    QFETCH(bool, timeSetBack);
+    QFETCH(QStringList, sentNext);
+    const QString fr = path("src/app_fr.ts");
+    if (!before.isEmpty()) {
+        TestSupport::createFile(fr, before);
+    }
+    TrFilesTranslatorEngine engine(tsProject());
+    engine.setModeProcess(TrApiProcessor::MODE_TRANSLATE);
+    // The targets are read; the translator saves before the service has answered.
+    bool changed = false;
+    connect(&engine, &TrFilesTranslatorEngine::checkup, &engine, [&]() {
+        const QFileInfo read(fr);
+        const QDateTime time = read.lastModified();
+        if (during.isEmpty()) {
+            changed = QFile::remove(fr);
+            return;
+        }
+        TestSupport::createFile(fr, during);
+        changed = true;
+        if (timeSetBack) {
+            QFile file(fr);
+            changed = file.open(QIODevice::ReadWrite)
+                && file.setFileTime(time, QFileDevice::FileModificationTime);
+            file.close();
+            changed = changed && QFileInfo(fr).lastModified() == time
+                && QFileInfo(fr).size() == read.size();
+        }
+    });
+    const TestSupport::EngineRun run = TestSupport::runToTheEnd(engine);
+    VERIFY_RUN_ENDED(run);
+    QVERIFY(changed);
+
+    if (during.isEmpty()) {
+        QVERIFY(!QFileInfo::exists(fr));
+    } else {
+        QCOMPARE(TestSupport::contentOf(fr), during);
+    }
+    const QString reason
+        = QStringLiteral("Target %1 changed during the run, left as it is").arg(fr);
+    QCOMPARE(engine.outcome().mUnwritableFiles, QStringList { fr });
+    QCOMPARE(engine.outcome().mFirstWriteError, reason);
+    QVERIFY(run.logs.contains(reason));
+    // The other target is written, and only its messages count.
+    QCOMPARE(engine.outcome().mTranslated, 3);
+    QCOMPARE(run.logs.last(), QStringLiteral("1 error(s) , 3 messages traduits !"));
+    QCOMPARE(findMessage(loadCatalogue(path("src/app_de.ts")), "Quit")->translation(),
+        QStringLiteral("[de] Quit"));
+
+    // The next run translates what the translator's file still lacks, and keeps the rest.
+    mService->reset();
+    const TestSupport::EngineRun next = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(next);
+    QStringList sent = mService->sentTexts();
+    sent.sort();
+    QCOMPARE(sent, sentNext);
+    QCOMPARE(next.logs.last(), QStringLiteral("%1 messages ont été traduits !").arg(sent.size()));
+    const Translator target = loadCatalogue(fr);
+    QCOMPARE(target.messageCount(), 3);
+    Translator translators;
+    if (!during.isEmpty()) {
+        TestSupport::createFile(path("translators.ts"), during);
+        translators = loadCatalogue(path("translators.ts"));
+    }
+    for (int i = 0; i < target.messageCount(); ++i) {
+        const TranslatorMessage& msg = target.message(i);
+        if (sent.contains(msg.sourceText())) {
+            QCOMPARE(msg.translation(), "[fr] " + msg.sourceText());
+            continue;
+        }
+        const TranslatorMessage* own = findMessage(translators, msg.sourceText());
+        QVERIFY2(own, qPrintable(msg.sourceText()));
+        QCOMPARE(msg.translation(), own->translation());
     }
 }
 
