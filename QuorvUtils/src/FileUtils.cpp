@@ -26,15 +26,22 @@ void setError(QString* error, const QString& text)
     }
 }
 
-void reportOpenFailure(const QString& filePath, QString* error)
+// The system's reason, when known, follows the text: "... in /a/b.ts : No space left on device".
+QString withReason(const QString& text, const QString& reason)
 {
-    setError(error, FileUtils::tr("Cannot open (WriteOnly) %1").arg(filePath));
+    return reason.isEmpty() ? text : text + QStringLiteral(" : ") + reason;
+}
+
+void reportOpenFailure(const QString& filePath, QString* error, const QString& reason = QString())
+{
+    setError(error, withReason(FileUtils::tr("Cannot open (WriteOnly) %1").arg(filePath), reason));
     LOG_ERROR << "cannot open file " << filePath;
 }
 
-void reportWriteFailure(const QString& filePath, QString* error)
+void reportWriteFailure(const QString& filePath, QString* error, const QString& reason = QString())
 {
-    setError(error, FileUtils::tr("Cannot write datas (WriteOnly) in %1").arg(filePath));
+    setError(error,
+        withReason(FileUtils::tr("Cannot write datas (WriteOnly) in %1").arg(filePath), reason));
 }
 
 // Why a write failed. A file often keeps no reason of its own after a short write or a failed
@@ -106,7 +113,8 @@ QByteArray FileUtils::readFileContent(const QString& filePath, bool logFailure)
     return file.readAll();
 }
 
-bool FileUtils::writeFileContent(const QString& filePath, const QByteArray& data, QString* error)
+bool FileUtils::writeFileContent(const QString& filePath, const QByteArray& data, QString* error,
+    const std::function<bool(QString*)>& beforeCommit)
 {
     if (filePath.isEmpty()) {
         return false;
@@ -118,11 +126,20 @@ bool FileUtils::writeFileContent(const QString& filePath, const QByteArray& data
     // crash never leaves a truncated file behind.
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly)) {
-        reportOpenFailure(filePath, error);
+        reportOpenFailure(filePath, error, file.errorString());
         return false;
     }
-    if (file.write(data) != data.size() || !commitSaveFile(file)) {
-        reportWriteFailure(filePath, error);
+    QString reason;
+    if (!writeAll(file, data, &reason)) {
+        reportWriteFailure(filePath, error, reason);
+        return false;
+    }
+    if (beforeCommit && !beforeCommit(error)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!commitSaveFile(file, &reason)) {
+        reportWriteFailure(filePath, error, reason);
         return false;
     }
     return true;

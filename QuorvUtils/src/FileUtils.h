@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QDateTime;
 class QFontMetrics;
 class QIcon;
@@ -56,9 +58,12 @@ public:
     static QIcon iconFromFilename(const QString& filePath);
 
     static QByteArray readFileContent(const QString& filePath, bool logFailure = true);
-    // Replaces the file atomically: on any failure the previous content stays.
-    static bool writeFileContent(
-        const QString& filePath, const QByteArray& data, QString* error = nullptr);
+    // Replaces the file atomically: on any failure the previous content stays, and *error says
+    // what failed followed by the system's reason when there is one. beforeCommit, when given,
+    // is asked once every byte is written, right before the file is replaced: when it returns
+    // false nothing is replaced and *error is what it set.
+    static bool writeFileContent(const QString& filePath, const QByteArray& data,
+        QString* error = nullptr, const std::function<bool(QString* error)>& beforeCommit = {});
     // The one way a file written through QSaveFile replaces its target: refuses a target that
     // exists and is not a regular file once links are followed (a link to a regular file keeps
     // the link and replaces the file it names), flushes, checks the device's error and that

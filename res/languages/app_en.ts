@@ -1243,6 +1243,10 @@ It stays open with its changes.</translation>
         <source>%1 is already written by this run, it is not written again</source>
         <translation>%1 is already written by this run, it is not written again</translation>
     </message>
+    <message>
+        <source>Target %1 changed during the run, left as it is</source>
+        <translation>Target %1 changed during the run, left as it is</translation>
+    </message>
 </context>
 <context>
     <name>TrInputFilesProcessor</name>

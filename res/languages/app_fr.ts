@@ -1243,6 +1243,10 @@ Il reste ouvert avec ses modifications.</translation>
         <source>%1 is already written by this run, it is not written again</source>
         <translation>%1 est déjà écrit par cette traduction, il n’est pas réécrit</translation>
     </message>
+    <message>
+        <source>Target %1 changed during the run, left as it is</source>
+        <translation>La cible %1 a été modifiée pendant la traduction, elle reste telle quelle</translation>
+    </message>
 </context>
 <context>
     <name>TrInputFilesProcessor</name>

@@ -133,6 +133,15 @@ QString overlapReason(const QString& path, const QSet<QString>& sources, QSet<QS
     return QString();
 }
 
+int translatedIn(const Translator& catalogue, const QSet<const TranslatorMessage*>& translated)
+{
+    int count = 0;
+    for (int i = 0; i < catalogue.messageCount(); ++i) {
+        count += translated.contains(&catalogue.message(i)) ? 1 : 0;
+    }
+    return count;
+}
+
 } // namespace
 
 TrFilesTranslatorEngine::TrFilesTranslatorEngine(const TrConfigProject& config, QObject* parent)
@@ -292,7 +301,6 @@ void TrFilesTranslatorEngine::onFinishV2Translations()
     QStringList errors;
     QList<InputFileProcessorContext>& jobs = mInputPooler->jobs();
     const QList<TrApiProcessorContext>& contexts = mTrApiPooler->contexts();
-    QSet<const TranslatorMessage*> sent;
     QSet<const TranslatorMessage*> failed;
     QSet<const TranslatorMessage*> translated;
     QList<const TrApiProcessorContext*> failures;
@@ -301,7 +309,6 @@ void TrFilesTranslatorEngine::onFinishV2Translations()
         if (!msg) {
             continue;
         }
-        sent.insert(msg);
         const TrOutputItem& output = context.mOutputItem;
         if (output.errorOccured() || !output.success()) {
             QString reason = output.errorString();
@@ -346,26 +353,29 @@ void TrFilesTranslatorEngine::onFinishV2Translations()
         msg->setTranslatorComment(context->mInputItem.mPreviousComment);
         msg->setType(TranslatorMessage::Unfinished);
     }
-    // Counted in messages: a gettext plural sends two texts for one message.
-    mOutcome.mTranslated = (translated - failed).size();
-    const int successes = mOutcome.mTranslated;
     mOutcome.mCancelled = mCancelled;
 
-    const int writeErrors = writeTargets();
+    // Counted in messages (a gettext plural sends two texts for one message), and only those
+    // that reached a file: a target that could not be written holds none of its translations.
+    int onDisk = 0;
+    const int writeErrors = writeTargets(translated - failed, &onDisk);
+    mOutcome.mTranslated = onDisk;
     const int errorCount = errors.size() + writeErrors;
     if (errorCount == 0) {
-        displayLog(QStringLiteral("%1 messages ont été traduits !").arg(sent.size()));
+        displayLog(QStringLiteral("%1 messages ont été traduits !").arg(onDisk));
     } else {
         displayLog(
-            QStringLiteral("%1 error(s) , %2 messages traduits !").arg(errorCount).arg(successes));
+            QStringLiteral("%1 error(s) , %2 messages traduits !").arg(errorCount).arg(onDisk));
     }
     mInputPooler->jobs().clear();
     finishTask();
 }
 
-int TrFilesTranslatorEngine::writeTargets()
+int TrFilesTranslatorEngine::writeTargets(
+    const QSet<const TranslatorMessage*>& translated, int* onDisk)
 {
     int failures = 0;
+    *onDisk = 0;
     // The validation refuses such projects; a run started without it still overwrites nothing.
     QSet<QString> sources;
     for (const InputFileProcessorContext& job : mInputPooler->jobs()) {
@@ -400,15 +410,28 @@ int TrFilesTranslatorEngine::writeTargets()
             } else if (QFileInfo(path).isFile()
                 && FileUtils::readFileContent(path, false) == content) {
                 // Unchanged: its time stamp stays, so no build is triggered for nothing.
-                continue;
-            } else if (!FileUtils::writeFileContent(path, content, &error)) {
-                error = tr("Cannot write %1 : %2").arg(path, error.trimmed());
+            } else {
+                // Checked at the last moment: a translator may have saved work into the target
+                // while the run waited for the service, and it must not be lost.
+                bool changed = false;
+                const auto stillAsRead = [&](QString* reason) {
+                    changed = !target.mRead.matches(path);
+                    if (changed && reason) {
+                        *reason = tr("Target %1 changed during the run, left as it is").arg(path);
+                    }
+                    return !changed;
+                };
+                if (!FileUtils::writeFileContent(path, content, &error, stillAsRead) && !changed) {
+                    error = tr("Cannot write %1 : %2").arg(path, error.trimmed());
+                }
             }
             if (!error.isEmpty()) {
                 displayLog(error);
                 mOutcome.addUnwritable(path, error);
                 ++failures;
+                continue;
             }
+            *onDisk += translatedIn(target.mTranslator, translated);
         }
     }
     return failures;

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 class InputFileProcessThreadPooler;
 class TrApiAppSettingsEntry;
@@ -47,7 +48,9 @@ public slots:
     void finishTask();
 
 private:
-    int writeTargets();
+    // Writes every target built; returns how many could not be written, and *onDisk gets how
+    // many of the translated messages are in the files.
+    int writeTargets(const QSet<const TranslatorMessage*>& translated, int* onDisk);
     TranslatorMessage* targetMessage(const TrInputItem& item) const;
 
     QPointer<TrApiThreadPooler> mTrApiPooler;

@@ -285,6 +285,11 @@ void TrInputFilesProcessor::processInputTranslationFile(InputFileProcessorContex
 
     for (int t = 0; t < job.mTargets.size(); ++t) {
         TmpTranslatorFileContext& target = job.mTargets[t];
+        if (job.mKeepCatalogues) {
+            // Before the target is parsed, so that an edit made from now on is seen when the
+            // target is written; a check-up writes nothing and needs none.
+            target.mRead = TrFileFingerprint::of(target.mFileInf.targetFile());
+        }
         if (target.mIsReference) {
             buildReferenceTarget(source, target, rules, job.mConfig.langIsoCodeReference());
         } else {

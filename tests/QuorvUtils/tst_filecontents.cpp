@@ -201,26 +201,70 @@ private slots:
         LogCapture logs;
         QString error;
         QVERIFY(!FileUtils::writeFileContent(folder, QByteArray("x"), &error));
-        QCOMPARE(error, QStringLiteral("Cannot open (WriteOnly) %1").arg(folder));
+        QCOMPARE(error,
+            QStringLiteral("Cannot open (WriteOnly) %1 : Filename refers to a directory")
+                .arg(folder));
         const QStringList texts = logs.texts(LogUtils::LogError);
         QCOMPARE(texts.size(), 1);
         QVERIFY(streams(texts.first(), { "cannot open file ", folder }));
     }
 
-    void failedWriteKeepsThePreviousContent()
+    // As on a full disk: the system's reason follows, whether the write itself or the flush
+    // of the last buffered block meets the limit.
+    void failedWriteKeepsThePreviousContentAndSaysWhy_data()
     {
+        QTest::addColumn<int>("size");
+        QTest::newRow("still buffered") << 4096;
+        QTest::newRow("past the buffer") << 100000;
+    }
+    void failedWriteKeepsThePreviousContentAndSaysWhy()
+    {
+        QFETCH(int, size);
         const QString file = path(QStringLiteral("kept.txt"));
         createFile(file, "previous content");
         QString error;
         bool written = true;
         {
             TestSupport::ScopedFileSizeLimit limit(64);
-            written = FileUtils::writeFileContent(file, QByteArray(4096, 'x'), &error);
+            written = FileUtils::writeFileContent(file, QByteArray(size, 'x'), &error);
         }
         QVERIFY(!written);
-        QCOMPARE(error, QStringLiteral("Cannot write datas (WriteOnly) in %1").arg(file));
+        QCOMPARE(error,
+            QStringLiteral("Cannot write datas (WriteOnly) in %1 : %2")
+                .arg(file, qt_error_string(EFBIG)));
         QCOMPARE(contentOf(file), QByteArray("previous content"));
         QCOMPARE(namesIn(root()), QStringList { "kept.txt" });
+    }
+
+    // The last check before the replacement: refused, the file keeps what it held.
+    void writeFileContentAsksRightBeforeReplacing_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("refused") << false;
+    }
+    void writeFileContentAsksRightBeforeReplacing()
+    {
+        QFETCH(bool, accepted);
+        const QString file = path(QStringLiteral("asked.txt"));
+        createFile(file, "old");
+        QByteArray seen;
+        QString error;
+        const bool written
+            = FileUtils::writeFileContent(file, QByteArray("new"), &error, [&](QString* reason) {
+                  seen = contentOf(file);
+                  if (!accepted) {
+                      *reason = QStringLiteral("refused");
+                  }
+                  return accepted;
+              });
+        QCOMPARE(seen, QByteArray("old"));
+        QCOMPARE(written, accepted);
+        QCOMPARE(contentOf(file), accepted ? QByteArray("new") : QByteArray("old"));
+        if (!accepted) {
+            QCOMPARE(error, QStringLiteral("refused"));
+        }
+        QCOMPARE(namesIn(root()), QStringList { "asked.txt" });
     }
 
     void writeFileContentThroughALinkWritesItsTarget()

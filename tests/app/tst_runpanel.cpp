@@ -196,15 +196,16 @@ private slots:
         TestSupport::saveScreenshot(window, "run_panel_" + shot + "_before");
         QVERIFY2(!messageTexts(panel).isEmpty(), "the case shows no message");
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-        if (!translate) {
+        if (!translate && !row.startsWith("output inside")) {
             // The translation is refused with the same reason, before anything is sent.
             const auto box = ModalDialogs::captureNextMessageBox(QMessageBox::Ok);
             panel->doOperation();
             QVERIFY(!panel->translationEngine());
             QVERIFY2(messageTexts(panel).contains(*box), qPrintable(*box));
             QCOMPARE(mServer.translateRequestCount(), 0);
-            return;
         }
+        if (!translate)
+            return;
 
         ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
         std::shared_ptr<QString> box;

@@ -434,7 +434,7 @@ void TestWidgetVerdanto::entriesWritingEachOthersFilesAreRefused()
     WidgetVerdanto panel;
     mFixture.reset(new ProjectFixture(mTemp->path()));
     // "Add translation files" with the three siblings selected: each entry writes the others.
-    for (const QString& file : { "app_en.ts", "app_de.ts", "app_fr.ts" }) {
+    for (const QString& file : QStringList { "app_en.ts", "app_de.ts", "app_fr.ts" }) {
         mFixture->writeTs(file, { "Open", "Save %1" });
         mFixture->project.inputFile(file, "app_{{lang}}.ts");
     }

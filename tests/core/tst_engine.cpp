@@ -13,12 +13,15 @@
 #include "TrMessageModelHelper.h"
 #include "TrValidation.h"
 #include "Translator.h"
+#include "WriteFaults.h"
 
 #include <QMutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -152,7 +155,10 @@ private slots:
     void everyRequestFailing();
     void unreadableTargetIsLeftAlone();
     void missingSourceWritesNoTarget();
-    void unwritableTargetIsCountedAfterTheFiles();
+    void onlyMessagesThatReachAFileCount_data();
+    void onlyMessagesThatReachAFileCount();
+    void targetChangedDuringTheRunIsLeftAsItIs_data();
+    void targetChangedDuringTheRunIsLeftAsItIs();
     void referenceTargetHoldsTheSourceTexts();
     void threeFormFrenchTargetKeepsItsForms();
     void sphinxReferencesAreProtected_data();
@@ -516,21 +522,170 @@ void TestEngine::missingSourceWritesNoTarget()
     }
 }
 
-void TestEngine::unwritableTargetIsCountedAfterTheFiles()
+void TestEngine::onlyMessagesThatReachAFileCount_data()
 {
+    QTest::addColumn<QString>("blocker");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QStringList>("unwritable");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("translated");
+    const QStringList both { "out/fr/app_fr.ts", "out/de/app_de.ts" };
+    // A file where a target folder should be.
+    QTest::newRow("every folder blocked") << "out" << false << both << "Cant create folder" << 0;
+    QTest::newRow("German folder blocked")
+        << "out/de" << false << QStringList { "out/de/app_de.ts" } << "Cant create folder" << 3;
+    QTest::newRow("disk full") << "" << true << both << qt_error_string(EFBIG) << 0;
+}
+
+void TestEngine::onlyMessagesThatReachAFileCount()
+{
+    QFETCH(QString, blocker);
+    QFETCH(bool, fullDisk);
+    QFETCH(QStringList, unwritable);
+    QFETCH(QString, reason);
+    QFETCH(int, translated);
     const TrConfigProject config = project()
                                        .outputFolder(QStringLiteral("out/{{lang}}"))
                                        .inputFileToOutputFolder(QStringLiteral("src/app.ts"),
                                            QStringLiteral("app_{{lang}}.ts"))
                                        .config();
-    // A file where the target folder should be.
-    TestSupport::createFile(path("out"));
-    const TestSupport::EngineRun run = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
+    if (!blocker.isEmpty()) {
+        TestSupport::createFile(path(blocker));
+    }
+    TrFilesTranslatorEngine engine(config);
+    engine.setModeProcess(TrApiProcessor::MODE_TRANSLATE);
+    // From the end of the reading to the end of the run, no file may grow past a few bytes.
+    std::optional<TestSupport::ScopedFileSizeLimit> limit;
+    if (fullDisk) {
+        connect(
+            &engine, &TrFilesTranslatorEngine::checkup, &engine, [&limit]() { limit.emplace(16); });
+    }
+    const TestSupport::EngineRun run = TestSupport::runToTheEnd(engine);
+    limit.reset();
     VERIFY_RUN_ENDED(run);
-    QCOMPARE(run.logs.size(), 4);
-    QVERIFY(run.logs.at(1).contains(QStringLiteral("out/fr")));
-    QVERIFY(run.logs.at(2).contains(QStringLiteral("out/de")));
-    QCOMPARE(run.logs.last(), QStringLiteral("2 error(s) , 6 messages traduits !"));
+    QCOMPARE(mService->sentTexts().size(), 6);
+    const TrRunOutcome& outcome = engine.outcome();
+    QStringList expected;
+    for (const QString& file : unwritable) {
+        expected << path(file);
+    }
+    QCOMPARE(outcome.mUnwritableFiles, expected);
+    QVERIFY2(outcome.mFirstWriteError.contains(reason), qPrintable(outcome.mFirstWriteError));
+    QCOMPARE(outcome.mTranslated, translated);
+    QCOMPARE(outcome.mFailed, 0);
+    // The errors come after the files, then the count, the same as the outcome's.
+    QCOMPARE(run.logs.size(), 2 + unwritable.size());
+    for (int i = 0; i < unwritable.size(); ++i) {
+        QVERIFY2(
+            run.logs.at(1 + i).contains(path(unwritable.at(i))), qPrintable(run.logs.at(1 + i)));
+    }
+    QCOMPARE(run.logs.last(),
+        QStringLiteral("%1 error(s) , %2 messages traduits !")
+            .arg(unwritable.size())
+            .arg(translated));
+    if (translated > 0) {
+        const Translator fr = loadCatalogue(path("out/fr/app_fr.ts"));
+        QCOMPARE(fr.messageCount(), 3);
+        QCOMPARE(findMessage(fr, "Quit")->translation(), QStringLiteral("[fr] Quit"));
+    }
+}
+
+void TestEngine::targetChangedDuringTheRunIsLeftAsItIs_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("during");
+    QTest::addColumn<bool>("timeSetBack");
+    QTest::addColumn<QStringList>("sentNext");
+    const QByteArray open = tsFile("fr", { { "Open", "Ouvrir", "" } });
+    // An empty text stands for no file.
+    QTest::newRow("edited")
+        << open << tsFile("fr", { { "Open", "Ouvrir", "" }, { "Save %1", "Enregistrer %1", "" } })
+        << false << QStringList { "Quit" };
+    // Only the digest tells this one.
+    QTest::newRow("same size, time set back") << open << tsFile("fr", { { "Open", "OUVRIR", "" } })
+                                              << true << QStringList { "Quit", "Save %1" };
+    QTest::newRow("created") << QByteArray() << open << false << QStringList { "Quit", "Save %1" };
+    QTest::newRow("removed") << open << QByteArray() << false
+                             << QStringList { "Open", "Quit", "Save %1" };
+}
+
+void TestEngine::targetChangedDuringTheRunIsLeftAsItIs()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, during);
+    QFETCH(bool, timeSetBack);
+    QFETCH(QStringList, sentNext);
+    const QString fr = path("src/app_fr.ts");
+    if (!before.isEmpty()) {
+        TestSupport::createFile(fr, before);
+    }
+    TrFilesTranslatorEngine engine(tsProject());
+    engine.setModeProcess(TrApiProcessor::MODE_TRANSLATE);
+    // The targets are read; the translator saves before the service has answered.
+    bool changed = false;
+    connect(&engine, &TrFilesTranslatorEngine::checkup, &engine, [&]() {
+        const QFileInfo read(fr);
+        const QDateTime time = read.lastModified();
+        if (during.isEmpty()) {
+            changed = QFile::remove(fr);
+            return;
+        }
+        TestSupport::createFile(fr, during);
+        changed = true;
+        if (timeSetBack) {
+            QFile file(fr);
+            changed = file.open(QIODevice::ReadWrite)
+                && file.setFileTime(time, QFileDevice::FileModificationTime);
+            file.close();
+            changed = changed && QFileInfo(fr).lastModified() == time
+                && QFileInfo(fr).size() == read.size();
+        }
+    });
+    const TestSupport::EngineRun run = TestSupport::runToTheEnd(engine);
+    VERIFY_RUN_ENDED(run);
+    QVERIFY(changed);
+
+    if (during.isEmpty()) {
+        QVERIFY(!QFileInfo::exists(fr));
+    } else {
+        QCOMPARE(TestSupport::contentOf(fr), during);
+    }
+    const QString reason
+        = QStringLiteral("Target %1 changed during the run, left as it is").arg(fr);
+    QCOMPARE(engine.outcome().mUnwritableFiles, QStringList { fr });
+    QCOMPARE(engine.outcome().mFirstWriteError, reason);
+    QVERIFY(run.logs.contains(reason));
+    // The other target is written, and only its messages count.
+    QCOMPARE(engine.outcome().mTranslated, 3);
+    QCOMPARE(run.logs.last(), QStringLiteral("1 error(s) , 3 messages traduits !"));
+    QCOMPARE(findMessage(loadCatalogue(path("src/app_de.ts")), "Quit")->translation(),
+        QStringLiteral("[de] Quit"));
+
+    // The next run translates what the translator's file still lacks, and keeps the rest.
+    mService->reset();
+    const TestSupport::EngineRun next = runEngine(tsProject(), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(next);
+    QStringList sent = mService->sentTexts();
+    sent.sort();
+    QCOMPARE(sent, sentNext);
+    QCOMPARE(next.logs.last(), QStringLiteral("%1 messages ont été traduits !").arg(sent.size()));
+    const Translator target = loadCatalogue(fr);
+    QCOMPARE(target.messageCount(), 3);
+    Translator translators;
+    if (!during.isEmpty()) {
+        TestSupport::createFile(path("translators.ts"), during);
+        translators = loadCatalogue(path("translators.ts"));
+    }
+    for (int i = 0; i < target.messageCount(); ++i) {
+        const TranslatorMessage& msg = target.message(i);
+        if (sent.contains(msg.sourceText())) {
+            QCOMPARE(msg.translation(), "[fr] " + msg.sourceText());
+            continue;
+        }
+        const TranslatorMessage* own = findMessage(translators, msg.sourceText());
+        QVERIFY2(own, qPrintable(msg.sourceText()));
+        QCOMPARE(msg.translation(), own->translation());
+    }
 }
 
 void TestEngine::referenceTargetHoldsTheSourceTexts()
@@ -800,11 +955,10 @@ void TestEngine::disambiguatedMessagesKeepTheirOwnTranslations()
     writeSource("Quit");
     const QByteArray machine = marker("Open").toUtf8();
     TestSupport::createFile(path("src/app_fr.ts"),
-        tsHeader("fr")
-            + "<message><source>Open</source><comment>verb</comment><translatorcomment>"
+        tsHeader("fr") + "<message><source>Open</source><comment>verb</comment><translatorcomment>"
             + machine + "</translatorcomment><translation>Ouvrir</translation></message>\n"
-            + "<message><source>Open</source><comment>state</comment><translatorcomment>"
-            + machine + "</translatorcomment><translation>Ouvert</translation></message>\n"
+            + "<message><source>Open</source><comment>state</comment><translatorcomment>" + machine
+            + "</translatorcomment><translation>Ouvert</translation></message>\n"
             + "<message><source>Quit</source><translatorcomment>#AUTO_TR_@1@"
               "</translatorcomment><translation>Quitter</translation></message>\n"
               "</context>\n</TS>\n");
@@ -830,8 +984,8 @@ void TestEngine::translatorsWorkInTheTargetIsKept()
     // A finished translation without marker is the translator's; "#no_auto_tr" in the target
     // keeps a message away from the service as it does in the source.
     TestSupport::createFile(path("src/app_fr.ts"),
-        tsFile("fr",
-            { { "Open", "Ouvrir", "" }, { "Save %1", "Garder %1", "#NO_AUTO_TR checked" } }));
+        tsFile(
+            "fr", { { "Open", "Ouvrir", "" }, { "Save %1", "Garder %1", "#NO_AUTO_TR checked" } }));
     const TestSupport::EngineRun checkup
         = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_CHECKUP);
     VERIFY_RUN_ENDED(checkup);
@@ -875,7 +1029,8 @@ void TestEngine::obsoleteMessagesAreNeitherSentNorCounted_data()
     const QByteArray poHeader
         = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
     QTest::newRow("PO #~") << "src/app.pot"
-                           << poHeader + "msgid \"Open\"\nmsgstr \"\"\n\n#~ msgid \"Gone\"\n#~ msgstr \"\"\n"
+                           << poHeader
+            + "msgid \"Open\"\nmsgstr \"\"\n\n#~ msgid \"Gone\"\n#~ msgstr \"\"\n"
                            << "src/fr.po"
                            << poHeader + "# #AUTO_TR_@1@\nmsgid \"Gone\"\nmsgstr \"Parti\"\n";
 }
