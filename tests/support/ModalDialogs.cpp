@@ -7,16 +7,55 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace ModalDialogs {
 
 namespace {
 
-// Watchers armed by the functions below that have not acted or given up yet: while one waits,
-// a modal window may be the one it expects.
-int sArmedWatchers = 0;
+// A window that a watcher has found, while the watcher's action runs and the window stays open:
+// the guard leaves it to that watcher, however long the action holds it. Every other modal
+// window, one that the action itself opens too, is the guard's.
+class WindowInHand : public QObject {
+public:
+    explicit WindowInHand(QWidget* window)
+        : mWindow(window)
+    {
+        window->installEventFilter(this);
+        sHeld.push_back(this);
+    }
+    ~WindowInHand() override
+    {
+        if (mWindow) {
+            mWindow->removeEventFilter(this);
+        }
+        sHeld.erase(std::find(sHeld.begin(), sHeld.end(), this));
+    }
+
+    static bool isHeld(QWidget* window)
+    {
+        return std::any_of(sHeld.begin(), sHeld.end(),
+            [window](const WindowInHand* held) { return held->mWindow == window; });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Shown again later, the window is no longer the one the watcher found.
+        if (event->type() == QEvent::Hide) {
+            mWindow->removeEventFilter(this);
+            mWindow = nullptr;
+        }
+        return false;
+    }
+
+private:
+    static inline std::vector<const WindowInHand*> sHeld;
+    QPointer<QWidget> mWindow;
+};
 
 // Polls `find` from the event loop and runs `action` once on what it finds.
 void onFound(const std::function<QWidget*()>& find, const std::function<void(QWidget*)>& action,
@@ -26,7 +65,6 @@ void onFound(const std::function<QWidget*()>& find, const std::function<void(QWi
     auto* clock = new QElapsedTimer;
     clock->start();
     timer->setInterval(10);
-    ++sArmedWatchers;
     QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, find, action, timeoutMs]() {
         QWidget* found = find();
         if (!found && clock->elapsed() < timeoutMs) {
@@ -36,9 +74,9 @@ void onFound(const std::function<QWidget*()>& find, const std::function<void(QWi
         timer->deleteLater();
         delete clock;
         if (found) {
+            const WindowInHand inHand(found);
             action(found);
         }
-        --sArmedWatchers;
     });
     timer->start();
 }
@@ -65,7 +103,7 @@ void installUnexpectedModalGuard()
     QObject::connect(timer, &QTimer::timeout, timer,
         [seen = QPointer<QWidget>(), since = QElapsedTimer()]() mutable {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible() || sArmedWatchers > 0) {
+            if (!modal || !modal->isVisible() || WindowInHand::isHeld(modal)) {
                 seen = nullptr;
                 return;
             }
