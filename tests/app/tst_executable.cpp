@@ -1,6 +1,7 @@
 #include "AppSettings.h"
 #include "FileFixtures.h"
 #include "ProjectFileLocker.h"
+#include "SampleProject.h"
 #include "VerdantoIdentity.h"
 
 #include <QDir>
@@ -14,10 +15,7 @@
 
 namespace {
 
-QString sampleFolder()
-{
-    return QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../examples/qt-notes"));
-}
+using TestSupport::sampleFolder;
 
 QString sampleProject()
 {

@@ -17,6 +17,7 @@
 #include "ModalDialogs.h"
 #include "ProjectBuilder.h"
 #include "ProjectProxyGlobal.h"
+#include "SampleProject.h"
 #include "Screenshots.h"
 #include "WorkingProjectFolderHelper.h"
 
@@ -166,7 +167,7 @@ private slots:
         } else if (row == "refresh after the mend") {
             writeSampleWithCutFrenchTarget();
             TestSupport::createFile(mFolder + "translations/notes_en.ts",
-                cut(sampleFile("translations/notes_en.ts"), 900));
+                cut(TestSupport::sampleFile("translations/notes_en.ts"), 900));
         } else if (row == "unwritable output folder") {
             writeProjectWithSeveralFailures(false);
         } else if (row.startsWith("failures at once")) {
@@ -234,8 +235,8 @@ private slots:
             return;
 
         // The source mended, a Refresh shows what is true now: the cut French target alone.
-        TestSupport::createFile(
-            mFolder + "translations/notes_en.ts", sampleFile("translations/notes_en.ts"));
+        TestSupport::createFile(mFolder + "translations/notes_en.ts",
+            TestSupport::sampleFile("translations/notes_en.ts"));
         window.mainToolbar()->refreshButton()->click();
         QVERIFY(waitIdle(panel));
         problems = panelProblems(panel);
@@ -303,21 +304,9 @@ private:
 
     static QByteArray cut(const QByteArray& content, int size) { return content.left(size); }
 
-    static QByteArray sampleFile(const QString& relative)
-    {
-        QFile file(QStringLiteral(VERDANTO_SAMPLE_DIR "/") + relative);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     void writeSampleWithCutFrenchTarget()
     {
-        QVERIFY(QDir().mkpath(mFolder + "translations"));
-        TestSupport::createFile(mFolder + "notes.rsl", sampleFile("notes.rsl"));
-        TestSupport::createFile(
-            mFolder + "translations/notes_en.ts", sampleFile("translations/notes_en.ts"));
-        TestSupport::createFile(
-            mFolder + "translations/notes_fr.ts", cut(sampleFile("translations/notes_fr.ts"), 900));
-        useProject(mFolder + "notes.rsl");
+        useProject(TestSupport::copySampleProject(mFolder, { "translations/notes_fr.ts" }));
     }
 
     // A deep folder where German cannot be written (a file stands where its folder goes); with
@@ -325,11 +314,12 @@ private:
     void writeProjectWithSeveralFailures(bool more)
     {
         const QString source = LONG_FOLDER + "/shop_en.ts";
-        TestSupport::createFile(mFolder + source, sampleFile("translations/notes_en.ts"));
+        TestSupport::createFile(
+            mFolder + source, TestSupport::sampleFile("translations/notes_en.ts"));
         TestSupport::createFile(mFolder + LONG_FOLDER + "/out/de", "not a folder");
         if (more)
             TestSupport::createFile(mFolder + LONG_FOLDER + "/out/ja/shop_ja.ts",
-                cut(sampleFile("translations/notes_fr.ts"), 900));
+                cut(TestSupport::sampleFile("translations/notes_fr.ts"), 900));
         QVERIFY(TestSupport::ProjectBuilder()
                     .languages(more ? QStringList { "de", "fr", "ja" } : QStringList { "de", "fr" })
                     .outputFolder(LONG_FOLDER + "/out/{{lang}}/")
@@ -359,8 +349,8 @@ private:
 
     void writeProjectWithOutputInsideItsSource()
     {
-        TestSupport::createFile(
-            mFolder + LONG_FOLDER + "/i18n/shop_en.ts", sampleFile("translations/notes_en.ts"));
+        TestSupport::createFile(mFolder + LONG_FOLDER + "/i18n/shop_en.ts",
+            TestSupport::sampleFile("translations/notes_en.ts"));
         QVERIFY(TestSupport::ProjectBuilder()
                     .languages({ "de", "fr" })
                     .inputFolder(LONG_FOLDER + "/i18n", LONG_FOLDER + "/i18n/{{lang}}/")
@@ -375,7 +365,8 @@ private:
         project.languages({ "de", "fr" });
         for (const char* lang : { "en", "de", "fr" }) {
             const QString file = LONG_FOLDER + QStringLiteral("/app_%1.ts").arg(lang);
-            TestSupport::createFile(mFolder + file, sampleFile("translations/notes_en.ts"));
+            TestSupport::createFile(
+                mFolder + file, TestSupport::sampleFile("translations/notes_en.ts"));
             project.inputFile(file, "app_{{lang}}.ts");
         }
         QVERIFY(project.save(mFolder + "siblings.rsl"));

@@ -18,6 +18,7 @@
 #include "GettextTools.h"
 #include "GuiEditorSignalConnector.h"
 #include "ModalDialogs.h"
+#include "SampleProject.h"
 #include "Screenshots.h"
 
 #include <QFontDatabase>
@@ -68,7 +69,10 @@ private:
     void openDemo(const QStringList& languages = { "fr", "de" });
     bool translate(WidgetVerdanto& panel);
     QString saveWithSlowProbe();
-    QString copySample(const QStringList& cutFiles);
+    QString copySample(const QStringList& cutFiles)
+    {
+        return TestSupport::copySampleProject(mTemp->path(), cutFiles);
+    }
     PanelTranslationsInfosWidget* translationPanel(WidgetVerdanto& panel)
     {
         return panel.findChild<PanelTranslationsInfosWidget*>("widget_infos_translations");
@@ -509,20 +513,6 @@ void TestWidgetVerdanto::tilesOpenTheProjectSettings()
     QVERIFY(waitIdle(panel));
 }
 
-// The sample project in a folder of its own, with the given catalogues cut to 900 bytes.
-QString TestWidgetVerdanto::copySample(const QStringList& cutFiles)
-{
-    const QString sample = QDir::cleanPath(TEST_DATA_DIR "/../../examples/qt-notes/");
-    for (const QString& file :
-        QStringList { "notes.rsl", "translations/notes_en.ts", "translations/notes_fr.ts" }) {
-        QByteArray content = TestSupport::contentOf(sample + "/" + file);
-        if (cutFiles.contains(file))
-            content = content.left(900);
-        TestSupport::createFile(mTemp->filePath(file), content);
-    }
-    return mTemp->filePath("notes.rsl");
-}
-
 void TestWidgetVerdanto::unreadableTargetIsNotCountedAsDone()
 {
     WidgetVerdanto panel;
@@ -593,8 +583,7 @@ void TestWidgetVerdanto::checkupTheUserStartsDropsTheLastTranslationsReport()
 
     // The source is mended; the check-up the user starts shows what is true now.
     TestSupport::createFile(mTemp->filePath("translations/notes_en.ts"),
-        TestSupport::contentOf(
-            QDir::cleanPath(TEST_DATA_DIR "/../../examples/qt-notes/translations/notes_en.ts")));
+        TestSupport::sampleFile("translations/notes_en.ts"));
     if (checkup == "refresh")
         toolbar->refreshButton()->click();
     else

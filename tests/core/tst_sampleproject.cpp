@@ -2,6 +2,7 @@
 #include "GettextTools.h"
 #include "InputAbstractEntryData.h"
 #include "ProjectData.h"
+#include "SampleProject.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +14,7 @@ class TestSampleProject : public QObject {
     Q_OBJECT
 
 private:
-    const QString mFolder = QDir::cleanPath(TEST_DATA_DIR "/../../examples/qt-notes");
+    const QString mFolder = TestSupport::sampleFolder();
 
 private slots:
     void projectNamesItsRelativeFiles()

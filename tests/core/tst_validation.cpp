@@ -5,6 +5,7 @@
 #include "InputFolderEntryData.h"
 #include "ProjectBuilder.h"
 #include "ProjectData.h"
+#include "SampleProject.h"
 #include "TrApiModule_Base.h"
 #include "TrApiProcessorContext.h"
 #include "TrConfigProject.h"
@@ -384,7 +385,7 @@ void TestValidation::filesOneRunWouldOverwrite_data()
         << ""
         << "";
     QTest::newRow("sample project")
-        << ProjectBuilder() << QDir::cleanPath(TEST_DATA_DIR "/../../examples/qt-notes/notes.rsl")
+        << ProjectBuilder() << TestSupport::sampleFolder() + "/notes.rsl"
         << ""
         << "";
 }
