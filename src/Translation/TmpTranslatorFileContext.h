@@ -1,12 +1,18 @@
 #pragma once
 
 #include "FileTranslationInf.h"
+#include "PoPluralRule.h"
 #include "Translator.h"
 
 // One target of a phase-1 job: the file pair and the catalogue being built for it.
 class TmpTranslatorFileContext {
 public:
     TmpTranslatorFileContext() = default;
+
+    // For a PO target, the rule its writer will write: its plural messages carry exactly the
+    // forms it names (msgfmt refuses any other count). Empty (no forms) for a TS target,
+    // whose numerus forms follow Qt's rules.
+    PoPluralRule poPluralRule() const;
 
     FileTranslationInf mFileInf;
     Translator mTranslator;

@@ -12,23 +12,14 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace {
 
-// The number of forms a plural message must carry in this catalogue; 0 when unknown.
-int pluralFormCount(const Translator& catalogue)
-{
-    static const QRegularExpression count(QStringLiteral("nplurals\\s*=\\s*(\\d+)"));
-    const QRegularExpressionMatch match = count.match(poPluralFormsRule(catalogue));
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
-}
-
 // Plural messages get as many forms as the catalogue's rule wants; none is ever dropped.
 void completePluralForms(Translator& catalogue)
 {
-    const int forms = pluralFormCount(catalogue);
+    const int forms = poPluralRule(catalogue).count();
     for (int i = 0; i < catalogue.messageCount(); ++i) {
         TranslatorMessage& msg = catalogue.message(i);
         QStringList translations = msg.translations();
@@ -45,16 +36,25 @@ void completePluralForms(Translator& catalogue)
 
 // A message's first form takes the text, and so do its empty forms (one text with %n serves
 // them all); the plural text of a gettext message then fills every form after the first.
-void storeTranslation(const Translator& catalogue, TranslatorMessage& msg, const QString& text,
-    int forms)
+// A plural message of a PO target gets exactly its rule's forms, as its texts were laid out.
+void storeTranslation(const Translator& catalogue, TranslatorMessage& msg, const TrInputItem& item,
+    const QString& text)
 {
     if (!msg.isPlural()) {
         msg.setTranslation(text);
         return;
     }
     QStringList translations = msg.translations();
-    if (forms == TrInputItem::FORMS_PLURAL) {
-        const int count = qMax(qMax(pluralFormCount(catalogue), translations.size()), 2);
+    if (item.mFormCount > 0) {
+        translations = translations.mid(0, item.mFormCount);
+        while (translations.size() < item.mFormCount) {
+            translations.append(QString());
+        }
+        for (const int form : item.mFilledForms) {
+            translations[form] = text;
+        }
+    } else if (item.mForms == TrInputItem::FORMS_PLURAL) {
+        const int count = qMax(qMax(poPluralRule(catalogue).count(), int(translations.size())), 2);
         while (translations.size() < count) {
             translations.append(QString());
         }
@@ -314,7 +314,7 @@ void TrFilesTranslatorEngine::onFinishV2Translations()
         const Translator& catalogue = jobs.at(context.mInputItem.mJobIndex)
                                           .mTargets.at(context.mInputItem.mTargetIndex)
                                           .mTranslator;
-        storeTranslation(catalogue, *msg, text, context.mInputItem.mForms);
+        storeTranslation(catalogue, *msg, context.mInputItem, text);
         msg->setType(TranslatorMessage::Finished);
         translated.insert(msg);
     }
