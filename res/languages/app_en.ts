@@ -1235,6 +1235,10 @@ It stays open with its changes.</translation>
         <source>Cannot write %1 : %2</source>
         <translation>Cannot write %1 : %2</translation>
     </message>
+    <message>
+        <source>%1 : %2 plural message(s) had more forms than the file&apos;s Plural-Forms allows; the extra forms are kept in their comments</source>
+        <translation>%1 : %2 plural message(s) had more forms than the file&apos;s Plural-Forms allows; the extra forms are kept in their comments</translation>
+    </message>
 </context>
 <context>
     <name>TrInputFilesProcessor</name>

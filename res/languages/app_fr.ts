@@ -1235,6 +1235,10 @@ Il reste ouvert avec ses modifications.</translation>
         <source>Cannot write %1 : %2</source>
         <translation>Impossible d’écrire %1 : %2</translation>
     </message>
+    <message>
+        <source>%1 : %2 plural message(s) had more forms than the file&apos;s Plural-Forms allows; the extra forms are kept in their comments</source>
+        <translation>%1 : %2 message(s) au pluriel avaient plus de formes que n’en permet le Plural-Forms du fichier ; les formes en trop sont gardées dans leurs commentaires</translation>
+    </message>
 </context>
 <context>
     <name>TrInputFilesProcessor</name>

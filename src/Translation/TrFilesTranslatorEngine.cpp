@@ -16,15 +16,61 @@
 
 namespace {
 
-// Plural messages get as many forms as the catalogue's rule wants; none is ever dropped.
-void completePluralForms(Translator& catalogue)
+// A machine translation's forms can be made again; a translator's cannot.
+bool isMachineMade(const TranslatorMessage& msg)
 {
-    const int forms = poPluralRule(catalogue).count();
+    return msg.translatorComment().contains(TrMessageModelHelper::BEGIN_TAG_AUTO_TR);
+}
+
+// Keeps the forms a PO target leaves out in the message's comment, a line each; false when
+// they are all empty.
+bool keepLeftOutForms(TranslatorMessage& msg, const QStringList& translations, int kept)
+{
+    QStringList lines;
+    QString comment = msg.translatorComment();
+    // As read from a PO file, it ends its last line.
+    if (comment.endsWith(QLatin1Char('\n'))) {
+        comment.chop(1);
+    }
+    if (!comment.isEmpty()) {
+        lines.append(comment);
+    }
+    const int before = lines.size();
+    for (int f = kept; f < translations.size(); ++f) {
+        QString text = translations.at(f);
+        if (!text.isEmpty()) {
+            text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+            lines.append(QStringLiteral("msgstr[%1] left out, beyond nplurals=%2: %3")
+                             .arg(QString::number(f), QString::number(kept), text));
+        }
+    }
+    if (lines.size() == before) {
+        return false;
+    }
+    msg.setTranslatorComment(lines.join(QLatin1Char('\n')));
+    return true;
+}
+
+// Plural messages get as many forms as the catalogue's rule wants, and those of a PO target
+// (poForms > 0) exactly as many. gettext's rule never picks a form beyond its count: such
+// forms are left out, a translator's kept in the comment. Returns how many of the
+// translator's messages lost forms so.
+int fitPluralForms(Translator& catalogue, int poForms)
+{
+    const int forms = poForms > 0 ? poForms : poPluralRule(catalogue).count();
+    int moved = 0;
     for (int i = 0; i < catalogue.messageCount(); ++i) {
         TranslatorMessage& msg = catalogue.message(i);
-        QStringList translations = msg.translations();
-        if (!msg.isPlural() || translations.size() >= forms) {
+        if (!msg.isPlural()) {
             continue;
+        }
+        QStringList translations = msg.translations();
+        if (poForms > 0 && translations.size() > poForms
+            && !TrMessageModelHelper::isObsolete(msg)) {
+            if (!isMachineMade(msg) && keepLeftOutForms(msg, translations, poForms)) {
+                ++moved;
+            }
+            translations = translations.mid(0, poForms);
         }
         const QString filler = translations.isEmpty() ? QString() : translations.first();
         while (translations.size() < forms) {
@@ -32,6 +78,7 @@ void completePluralForms(Translator& catalogue)
         }
         msg.setTranslations(translations);
     }
+    return moved;
 }
 
 // A message's first form takes the text, and so do its empty forms (one text with %n serves
@@ -357,7 +404,13 @@ int TrFilesTranslatorEngine::writeTargets()
             if (path.isEmpty() || target.mSkipped || cleanedPath(path) == source) {
                 continue;
             }
-            completePluralForms(target.mTranslator);
+            const int moved = fitPluralForms(target.mTranslator, target.poPluralRule().count());
+            if (moved > 0) {
+                displayLog(tr("%1 : %2 plural message(s) had more forms than the file's "
+                              "Plural-Forms allows; the extra forms are kept in their comments")
+                               .arg(path)
+                               .arg(moved));
+            }
             markEmptyUnfinished(target.mTranslator);
             QString error;
             ConversionData data;

@@ -226,7 +226,11 @@ void buildTarget(InputFileProcessorContext& job, const Translator& source, int t
         }
         const QString digest = TrMessageModelHelper::computeTrHash(input, rules);
         const QString storedDigest = oldMsg ? found->mDigest : QString();
-        if (storedDigest == digest) {
+        // Machine forms beyond the rule's count (older runs gave one-form languages two) are
+        // made again rather than cut: the first form may be the singular's translation.
+        const bool tooManyForms
+            = input.isPlural() && poRule.count() > 0 && previous.size() > poRule.count();
+        if (storedDigest == digest && !tooManyForms) {
             ++job.mCounters.mSynchronizedTranslations;
             continue;
         }

@@ -158,6 +158,7 @@ private slots:
     void pluralMessagesCarryTheirRulesForms_data();
     void pluralMessagesCarryTheirRulesForms();
     void validOneFormTargetKeepsItsForms();
+    void formsBeyondTheRuleAreLeftOut();
     void failedPluralTextLeavesTheMessageAsItWas_data();
     void failedPluralTextLeavesTheMessageAsItWas();
     void sphinxReferencesAreProtected_data();
@@ -1161,6 +1162,50 @@ void TestEngine::validOneFormTargetKeepsItsForms()
     QCOMPARE(findMessage(again, "%d page")->translations(), QStringList({ "[ja] %d pages" }));
     QString output;
     QVERIFY2(GettextTools::msgfmtCheck(path("po/ja.po"), QString(), &output), qPrintable(output));
+}
+
+void TestEngine::formsBeyondTheRuleAreLeftOut()
+{
+    // Two forms under a one-form rule: a machine message as older runs wrote it, with the
+    // marker of its current text, and the translator's own.
+    TestSupport::createFile(path("po/ja.po"),
+        poTarget("ja",
+            "#, c-format\nmsgid \"One file\"\nmsgid_plural \"%d files\"\n"
+            "msgstr[0] \"%d-ko no fairu\"\nmsgstr[1] \"%d-ko no fairu-tachi\"\n\n"
+            "# " + marker("%d folder").toUtf8()
+                + "\n#, c-format\nmsgid \"%d folder\"\nmsgid_plural \"%d folders\"\n"
+                  "msgstr[0] \"[ja] %d folder\"\nmsgstr[1] \"[ja] %d folders\"\n"));
+    TestSupport::createFile(path("po/app.pot"), PLURAL_POT);
+    const TestSupport::EngineRun run
+        = runEngine(poProject({ "ja" }), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(run);
+    // The machine one is made again, its first form being the singular's translation.
+    QStringList sent = mService->sentTexts();
+    sent.sort();
+    QCOMPARE(sent, QStringList({ "%d folders", "Open" }));
+    const Translator ja = loadCatalogue(path("po/ja.po"));
+    QCOMPARE(findMessage(ja, "%d folder")->translations(), QStringList({ "[ja] %d folders" }));
+    QCOMPARE(findMessage(ja, "%d folder")->translatorComment().trimmed(), marker("%d folder"));
+    // gettext only ever shows the first of the translator's forms: that one stays in use, the
+    // other stays in the comment, and the log says so.
+    const TranslatorMessage* human = findMessage(ja, "One file");
+    QCOMPARE(human->translations(), QStringList({ "%d-ko no fairu" }));
+    QCOMPARE(human->translatorComment().trimmed(),
+        QStringLiteral("msgstr[1] left out, beyond nplurals=1: %d-ko no fairu-tachi"));
+    QCOMPARE(int(human->type()), int(TranslatorMessage::Finished));
+    QVERIFY2(run.logs.filter(path("po/ja.po")).filter("1 plural message(s)").size() == 1,
+        qPrintable(run.logs.join(QLatin1Char('\n'))));
+    QString output;
+    QVERIFY2(GettextTools::msgfmtCheck(path("po/ja.po"), QString(), &output), qPrintable(output));
+
+    // Once fitted, the target stays as it is.
+    const QByteArray fitted = TestSupport::contentOf(path("po/ja.po"));
+    mService->reset();
+    const TestSupport::EngineRun second
+        = runEngine(poProject({ "ja" }), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(second);
+    QVERIFY(mService->sentTexts().isEmpty());
+    QCOMPARE(TestSupport::contentOf(path("po/ja.po")), fitted);
 }
 
 void TestEngine::failedPluralTextLeavesTheMessageAsItWas_data()
