@@ -1247,6 +1247,10 @@ It stays open with its changes.</translation>
         <source>Target %1 changed during the run, left as it is</source>
         <translation>Target %1 changed during the run, left as it is</translation>
     </message>
+    <message>
+        <source>%1 : %2 plural message(s) had more forms than the file&apos;s Plural-Forms allows; the extra forms are kept in their comments</source>
+        <translation>%1 : %2 plural message(s) had more forms than the file&apos;s Plural-Forms allows; the extra forms are kept in their comments</translation>
+    </message>
 </context>
 <context>
     <name>TrInputFilesProcessor</name>

@@ -1247,6 +1247,10 @@ Il reste ouvert avec ses modifications.</translation>
         <source>Target %1 changed during the run, left as it is</source>
         <translation>La cible %1 a été modifiée pendant la traduction, elle reste telle quelle</translation>
     </message>
+    <message>
+        <source>%1 : %2 plural message(s) had more forms than the file&apos;s Plural-Forms allows; the extra forms are kept in their comments</source>
+        <translation>%1 : %2 message(s) au pluriel avaient plus de formes que n’en permet le Plural-Forms du fichier ; les formes en trop sont gardées dans leurs commentaires</translation>
+    </message>
 </context>
 <context>
     <name>TrInputFilesProcessor</name>

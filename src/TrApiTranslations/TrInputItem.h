@@ -21,6 +21,11 @@ public:
     static const int FORMS_FIRST = 0;
     static const int FORMS_PLURAL = 1;
     int mForms = FORMS_FIRST;
+    // For a plural message of a PO target, laid out with the target's rule: the forms the
+    // message carries, and those this text fills (its other text fills the rest). 0 and empty
+    // for any other message, which mForms alone places.
+    int mFormCount = 0;
+    QList<int> mFilledForms;
 
     // The target message by position (job, target, message): unlike a pointer, no copy of
     // the job list can make it stale. The job index is set when the engine gathers the items.

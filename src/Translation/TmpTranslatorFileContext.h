@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileTranslationInf.h"
+#include "PoPluralRule.h"
 #include "TrFileFingerprint.h"
 #include "Translator.h"
 
@@ -8,6 +9,11 @@
 class TmpTranslatorFileContext {
 public:
     TmpTranslatorFileContext() = default;
+
+    // For a PO target, the rule its writer will write: its plural messages carry exactly the
+    // forms it names (msgfmt refuses any other count). Empty (no forms) for a TS target,
+    // whose numerus forms follow Qt's rules.
+    PoPluralRule poPluralRule() const;
 
     FileTranslationInf mFileInf;
     Translator mTranslator;

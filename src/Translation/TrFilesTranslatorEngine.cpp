@@ -13,28 +13,65 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace {
 
-// The number of forms a plural message must carry in this catalogue; 0 when unknown.
-int pluralFormCount(const Translator& catalogue)
+// A machine translation's forms can be made again; a translator's cannot.
+bool isMachineMade(const TranslatorMessage& msg)
 {
-    static const QRegularExpression count(QStringLiteral("nplurals\\s*=\\s*(\\d+)"));
-    const QRegularExpressionMatch match = count.match(poPluralFormsRule(catalogue));
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
+    return msg.translatorComment().contains(TrMessageModelHelper::BEGIN_TAG_AUTO_TR);
 }
 
-// Plural messages get as many forms as the catalogue's rule wants; none is ever dropped.
-void completePluralForms(Translator& catalogue)
+// Keeps the forms a PO target leaves out in the message's comment, a line each; false when
+// they are all empty.
+bool keepLeftOutForms(TranslatorMessage& msg, const QStringList& translations, int kept)
 {
-    const int forms = pluralFormCount(catalogue);
+    QStringList lines;
+    QString comment = msg.translatorComment();
+    // As read from a PO file, it ends its last line.
+    if (comment.endsWith(QLatin1Char('\n'))) {
+        comment.chop(1);
+    }
+    if (!comment.isEmpty()) {
+        lines.append(comment);
+    }
+    const int before = lines.size();
+    for (int f = kept; f < translations.size(); ++f) {
+        QString text = translations.at(f);
+        if (!text.isEmpty()) {
+            text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+            lines.append(QStringLiteral("msgstr[%1] left out, beyond nplurals=%2: %3")
+                             .arg(QString::number(f), QString::number(kept), text));
+        }
+    }
+    if (lines.size() == before) {
+        return false;
+    }
+    msg.setTranslatorComment(lines.join(QLatin1Char('\n')));
+    return true;
+}
+
+// Plural messages get as many forms as the catalogue's rule wants, and those of a PO target
+// (poForms > 0) exactly as many. gettext's rule never picks a form beyond its count: such
+// forms are left out, a translator's kept in the comment. Returns how many of the
+// translator's messages lost forms so.
+int fitPluralForms(Translator& catalogue, int poForms)
+{
+    const int forms = poForms > 0 ? poForms : poPluralRule(catalogue).count();
+    int moved = 0;
     for (int i = 0; i < catalogue.messageCount(); ++i) {
         TranslatorMessage& msg = catalogue.message(i);
-        QStringList translations = msg.translations();
-        if (!msg.isPlural() || translations.size() >= forms) {
+        if (!msg.isPlural()) {
             continue;
+        }
+        QStringList translations = msg.translations();
+        if (poForms > 0 && translations.size() > poForms
+            && !TrMessageModelHelper::isObsolete(msg)) {
+            if (!isMachineMade(msg) && keepLeftOutForms(msg, translations, poForms)) {
+                ++moved;
+            }
+            translations = translations.mid(0, poForms);
         }
         const QString filler = translations.isEmpty() ? QString() : translations.first();
         while (translations.size() < forms) {
@@ -42,20 +79,30 @@ void completePluralForms(Translator& catalogue)
         }
         msg.setTranslations(translations);
     }
+    return moved;
 }
 
 // A message's first form takes the text, and so do its empty forms (one text with %n serves
 // them all); the plural text of a gettext message then fills every form after the first.
-void storeTranslation(const Translator& catalogue, TranslatorMessage& msg, const QString& text,
-    int forms)
+// A plural message of a PO target gets exactly its rule's forms, as its texts were laid out.
+void storeTranslation(const Translator& catalogue, TranslatorMessage& msg, const TrInputItem& item,
+    const QString& text)
 {
     if (!msg.isPlural()) {
         msg.setTranslation(text);
         return;
     }
     QStringList translations = msg.translations();
-    if (forms == TrInputItem::FORMS_PLURAL) {
-        const int count = qMax(qMax(pluralFormCount(catalogue), translations.size()), 2);
+    if (item.mFormCount > 0) {
+        translations = translations.mid(0, item.mFormCount);
+        while (translations.size() < item.mFormCount) {
+            translations.append(QString());
+        }
+        for (const int form : item.mFilledForms) {
+            translations[form] = text;
+        }
+    } else if (item.mForms == TrInputItem::FORMS_PLURAL) {
+        const int count = qMax(qMax(poPluralRule(catalogue).count(), int(translations.size())), 2);
         while (translations.size() < count) {
             translations.append(QString());
         }
@@ -341,7 +388,7 @@ void TrFilesTranslatorEngine::onFinishV2Translations()
         const Translator& catalogue = jobs.at(context.mInputItem.mJobIndex)
                                           .mTargets.at(context.mInputItem.mTargetIndex)
                                           .mTranslator;
-        storeTranslation(catalogue, *msg, text, context.mInputItem.mForms);
+        storeTranslation(catalogue, *msg, context.mInputItem, text);
         msg->setType(TranslatorMessage::Finished);
         translated.insert(msg);
     }
@@ -400,7 +447,13 @@ int TrFilesTranslatorEngine::writeTargets(
                 ++failures;
                 continue;
             }
-            completePluralForms(target.mTranslator);
+            const int moved = fitPluralForms(target.mTranslator, target.poPluralRule().count());
+            if (moved > 0) {
+                displayLog(tr("%1 : %2 plural message(s) had more forms than the file's "
+                              "Plural-Forms allows; the extra forms are kept in their comments")
+                               .arg(path)
+                               .arg(moved));
+            }
             markEmptyUnfinished(target.mTranslator);
             QString error;
             ConversionData data;

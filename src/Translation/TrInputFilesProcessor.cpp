@@ -6,6 +6,7 @@
 #include "ProjectConfigBase.h"
 #include "TrApiProcessor.h"
 #include "TrMessageModelHelper.h"
+#include "TrPlaceholders.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -77,24 +78,66 @@ bool isHumanTranslation(const TranslatorMessage& old)
         && !old.translatorComment().contains(TrMessageModelHelper::BEGIN_TAG_AUTO_TR);
 }
 
-// The texts sent for one message: its text, and for a gettext plural its plural text.
-// Characters are counted on the texts as they stand, before any protection tag.
+// Which forms of a PO target's plural message each of its texts fills. gettext's msgid is the
+// text for n = 1: its translation takes the form n = 1 selects, where that form serves n = 1
+// alone or the text names the count as the plural text does (Russian's form of 1, 21, 31).
+// The plural text's translation fills every other form, the only one of a one-form language
+// included: it serves n = 1 too and msgfmt checks it against msgid_plural.
+void placeForms(const QString (&texts)[2], const QStringList& flags, const PoPluralRule& rule,
+    QList<int> (&filled)[2])
+{
+    const int count = rule.count();
+    const bool pluralText = !texts[TrInputItem::FORMS_PLURAL].isEmpty();
+    int singular = -1;
+    if (pluralText && count > 1) {
+        const TrPlaceholders::Syntaxes syntaxes = TrPlaceholders::syntaxesOf(flags);
+        const int one = rule.formFor(1);
+        if (one < 0) {
+            // An expression that does not read: the first form, as English has it.
+            singular = 0;
+        } else if (rule.selectsAlone(1)
+            || TrPlaceholders::list(texts[TrInputItem::FORMS_FIRST], syntaxes)
+                == TrPlaceholders::list(texts[TrInputItem::FORMS_PLURAL], syntaxes)) {
+            singular = one;
+        }
+    }
+    for (int form = 0; form < count; ++form) {
+        // Without a plural text, the singular's translation is all there is.
+        const bool first = !pluralText || form == singular;
+        filled[first ? TrInputItem::FORMS_FIRST : TrInputItem::FORMS_PLURAL].append(form);
+    }
+}
+
+// The texts sent for one message: its text, and for a gettext plural its plural text; in a PO
+// target only those some form takes. Characters are counted on the texts as they stand,
+// before any protection tag.
 QList<TrInputItem> requestsFor(const TranslatorMessage& msg, const TrInputItem& request,
-    const ExtractTrMessageContext& rules, bool usesPo, bool* refused, int* characters)
+    const ExtractTrMessageContext& rules, bool usesPo, const PoPluralRule& poRule, bool* refused,
+    int* characters)
 {
     *characters = 0;
     QList<TrInputItem> items;
     const QString texts[] = { TrMessageModelHelper::extractTranslation(msg, rules),
         TrMessageModelHelper::extractPluralTranslation(msg, rules) };
+    const QStringList flags = formatFlags(msg);
+    const bool placed = msg.isPlural() && poRule.count() > 0;
+    QList<int> filled[2];
+    if (placed) {
+        placeForms(texts, flags, poRule, filled);
+    }
     for (int forms = TrInputItem::FORMS_FIRST; forms <= TrInputItem::FORMS_PLURAL; ++forms) {
-        if (texts[forms].isEmpty()) {
+        if (texts[forms].isEmpty() || (placed && filled[forms].isEmpty())) {
             continue;
         }
         TrInputItem item = request;
         item.mText = texts[forms];
         *characters += texts[forms].length();
         item.mForms = forms;
-        item.mFormatFlags = formatFlags(msg);
+        item.mFormatFlags = flags;
+        if (placed) {
+            item.mFormCount = poRule.count();
+            item.mFilledForms = filled[forms];
+        }
         if (usesPo && !TrInputFilesProcessor::protectSphinxReferences(item.mText)) {
             *refused = true;
             return {};
@@ -142,6 +185,7 @@ void buildTarget(InputFileProcessorContext& job, const Translator& source, int t
     if (loaded) {
         keepOwnPluralRule(old, target.mTranslator);
     }
+    const PoPluralRule poRule = target.poPluralRule();
 
     for (int i = 0; i < target.mTranslator.messageCount(); ++i) {
         // The texts, validity and digest come from the source; the target copy only receives.
@@ -183,7 +227,11 @@ void buildTarget(InputFileProcessorContext& job, const Translator& source, int t
         }
         const QString digest = TrMessageModelHelper::computeTrHash(input, rules);
         const QString storedDigest = oldMsg ? found->mDigest : QString();
-        if (storedDigest == digest) {
+        // Machine forms beyond the rule's count (older runs gave one-form languages two) are
+        // made again rather than cut: the first form may be the singular's translation.
+        const bool tooManyForms
+            = input.isPlural() && poRule.count() > 0 && previous.size() > poRule.count();
+        if (storedDigest == digest && !tooManyForms) {
             ++job.mCounters.mSynchronizedTranslations;
             continue;
         }
@@ -193,7 +241,7 @@ void buildTarget(InputFileProcessorContext& job, const Translator& source, int t
         bool refused = false;
         int characters = 0;
         QList<TrInputItem> items
-            = requestsFor(input, request, rules, usesPo, &refused, &characters);
+            = requestsFor(input, request, rules, usesPo, poRule, &refused, &characters);
         if (refused) {
             continue;
         }

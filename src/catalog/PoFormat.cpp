@@ -42,6 +42,11 @@ QString poPluralFormsRule(const Translator& translator)
     return translator.extra(poHeaderExtraKey(QStringLiteral("Plural-Forms")));
 }
 
+PoPluralRule poPluralRule(const Translator& translator)
+{
+    return PoPluralRule(poPluralFormsRule(translator));
+}
+
 int initPO()
 {
     Translator::FileFormat format;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PoPluralRule.h"
+
 #include <QString>
 
 class ConversionData;
@@ -32,3 +34,5 @@ QString poOwnPluralFormsKey();
 QString poOwnPluralFormsLanguageKey();
 // The rule in effect for the catalogue's next PO save; empty when there is none.
 QString poPluralFormsRule(const Translator& translator);
+// That rule, read: the forms each plural message must carry, and which count takes which.
+PoPluralRule poPluralRule(const Translator& translator);

@@ -1,7 +1,9 @@
 #include "GettextTools.h"
 #include "PluralRules.h"
+#include "PoPluralRule.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QtTest>
@@ -19,6 +21,10 @@ private slots:
     void universalFormHasNoRuleBytes();
     void formListIsReplacedWholly();
     void listingIsSortedAndFlagsLanguagesWithoutLocale();
+    void gettextExpressionGivesTheForm_data();
+    void gettextExpressionGivesTheForm();
+    void countAloneInItsForm_data();
+    void countAloneInItsForm();
 };
 
 Q_DECLARE_METATYPE(QLocale::Language)
@@ -135,6 +141,18 @@ void TestPluralRules::eachRuleOfTheTable()
     QVERIFY(count.hasMatch());
     QCOMPARE(count.captured(1).toInt(), forms.size());
 
+    // Read as gettext reads it: every count gets a form below nplurals, and every form is used.
+    const PoPluralRule rule(gettext);
+    QCOMPARE(rule.count(), forms.size());
+    QVERIFY(rule.hasExpression());
+    QSet<int> used;
+    for (quint64 n = 0; n < 1000; ++n) {
+        const int form = rule.formFor(n);
+        QVERIFY2(form >= 0 && form < forms.size(), qPrintable(QString::number(n)));
+        used.insert(form);
+    }
+    QCOMPARE(used.size(), forms.size());
+
     // gettext itself must accept the rule with that many forms.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -242,6 +260,91 @@ void TestPluralRules::listingIsSortedAndFlagsLanguagesWithoutLocale()
     for (const QString& line : lines)
         bislamaFlagged |= line.startsWith("Bislama (!!!)");
     QVERIFY(bislamaFlagged);
+}
+
+void TestPluralRules::gettextExpressionGivesTheForm_data()
+{
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<QList<quint64>>("counts");
+    QTest::addColumn<QList<int>>("forms");
+
+    const QString russian = "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && "
+                            "n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);";
+    QTest::newRow("one form") << "nplurals=1; plural=0;" << 1 << true << QList<quint64> { 0, 1, 7 }
+                              << QList<int> { 0, 0, 0 };
+    QTest::newRow("russian") << russian << 3 << true
+                             << QList<quint64> { 1, 2, 5, 11, 12, 21, 22, 25, 111, 121 }
+                             << QList<int> { 0, 1, 2, 2, 2, 0, 1, 2, 2, 0 };
+    // A file's own spelling: other blanks, no outer parentheses, no final semicolon.
+    QTest::newRow("own spelling") << "nplurals = 3 ;plural =n%10==1&&n%100!=11?0:n!=0?1:2" << 3
+                                  << true << QList<quint64> { 0, 1, 2, 11, 21 }
+                                  << QList<int> { 2, 0, 1, 1, 0 };
+    QTest::newRow("negation and arithmetic")
+        << "nplurals=3; plural=!n ? 2 : (n * 2 - 1) / 3 > 1;" << 3 << true
+        << QList<quint64> { 0, 1, 2, 4 } << QList<int> { 2, 0, 0, 1 };
+    QTest::newRow("<= is not < then =") << "nplurals=2; plural=n<=1 ? 0 : 1;" << 2 << true
+                                        << QList<quint64> { 0, 1, 2 } << QList<int> { 0, 0, 1 };
+    // No form: a count beyond nplurals, a division by zero.
+    QTest::newRow("beyond the count")
+        << "nplurals=2; plural=n;" << 2 << true << QList<quint64> { 1, 2 } << QList<int> { 1, -1 };
+    QTest::newRow("division by zero") << "nplurals=2; plural=n / (n - 1) > 1;" << 2 << true
+                                      << QList<quint64> { 0, 1, 3 } << QList<int> { 0, -1, 0 };
+    // The count still reads when the expression does not.
+    QTest::newRow("unbalanced") << "nplurals=2; plural=(n != 1;" << 2 << false
+                                << QList<quint64> { 1 } << QList<int> { -1 };
+    QTest::newRow("unknown name") << "nplurals=2; plural=(x != 1);" << 2 << false
+                                  << QList<quint64> { 1 } << QList<int> { -1 };
+    QTest::newRow("placeholder of a template")
+        << "nplurals=INTEGER; plural=EXPRESSION;" << 0 << false << QList<quint64> { 1 }
+        << QList<int> { -1 };
+    QTest::newRow("crafted nesting")
+        << "nplurals=2; plural=" + QString(100, '(') + "n" + QString(100, ')') + ";" << 2 << false
+        << QList<quint64> { 1 } << QList<int> { -1 };
+}
+
+void TestPluralRules::gettextExpressionGivesTheForm()
+{
+    QFETCH(QString, rule);
+    QFETCH(QList<quint64>, counts);
+    QFETCH(QList<int>, forms);
+    const PoPluralRule read(rule);
+    QTEST(read.count(), "count");
+    QTEST(read.hasExpression(), "reads");
+    for (int i = 0; i < counts.size(); ++i) {
+        QCOMPARE(read.formFor(counts.at(i)), forms.at(i));
+    }
+}
+
+void TestPluralRules::countAloneInItsForm_data()
+{
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<quint64>("n");
+    QTest::addColumn<bool>("alone");
+    QTest::newRow("german one") << "nplurals=2; plural=(n != 1);" << quint64(1) << true;
+    QTest::newRow("polish one") << "nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && "
+                                   "(n%100<10 || n%100>=20) ? 1 : 2);"
+                                << quint64(1) << true;
+    QTest::newRow("russian one, as 21") << "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : "
+                                           "n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : "
+                                           "2);"
+                                        << quint64(1) << false;
+    QTest::newRow("slovenian one, as 101")
+        << "nplurals=4; plural=(n%100==1 ? 0 : n%100==2 ? 1 : n%100==3 || n%100==4 ? 2 : 3);"
+        << quint64(1) << false;
+    QTest::newRow("one form") << "nplurals=1; plural=0;" << quint64(1) << false;
+    QTest::newRow("arabic zero") << "nplurals=6; plural=(n==0 ? 0 : n==1 ? 1 : n==2 ? 2 : "
+                                    "(n%100>=3 && n%100<=10) ? 3 : n%100>=11 ? 4 : 5);"
+                                 << quint64(0) << true;
+    QTest::newRow("no expression") << "nplurals=2;" << quint64(1) << false;
+}
+
+void TestPluralRules::countAloneInItsForm()
+{
+    QFETCH(QString, rule);
+    QFETCH(quint64, n);
+    QTEST(PoPluralRule(rule).selectsAlone(n), "alone");
 }
 
 QTEST_GUILESS_MAIN(TestPluralRules)

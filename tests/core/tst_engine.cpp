@@ -161,6 +161,12 @@ private slots:
     void targetChangedDuringTheRunIsLeftAsItIs();
     void referenceTargetHoldsTheSourceTexts();
     void threeFormFrenchTargetKeepsItsForms();
+    void pluralMessagesCarryTheirRulesForms_data();
+    void pluralMessagesCarryTheirRulesForms();
+    void validOneFormTargetKeepsItsForms();
+    void formsBeyondTheRuleAreLeftOut();
+    void failedPluralTextLeavesTheMessageAsItWas_data();
+    void failedPluralTextLeavesTheMessageAsItWas();
     void sphinxReferencesAreProtected_data();
     void sphinxReferencesAreProtected();
     void sphinxAnswerLosesTheBlankAfterTheRole();
@@ -188,6 +194,8 @@ private:
     TestSupport::ProjectBuilder project(const QStringList& langs = { "fr", "de" }) const;
     // With the one input file src/app.ts.
     TrConfigProject tsProject(const QStringList& langs = { "fr", "de" }) const;
+    // With the one input file po/app.pot and targets po/<lang>.po.
+    TrConfigProject poProject(const QStringList& langs) const;
     TestSupport::EngineRun runEngine(const TrConfigProject& config,
         TrApiProcessor::ModeProcess mode,
         const std::function<void(TrFilesTranslatorEngine&)>& during = {});
@@ -1262,6 +1270,216 @@ void TestEngine::noJobOverwritesAnothersFiles()
         QCOMPARE(msg->translation(), QStringLiteral("[fr] Open 0"));
         QCOMPARE(kept.messageCount(), 1);
     }
+}
+
+namespace {
+
+// One plural whose singular names no count, as English often has it, and one with %d in both.
+const QByteArray PLURAL_POT
+    = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+      "msgid \"Open\"\nmsgstr \"\"\n\n"
+      "#, c-format\nmsgid \"One file\"\nmsgid_plural \"%d files\"\n"
+      "msgstr[0] \"\"\nmsgstr[1] \"\"\n\n"
+      "#, c-format\nmsgid \"%d folder\"\nmsgid_plural \"%d folders\"\n"
+      "msgstr[0] \"\"\nmsgstr[1] \"\"\n";
+
+QByteArray poTarget(const char* language, const QByteArray& messages)
+{
+    return QByteArray("msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                      "\"Language: ")
+        + language + "\\n\"\n\"Plural-Forms: nplurals=1; plural=0;\\n\"\n\n" + messages;
+}
+
+} // namespace
+
+TrConfigProject TestEngine::poProject(const QStringList& langs) const
+{
+    return project(langs)
+        .type(QStringLiteral("web_generic_po"))
+        .inputFile(QStringLiteral("po/app.pot"), QStringLiteral("{{lang}}.pot"))
+        .config();
+}
+
+void TestEngine::pluralMessagesCarryTheirRulesForms_data()
+{
+    // The form each singular's translation takes, -1 for none: the one n = 1 selects, where
+    // it selects no other count, or where the singular names the count as the plural does.
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<int>("forms");
+    QTest::addColumn<int>("oneFileForm");
+    QTest::addColumn<int>("folderForm");
+    for (const char* lang : { "ja", "zh", "ko" }) {
+        QTest::newRow(lang) << lang << 1 << -1 << -1;
+    }
+    QTest::newRow("de") << "de" << 2 << 0 << 0;
+    // Its first form serves 1, 21, 31...: "One file" would be wrong there.
+    QTest::newRow("ru") << "ru" << 3 << -1 << 0;
+    QTest::newRow("pl") << "pl" << 3 << 0 << 0;
+    QTest::newRow("cs") << "cs" << 3 << 0 << 0;
+    // Its first form is for zero.
+    QTest::newRow("ar") << "ar" << 6 << 1 << 1;
+}
+
+void TestEngine::pluralMessagesCarryTheirRulesForms()
+{
+    QFETCH(QString, lang);
+    QFETCH(int, forms);
+    QFETCH(int, oneFileForm);
+    QFETCH(int, folderForm);
+    TestSupport::createFile(path("po/app.pot"), PLURAL_POT);
+    VERIFY_RUN_ENDED(runEngine(poProject({ lang }), TrApiProcessor::MODE_TRANSLATE));
+    const QString written = path(QStringLiteral("po/%1.po").arg(lang));
+    const QByteArray content = TestSupport::contentOf(written);
+    QVERIFY2(content.contains(QByteArray("Plural-Forms: nplurals=") + QByteArray::number(forms)),
+        content.constData());
+    const Translator target = loadCatalogue(written);
+    const QString tag = QLatin1Char('[') + lang + QLatin1String("] ");
+    QStringList wanted { "Open" };
+    const struct {
+        QString singular;
+        QString plural;
+        int singularForm;
+    } plurals[]
+        = { { "One file", "%d files", oneFileForm }, { "%d folder", "%d folders", folderForm } };
+    for (const auto& plural : plurals) {
+        const TranslatorMessage* msg = findMessage(target, plural.singular);
+        QVERIFY(msg);
+        QStringList expected;
+        for (int f = 0; f < forms; ++f) {
+            expected.append(tag + (f == plural.singularForm ? plural.singular : plural.plural));
+        }
+        QCOMPARE(msg->translations(), expected);
+        QCOMPARE(int(msg->type()), int(TranslatorMessage::Finished));
+        // A singular no form shows is not paid for.
+        wanted.append(plural.plural);
+        if (plural.singularForm >= 0) {
+            wanted.append(plural.singular);
+        }
+    }
+    QStringList sent = mService->sentTexts();
+    sent.sort();
+    wanted.sort();
+    QCOMPARE(sent, wanted);
+    QString output;
+    QVERIFY2(GettextTools::msgfmtCheck(written, QString(), &output), qPrintable(output));
+}
+
+void TestEngine::validOneFormTargetKeepsItsForms()
+{
+    // The translator's own form, a machine form of the current text, and a message that is
+    // not there yet.
+    TestSupport::createFile(path("po/ja.po"),
+        poTarget("ja",
+            "#, c-format\nmsgid \"One file\"\nmsgid_plural \"%d files\"\n"
+            "msgstr[0] \"%d-ko no fairu\"\n\n"
+            "# " + marker("%d folder").toUtf8()
+                + "\n#, c-format\nmsgid \"%d folder\"\nmsgid_plural \"%d folders\"\n"
+                  "msgstr[0] \"[ja] %d folders\"\n"));
+    TestSupport::createFile(path("po/app.pot"), PLURAL_POT);
+    const TestSupport::EngineRun run
+        = runEngine(poProject({ "ja" }), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(run);
+    QCOMPARE(mService->sentTexts(), QStringList({ "Open" }));
+    QCOMPARE(run.checkups.first().mSynchronizedTranslations, 2);
+    const Translator ja = loadCatalogue(path("po/ja.po"));
+    const TranslatorMessage* human = findMessage(ja, "One file");
+    QCOMPARE(human->translations(), QStringList({ "%d-ko no fairu" }));
+    QVERIFY(human->translatorComment().isEmpty());
+    QCOMPARE(findMessage(ja, "%d folder")->translations(), QStringList({ "[ja] %d folders" }));
+    QCOMPARE(findMessage(ja, "%d folder")->translatorComment().trimmed(), marker("%d folder"));
+
+    // A new plural message beside them gets one form too.
+    TestSupport::createFile(path("po/app.pot"),
+        PLURAL_POT
+            + "\n#, c-format\nmsgid \"%d page\"\nmsgid_plural \"%d pages\"\n"
+              "msgstr[0] \"\"\nmsgstr[1] \"\"\n");
+    mService->reset();
+    VERIFY_RUN_ENDED(runEngine(poProject({ "ja" }), TrApiProcessor::MODE_TRANSLATE));
+    QCOMPARE(mService->sentTexts(), QStringList({ "%d pages" }));
+    const Translator again = loadCatalogue(path("po/ja.po"));
+    QCOMPARE(findMessage(again, "One file")->translations(), QStringList({ "%d-ko no fairu" }));
+    QCOMPARE(findMessage(again, "%d page")->translations(), QStringList({ "[ja] %d pages" }));
+    QString output;
+    QVERIFY2(GettextTools::msgfmtCheck(path("po/ja.po"), QString(), &output), qPrintable(output));
+}
+
+void TestEngine::formsBeyondTheRuleAreLeftOut()
+{
+    // Two forms under a one-form rule: a machine message as older runs wrote it, with the
+    // marker of its current text, and the translator's own.
+    TestSupport::createFile(path("po/ja.po"),
+        poTarget("ja",
+            "#, c-format\nmsgid \"One file\"\nmsgid_plural \"%d files\"\n"
+            "msgstr[0] \"%d-ko no fairu\"\nmsgstr[1] \"%d-ko no fairu-tachi\"\n\n"
+            "# " + marker("%d folder").toUtf8()
+                + "\n#, c-format\nmsgid \"%d folder\"\nmsgid_plural \"%d folders\"\n"
+                  "msgstr[0] \"[ja] %d folder\"\nmsgstr[1] \"[ja] %d folders\"\n"));
+    TestSupport::createFile(path("po/app.pot"), PLURAL_POT);
+    const TestSupport::EngineRun run
+        = runEngine(poProject({ "ja" }), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(run);
+    // The machine one is made again, its first form being the singular's translation.
+    QStringList sent = mService->sentTexts();
+    sent.sort();
+    QCOMPARE(sent, QStringList({ "%d folders", "Open" }));
+    const Translator ja = loadCatalogue(path("po/ja.po"));
+    QCOMPARE(findMessage(ja, "%d folder")->translations(), QStringList({ "[ja] %d folders" }));
+    QCOMPARE(findMessage(ja, "%d folder")->translatorComment().trimmed(), marker("%d folder"));
+    // gettext only ever shows the first of the translator's forms: that one stays in use, the
+    // other stays in the comment, and the log says so.
+    const TranslatorMessage* human = findMessage(ja, "One file");
+    QCOMPARE(human->translations(), QStringList({ "%d-ko no fairu" }));
+    QCOMPARE(human->translatorComment().trimmed(),
+        QStringLiteral("msgstr[1] left out, beyond nplurals=1: %d-ko no fairu-tachi"));
+    QCOMPARE(int(human->type()), int(TranslatorMessage::Finished));
+    QVERIFY2(run.logs.filter(path("po/ja.po")).filter("1 plural message(s)").size() == 1,
+        qPrintable(run.logs.join(QLatin1Char('\n'))));
+    QString output;
+    QVERIFY2(GettextTools::msgfmtCheck(path("po/ja.po"), QString(), &output), qPrintable(output));
+
+    // Once fitted, the target stays as it is.
+    const QByteArray fitted = TestSupport::contentOf(path("po/ja.po"));
+    mService->reset();
+    const TestSupport::EngineRun second
+        = runEngine(poProject({ "ja" }), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(second);
+    QVERIFY(mService->sentTexts().isEmpty());
+    QCOMPARE(TestSupport::contentOf(path("po/ja.po")), fitted);
+}
+
+void TestEngine::failedPluralTextLeavesTheMessageAsItWas_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("sent");
+    // Where the singular's translation has a form of its own it is sent, but a message is
+    // written whole or not at all.
+    QTest::newRow("one form") << "ja" << QStringList { "%d FAIL files" };
+    QTest::newRow("singular of its own") << "pl" << QStringList { "%d FAIL files", "One file" };
+}
+
+void TestEngine::failedPluralTextLeavesTheMessageAsItWas()
+{
+    QFETCH(QString, lang);
+    TestSupport::createFile(path("po/app.pot"),
+        "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+        "#, c-format\nmsgid \"One file\"\nmsgid_plural \"%d FAIL files\"\n"
+        "msgstr[0] \"\"\nmsgstr[1] \"\"\n");
+    VERIFY_RUN_ENDED(runEngine(poProject({ lang }), TrApiProcessor::MODE_TRANSLATE));
+    QStringList sent = mService->sentTexts();
+    sent.sort();
+    QTEST(sent, "sent");
+    const QString written = path(QStringLiteral("po/%1.po").arg(lang));
+    const Translator target = loadCatalogue(written);
+    const TranslatorMessage* msg = findMessage(target, "One file");
+    QVERIFY(msg);
+    // Never the singular's translation in a form that serves other counts: nothing, to be
+    // sent again.
+    for (const QString& form : msg->translations()) {
+        QVERIFY2(form.isEmpty(), qPrintable(form));
+    }
+    QCOMPARE(int(msg->type()), int(TranslatorMessage::Unfinished));
+    QString output;
+    QVERIFY2(GettextTools::msgfmtCheck(written, QString(), &output), qPrintable(output));
 }
 
 #include "tst_engine.moc"
