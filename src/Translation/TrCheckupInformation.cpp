@@ -20,12 +20,13 @@ TrCheckupInformation& TrCheckupInformation::operator+=(const TrCheckupInformatio
     mCharacterToTranslate_ToPaid += other.mCharacterToTranslate_ToPaid;
     mSynchronizedTranslations += other.mSynchronizedTranslations;
     mCharacterInUnreadableTargets += other.mCharacterInUnreadableTargets;
+    mCharacterPendingUnsent += other.mCharacterPendingUnsent;
     return *this;
 }
 
 int TrCheckupInformation::charactersNotDone() const
 {
-    return mCharacterToTranslate + mCharacterInUnreadableTargets;
+    return mCharacterToTranslate + mCharacterInUnreadableTargets + mCharacterPendingUnsent;
 }
 
 int TrCheckupInformation::percentDone(int languageCount) const

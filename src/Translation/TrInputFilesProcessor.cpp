@@ -109,13 +109,14 @@ void placeForms(const QString (&texts)[2], const QStringList& flags, const PoPlu
 }
 
 // The texts sent for one message: its text, and for a gettext plural its plural text; in a PO
-// target only those some form takes. Characters are counted on the texts as they stand,
-// before any protection tag.
+// target only those some form takes (*unsent counts the others). Characters are counted on
+// the texts as they stand, before any protection tag.
 QList<TrInputItem> requestsFor(const TranslatorMessage& msg, const TrInputItem& request,
     const ExtractTrMessageContext& rules, bool usesPo, const PoPluralRule& poRule, bool* refused,
-    int* characters)
+    int* characters, int* unsent)
 {
     *characters = 0;
+    *unsent = 0;
     QList<TrInputItem> items;
     const QString texts[] = { TrMessageModelHelper::extractTranslation(msg, rules),
         TrMessageModelHelper::extractPluralTranslation(msg, rules) };
@@ -126,7 +127,11 @@ QList<TrInputItem> requestsFor(const TranslatorMessage& msg, const TrInputItem& 
         placeForms(texts, flags, poRule, filled);
     }
     for (int forms = TrInputItem::FORMS_FIRST; forms <= TrInputItem::FORMS_PLURAL; ++forms) {
-        if (texts[forms].isEmpty() || (placed && filled[forms].isEmpty())) {
+        if (texts[forms].isEmpty()) {
+            continue;
+        }
+        if (placed && filled[forms].isEmpty()) {
+            *unsent += texts[forms].length();
             continue;
         }
         TrInputItem item = request;
@@ -240,8 +245,9 @@ void buildTarget(InputFileProcessorContext& job, const Translator& source, int t
         }
         bool refused = false;
         int characters = 0;
+        int unsent = 0;
         QList<TrInputItem> items
-            = requestsFor(input, request, rules, usesPo, poRule, &refused, &characters);
+            = requestsFor(input, request, rules, usesPo, poRule, &refused, &characters, &unsent);
         if (refused) {
             continue;
         }
@@ -256,6 +262,7 @@ void buildTarget(InputFileProcessorContext& job, const Translator& source, int t
         }
         job.mCounters.mCharacterToTranslate += characters;
         job.mCounters.mCharacterToTranslate_ToPaid += characters;
+        job.mCounters.mCharacterPendingUnsent += unsent;
     }
 }
 

@@ -1327,7 +1327,11 @@ void TestEngine::pluralMessagesCarryTheirRulesForms()
     QFETCH(int, oneFileForm);
     QFETCH(int, folderForm);
     TestSupport::createFile(path("po/app.pot"), PLURAL_POT);
-    VERIFY_RUN_ENDED(runEngine(poProject({ lang }), TrApiProcessor::MODE_TRANSLATE));
+    const TestSupport::EngineRun run
+        = runEngine(poProject({ lang }), TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(run);
+    // Nothing was done before, whatever the texts the language needs sent.
+    QCOMPARE(run.checkups.first().percentDone(1), 0);
     const QString written = path(QStringLiteral("po/%1.po").arg(lang));
     const QByteArray content = TestSupport::contentOf(written);
     QVERIFY2(content.contains(QByteArray("Plural-Forms: nplurals=") + QByteArray::number(forms)),
@@ -1362,6 +1366,9 @@ void TestEngine::pluralMessagesCarryTheirRulesForms()
     QCOMPARE(sent, wanted);
     QString output;
     QVERIFY2(GettextTools::msgfmtCheck(written, QString(), &output), qPrintable(output));
+    const TestSupport::EngineRun after = runEngine(poProject({ lang }), TrApiProcessor::MODE_CHECKUP);
+    VERIFY_RUN_ENDED(after);
+    QCOMPARE(after.checkups.first().percentDone(1), 100);
 }
 
 void TestEngine::validOneFormTargetKeepsItsForms()
