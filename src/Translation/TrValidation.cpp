@@ -263,10 +263,9 @@ bool TrValidation::validateServiceLanguages()
 bool TrValidation::validateAllExceptApiKey()
 {
     clearErrors();
-    if (!validateMainEntriesFilesAndLanguages() || !validateCoherenceInputFiles()) {
-        return false;
-    }
-    return validateRefLang() && validateProjectType();
+    // The entries' coherence is part of the first check: it lists every entry's files, so it
+    // runs once.
+    return validateMainEntriesFilesAndLanguages() && validateRefLang() && validateProjectType();
 }
 
 bool TrValidation::validateAll()

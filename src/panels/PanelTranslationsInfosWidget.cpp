@@ -36,7 +36,6 @@ PanelTranslationsInfosWidget::PanelTranslationsInfosWidget(QWidget* parent)
     mMessageArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mMessageArea->setWidget(mMessageBlock);
     mMessageArea->installEventFilter(this);
-    mMessageBlock->installEventFilter(this);
     // The panel's own white shows through.
     mMessageArea->viewport()->setAutoFillBackground(false);
     mMessageBlock->setAutoFillBackground(false);
@@ -218,9 +217,7 @@ void PanelTranslationsInfosWidget::loadBlocks()
 
 bool PanelTranslationsInfosWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    // Its items show, and so count in its layout, only once the event loop has run.
-    if ((watched == mMessageArea && event->type() == QEvent::Resize)
-        || (watched == mMessageBlock && event->type() == QEvent::LayoutRequest))
+    if (watched == mMessageArea && event->type() == QEvent::Resize)
         fitMessages();
     return QWidget::eventFilter(watched, event);
 }

@@ -1366,7 +1366,8 @@ void TestEngine::pluralMessagesCarryTheirRulesForms()
     QCOMPARE(sent, wanted);
     QString output;
     QVERIFY2(GettextTools::msgfmtCheck(written, QString(), &output), qPrintable(output));
-    const TestSupport::EngineRun after = runEngine(poProject({ lang }), TrApiProcessor::MODE_CHECKUP);
+    const TestSupport::EngineRun after
+        = runEngine(poProject({ lang }), TrApiProcessor::MODE_CHECKUP);
     VERIFY_RUN_ENDED(after);
     QCOMPARE(after.checkups.first().percentDone(1), 100);
 }
