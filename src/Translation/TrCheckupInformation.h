@@ -3,7 +3,8 @@
 #include <QMetaType>
 #include <QtGlobal>
 
-// The five counts of a run.
+// The seven counts of a run: the five that every check-up reports since the first version, and
+// two for what is not done although a run sends nothing for it.
 class TrCheckupInformation {
 public:
     TrCheckupInformation() = default;

@@ -294,7 +294,8 @@ private slots:
         QSignalSpy started(search, &LineEditAutoSuggestThread::searchStarted);
         QSignalSpy finished(search, &LineEditAutoSuggestThread::searchFinished);
         search->start(suggest);
-        QVERIFY(started.wait(2000));
+        // The thread may emit before a wait() would begin, and wait() counts only later signals.
+        QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), 2000);
 
         QElapsedTimer sinceRequest;
         sinceRequest.start();
