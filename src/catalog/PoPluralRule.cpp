@@ -146,7 +146,13 @@ PoPluralRule::PoPluralRule(const QString& rule)
     static const QRegularExpression count(QStringLiteral("nplurals\\s*=\\s*(\\d+)"));
     static const QRegularExpression expression(QStringLiteral("\\bplural\\s*=\\s*([^;]*)"));
     const QRegularExpressionMatch countMatch = count.match(rule);
-    mCount = countMatch.hasMatch() ? countMatch.captured(1).toInt() : 0;
+    if (countMatch.hasMatch()) {
+        // Digits alone: the conversion fails only when they overflow.
+        bool ok = false;
+        const qulonglong named = countMatch.capturedRef(1).toULongLong(&ok);
+        mCountTooLarge = !ok || named > qulonglong(MAX_COUNT);
+        mCount = mCountTooLarge ? 0 : int(named);
+    }
     const QRegularExpressionMatch expressionMatch = expression.match(rule);
     const QString text = expressionMatch.captured(1);
     if (mCount > 0 && expressionMatch.hasMatch() && text.size() <= MAX_LENGTH) {

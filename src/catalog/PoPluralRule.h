@@ -7,11 +7,17 @@
 // C's operators (?: || && == != < <= > >= + - * / % !) on an unsigned count n.
 class PoPluralRule {
 public:
+    // More forms than any language has (Arabic's and Welsh's 6 are the most): a rule that
+    // names more does not read, so that nothing is made per form from an outside number.
+    static constexpr int MAX_COUNT = 16;
+
     PoPluralRule() = default;
     explicit PoPluralRule(const QString& rule);
 
-    // nplurals; 0 when the rule names none.
+    // nplurals; 0 when the rule names none, or more than MAX_COUNT.
     int count() const { return mCount; }
+    // Whether the rule names more than MAX_COUNT, in however many digits.
+    bool countTooLarge() const { return mCountTooLarge; }
     // Whether the expression reads; a rule may name its count without one that does.
     bool hasExpression() const { return mRoot >= 0; }
     // The form the expression gives n; -1 when it does not read, divides by zero or gives a
@@ -32,6 +38,7 @@ private:
     bool evaluate(int node, quint64 n, quint64* value) const;
 
     int mCount = 0;
+    bool mCountTooLarge = false;
     QVector<Node> mNodes;
     int mRoot = -1;
 };

@@ -592,6 +592,14 @@ bool PoReader::completeHeader()
         } else if (name == "Plural-Forms") {
             pluralForms = value;
             hasPluralForms = true;
+            // Each plural message would carry that many forms, in memory and in the file.
+            if (PoPluralRule(QString::fromLatin1(value)).countTooLarge()) {
+                mCd.appendError(
+                    QStringLiteral(
+                        "Unsupported Plural-Forms header '%1': nplurals may be at most %2")
+                        .arg(quotedLatin1(value), QString::number(PoPluralRule::MAX_COUNT)));
+                mError = true;
+            }
         } else if (name == "MIME-Version" || name == "X-Virgin-Header") {
         } else if (name == "Content-Type") {
             static const QByteArray textPlain = "text/plain; charset=";

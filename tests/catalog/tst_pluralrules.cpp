@@ -25,6 +25,8 @@ private slots:
     void gettextExpressionGivesTheForm();
     void countAloneInItsForm_data();
     void countAloneInItsForm();
+    void countBeyondTheBoundDoesNotRead_data();
+    void countBeyondTheBoundDoesNotRead();
 };
 
 Q_DECLARE_METATYPE(QLocale::Language)
@@ -345,6 +347,37 @@ void TestPluralRules::countAloneInItsForm()
     QFETCH(QString, rule);
     QFETCH(quint64, n);
     QTEST(PoPluralRule(rule).selectsAlone(n), "alone");
+}
+
+void TestPluralRules::countBeyondTheBoundDoesNotRead_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<bool>("tooLarge");
+    QTest::newRow("arabic's six") << "6" << false;
+    QTest::newRow("the bound") << "16" << false;
+    QTest::newRow("above the bound") << "17" << true;
+    QTest::newRow("1000") << "1000" << true;
+    QTest::newRow("10000000") << "10000000" << true;
+    QTest::newRow("largest int") << "2147483647" << true;
+    QTest::newRow("beyond any integer") << "99999999999999999999" << true;
+    QTest::newRow("leading zeros") << "0000000000000000000016" << false;
+    // No count, as before: nothing the file could be refused for.
+    QTest::newRow("zero") << "0" << false;
+    QTest::newRow("placeholder of a template") << "INTEGER" << false;
+}
+
+// A count no language needs reads as no count, so that nothing is made per form from it.
+void TestPluralRules::countBeyondTheBoundDoesNotRead()
+{
+    QFETCH(QString, count);
+    QFETCH(bool, tooLarge);
+    const PoPluralRule rule("nplurals=" + count + "; plural=n;");
+    QCOMPARE(rule.countTooLarge(), tooLarge);
+    const int expected = tooLarge ? 0 : count.toInt();
+    QCOMPARE(rule.count(), expected);
+    QCOMPARE(rule.hasExpression(), expected > 0);
+    QCOMPARE(rule.formFor(expected > 0 ? quint64(expected - 1) : 0), expected - 1);
+    QCOMPARE(rule.formFor(quint64(expected)), -1);
 }
 
 QTEST_GUILESS_MAIN(TestPluralRules)

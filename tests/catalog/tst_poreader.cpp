@@ -51,6 +51,8 @@ private slots:
     void errorTextsQuoteAShortStretchOfTheFile();
     void hostileFixturesAreRefused_data();
     void hostileFixturesAreRefused();
+    void absurdPluralCountRefusesTheFile_data();
+    void absurdPluralCountRefusesTheFile();
     void earlierErrorsFailTheLoad();
     void transferEncodingStoresNothingOfItsHeader();
     void contextsAreSplitOnlyWhenTheHeaderSaysSo_data();
@@ -269,6 +271,52 @@ void TestPoReader::hostileFixturesAreRefused()
     QVERIFY(!tor.load(TestSupport::dataPath("po/" + name), cd, QStringLiteral("auto")));
     QCOMPARE(cd.errors(), QStringList(error));
     QCOMPARE(tor.messageCount(), messages);
+}
+
+void TestPoReader::absurdPluralCountRefusesTheFile_data()
+{
+    QTest::addColumn<QByteArray>("count");
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<bool>("refused");
+    // A target keeps its rule as its own, a template without a language as its header's.
+    const QList<QPair<QByteArray, bool>> counts
+        = { { "6", false }, { "16", false }, { "17", true }, { "1000", true }, { "10000000", true },
+              { "2147483647", true }, { "99999999999999999999", true } };
+    for (const char* language : { "de", "" }) {
+        for (const auto& count : counts) {
+            QTest::addRow(
+                "%s nplurals=%s", *language ? "target" : "template", count.first.constData())
+                << count.first << QByteArray(language) << count.second;
+        }
+    }
+}
+
+// Each plural message would carry that many forms: such a file is refused, naming the bound.
+void TestPoReader::absurdPluralCountRefusesTheFile()
+{
+    QFETCH(QByteArray, count);
+    QFETCH(QByteArray, language);
+    QFETCH(bool, refused);
+    const QByteArray rule = "nplurals=" + count + "; plural=(n != 1);";
+    QByteArray file = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n";
+    if (!language.isEmpty())
+        file += "\"Language: " + language + "\\n\"\n";
+    file += "\"Plural-Forms: " + rule
+        + "\\n\"\n\n"
+          "msgid \"%d page\"\nmsgid_plural \"%d pages\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n";
+
+    Translator tor;
+    ConversionData cd;
+    if (!refused) {
+        QVERIFY2(load(file, tor, cd), qPrintable(cd.error()));
+        QCOMPARE(poPluralRule(tor).count(), count.toInt());
+        return;
+    }
+    QVERIFY(!load(file, tor, cd));
+    QCOMPARE(cd.errors(),
+        QStringList { "Unsupported Plural-Forms header '"
+            + ConversionData::quoted(QString::fromLatin1(rule))
+            + "': nplurals may be at most 16" });
 }
 
 void TestPoReader::earlierErrorsFailTheLoad()

@@ -45,6 +45,10 @@ private slots:
     void checkupThenTranslateThenNothingLeft();
     void refusedKeyKeepsEveryTranslation();
 
+    // A plural rule that names more forms than any language has.
+    void absurdPluralCountLeavesItsFileAlone_data();
+    void absurdPluralCountLeavesItsFileAlone();
+
 private:
     TrConfigProject project(const QString& type, const QString& source, const QString& pattern,
         const QStringList& langs) const
@@ -56,7 +60,8 @@ private:
             .inputFile(source, pattern)
             .config();
     }
-    TestSupport::EngineRun run(const TrConfigProject& config, TrApiProcessor::ModeProcess mode);
+    TestSupport::EngineRun run(const TrConfigProject& config, TrApiProcessor::ModeProcess mode,
+        TrRunOutcome* outcome = nullptr);
     QString path(const QString& relative) const
     {
         return mDir->path() + QLatin1Char('/') + relative;
@@ -101,14 +106,18 @@ void TestEngineDeepL::cleanup()
 }
 
 TestSupport::EngineRun TestEngineDeepL::run(
-    const TrConfigProject& config, TrApiProcessor::ModeProcess mode)
+    const TrConfigProject& config, TrApiProcessor::ModeProcess mode, TrRunOutcome* outcome)
 {
     if (mode == TrApiProcessor::MODE_CHECKUP) {
         FactoryModuleApiTranslate::checkCurrentService(config.pluginApiKey(), mSettings);
     }
     TrFilesTranslatorEngine engine(config);
     engine.setModeProcess(mode);
-    return TestSupport::runToTheEnd(engine);
+    const TestSupport::EngineRun result = TestSupport::runToTheEnd(engine);
+    if (outcome) {
+        *outcome = engine.outcome();
+    }
+    return result;
 }
 
 void TestEngineDeepL::checkWithTools(const QStringList& files)
@@ -200,6 +209,102 @@ void TestEngineDeepL::refusedKeyKeepsEveryTranslation()
     QCOMPARE(int(fr.message(0).type()), 0);
     QCOMPARE(fr.message(1).translations(), QStringList({ "[FR] %n file(s)", "[FR] %n file(s)" }));
     checkWithTools({ path("qt/app_fr.ts") });
+}
+
+namespace {
+
+const QByteArray SANE_RULE = "nplurals=2; plural=(n != 1);";
+
+QByteArray poWithRule(const QByteArray& language, const QByteArray& rule, const QByteArray& page)
+{
+    QByteArray file = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n";
+    if (!language.isEmpty()) {
+        file += "\"Language: " + language + "\\n\"\n";
+    }
+    file += "\"Plural-Forms: " + rule + "\\n\"\n\n";
+    if (language.isEmpty()) {
+        file += "msgid \"Welcome\"\nmsgstr \"\"\n\n";
+    }
+    return file + "#, c-format\nmsgid \"%d page\"\nmsgid_plural \"%d pages\"\n" + page;
+}
+
+} // namespace
+
+void TestEngineDeepL::absurdPluralCountLeavesItsFileAlone_data()
+{
+    QTest::addColumn<QByteArray>("count");
+    QTest::addColumn<bool>("inTemplate");
+    for (const char* count : { "17", "1000", "10000000", "2147483647", "99999999999999999999" }) {
+        QTest::addRow("target, nplurals=%s", count) << QByteArray(count) << false;
+    }
+    for (const char* count : { "10000000", "2147483647" }) {
+        QTest::addRow("template, nplurals=%s", count) << QByteArray(count) << true;
+    }
+}
+
+// The file that carries the rule is named and left as it is, and nothing is sent for it; the
+// source's other targets are translated as usual, and a template's rule leaves all of them.
+void TestEngineDeepL::absurdPluralCountLeavesItsFileAlone()
+{
+    QFETCH(QByteArray, count);
+    QFETCH(bool, inTemplate);
+    const QByteArray absurd = "nplurals=" + count + "; plural=(n != 1);";
+    TestSupport::createFile(path("po/messages.pot"),
+        poWithRule(
+            QByteArray(), inTemplate ? absurd : SANE_RULE, "msgstr[0] \"\"\nmsgstr[1] \"\"\n"));
+    const QString de = path("po/messages_de.po");
+    TestSupport::createFile(de,
+        poWithRule("de", inTemplate ? SANE_RULE : absurd,
+            "msgstr[0] \"%d Seite\"\nmsgstr[1] \"%d Seiten\"\n"));
+    const QByteArray before = TestSupport::contentOf(de);
+    const QString refused = inTemplate ? path("po/messages.pot") : de;
+    const TrConfigProject web
+        = project(QStringLiteral("web_generic_po"), QStringLiteral("po/messages.pot"),
+            QStringLiteral("messages_{{lang}}.pot"), { "de", "fr" });
+
+    for (const TrApiProcessor::ModeProcess mode :
+        { TrApiProcessor::MODE_CHECKUP, TrApiProcessor::MODE_TRANSLATE }) {
+        TrRunOutcome outcome;
+        const TestSupport::EngineRun done = run(web, mode, &outcome);
+        VERIFY_RUN_ENDED(done);
+        QCOMPARE(outcome.mUnreadableFiles, QStringList { refused });
+        QVERIFY2(outcome.mFirstReadError.contains("Plural-Forms")
+                && outcome.mFirstReadError.contains("nplurals may be at most 16"),
+            qPrintable(outcome.mFirstReadError));
+        QCOMPARE(TestSupport::contentOf(de), before);
+        if (mode == TrApiProcessor::MODE_CHECKUP) {
+            continue;
+        }
+        const QString shown = done.logs.join(QLatin1Char('\n'));
+        QVERIFY2(done.logs.filter(refused).filter("cannot be read").size() == 1, qPrintable(shown));
+    }
+
+    // Nothing renamed, nor left beside the files.
+    const QStringList files = QDir(path("po")).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(files,
+        inTemplate ? QStringList({ "messages.pot", "messages_de.po" })
+                   : QStringList({ "messages.pot", "messages_de.po", "messages_fr.po" }));
+    const QString fr = path("po/messages_fr.po");
+    if (inTemplate) {
+        QCOMPARE(mServer->translateRequestCount(), 0);
+        QVERIFY(!QFile::exists(fr));
+        return;
+    }
+    QVERIFY(mServer->translateRequestCount() > 0);
+    for (const LoopbackHttpServer::Request& request : mServer->requests()) {
+        for (const auto& field : request.formFields()) {
+            QVERIFY2(field.first != "target_lang" || field.second.toUpper() == "FR",
+                qPrintable(field.second));
+        }
+    }
+    Translator written;
+    ConversionData data;
+    QVERIFY2(written.load(fr, data, QStringLiteral("auto")), qPrintable(data.error()));
+    QCOMPARE(written.messageCount(), 2);
+    QCOMPARE(written.message(0).translation(), QStringLiteral("[FR] Welcome"));
+    QVERIFY2(TestSupport::contentOf(fr).contains("Plural-Forms: nplurals=2; plural=(n > 1);"),
+        TestSupport::contentOf(fr).constData());
+    checkWithTools({ fr });
 }
 
 QTEST_GUILESS_MAIN(TestEngineDeepL)
