@@ -82,7 +82,9 @@ bool isHumanTranslation(const TranslatorMessage& old)
 // text for n = 1: its translation takes the form n = 1 selects, where that form serves n = 1
 // alone or the text names the count as the plural text does (Russian's form of 1, 21, 31).
 // The plural text's translation fills every other form, the only one of a one-form language
-// included: it serves n = 1 too and msgfmt checks it against msgid_plural.
+// included: it serves n = 1 too and msgfmt checks it against msgid_plural. Under a format
+// flag whose syntax is not read here the texts cannot be compared, so a form that serves
+// several counts takes the plural text.
 void placeForms(const QString (&texts)[2], const QStringList& flags, const PoPluralRule& rule,
     QList<int> (&filled)[2])
 {
@@ -96,8 +98,9 @@ void placeForms(const QString (&texts)[2], const QStringList& flags, const PoPlu
             // An expression that does not read: the first form, as English has it.
             singular = 0;
         } else if (rule.selectsAlone(1)
-            || TrPlaceholders::list(texts[TrInputItem::FORMS_FIRST], syntaxes)
-                == TrPlaceholders::list(texts[TrInputItem::FORMS_PLURAL], syntaxes)) {
+            || (!syntaxes.testFlag(TrPlaceholders::SYNTAX_UNREAD)
+                && TrPlaceholders::list(texts[TrInputItem::FORMS_FIRST], syntaxes)
+                    == TrPlaceholders::list(texts[TrInputItem::FORMS_PLURAL], syntaxes))) {
             singular = one;
         }
     }

@@ -45,6 +45,10 @@ private slots:
     void checkupThenTranslateThenNothingLeft();
     void refusedKeyKeepsEveryTranslation();
 
+    // Plural messages of PO targets: every target written passes msgfmt's format checks.
+    void pluralFormsFollowThePlaceholdersOfTheirFormat_data();
+    void pluralFormsFollowThePlaceholdersOfTheirFormat();
+
 private:
     TrConfigProject project(const QString& type, const QString& source, const QString& pattern,
         const QStringList& langs) const
@@ -62,6 +66,12 @@ private:
         return mDir->path() + QLatin1Char('/') + relative;
     }
     void checkWithTools(const QStringList& files);
+    // The web project over po/messages.pot, with targets po/messages_<lang>.po.
+    TrConfigProject messagesProject(const QStringList& langs) const
+    {
+        return project(QStringLiteral("web_generic_po"), QStringLiteral("po/messages.pot"),
+            QStringLiteral("messages_{{lang}}.pot"), langs);
+    }
 
     QScopedPointer<FakeDeepLServer> mServer;
     QScopedPointer<QTemporaryDir> mDir;
@@ -200,6 +210,100 @@ void TestEngineDeepL::refusedKeyKeepsEveryTranslation()
     QCOMPARE(int(fr.message(0).type()), 0);
     QCOMPARE(fr.message(1).translations(), QStringList({ "[FR] %n file(s)", "[FR] %n file(s)" }));
     checkWithTools({ path("qt/app_fr.ts") });
+}
+
+namespace {
+
+const QByteArray POT_HEADER = "msgid \"\"\nmsgstr \"\"\n"
+                              "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+
+// msgstr[0] "..." msgstr[1] "..." ...
+QByteArray msgstrs(const QStringList& forms)
+{
+    QByteArray out;
+    for (int f = 0; f < forms.size(); ++f) {
+        out += "msgstr[" + QByteArray::number(f) + "] \"" + forms.at(f).toUtf8() + "\"\n";
+    }
+    return out;
+}
+
+Translator loaded(const QString& file)
+{
+    Translator catalogue;
+    ConversionData data;
+    if (!catalogue.load(file, data, QStringLiteral("auto"))) {
+        qWarning() << "cannot load" << file << data.error();
+    }
+    return catalogue;
+}
+
+const TranslatorMessage* messageOf(const Translator& catalogue, const QString& source)
+{
+    for (int i = 0; i < catalogue.messageCount(); ++i) {
+        if (catalogue.message(i).sourceText() == source) {
+            return &catalogue.message(i);
+        }
+    }
+    return nullptr;
+}
+
+// The service offers the languages whose rules these tests need.
+void offerPluralLanguages(FakeDeepLServer& server)
+{
+    server.setTargetLanguages(server.targetLanguages() + QStringList { "RU", "PL" });
+    TrApi_Deepl::LIST_AVAILABLE_ISO_CODES = server.targetLanguages();
+}
+
+} // namespace
+
+void TestEngineDeepL::pluralFormsFollowThePlaceholdersOfTheirFormat_data()
+{
+    QTest::addColumn<QByteArray>("flag");
+    QTest::addColumn<QString>("singular");
+    QTest::addColumn<QString>("plural");
+    QTest::newRow("c-format, a macro of inttypes.h")
+        << QByteArray("c-format") << "The bundle contains this ref:"
+        << "The bundle contains these %<PRIuMAX> refs:";
+    QTest::newRow("python-brace-format")
+        << QByteArray("python-brace-format")
+        << "Search finished, found one page matching the search query."
+        << "Search finished, found ${resultCount} pages matching the search query.";
+    // Placeholders that cannot be compared here.
+    QTest::newRow("a format not read here") << QByteArray("javascript-format") << "One file"
+                                            << "%d files";
+    QTest::newRow("a brace format not read here") << QByteArray("perl-brace-format") << "One file"
+                                                  << "{count} files";
+}
+
+void TestEngineDeepL::pluralFormsFollowThePlaceholdersOfTheirFormat()
+{
+    QFETCH(QByteArray, flag);
+    QFETCH(QString, singular);
+    QFETCH(QString, plural);
+    offerPluralLanguages(*mServer);
+    TestSupport::createFile(path("po/messages.pot"),
+        POT_HEADER + "#, " + flag + "\nmsgid \"" + singular.toUtf8() + "\"\nmsgid_plural \""
+            + plural.toUtf8() + "\"\n" + msgstrs({ QString(), QString() }));
+    VERIFY_RUN_ENDED(run(messagesProject({ "ru", "pl", "de" }), TrApiProcessor::MODE_TRANSLATE));
+    // The form of 1 takes the singular's text where it serves 1 alone; Russian's serves 21 too.
+    const struct {
+        const char* lang;
+        int forms;
+        int singularForm;
+    } targets[] = { { "ru", 3, -1 }, { "pl", 3, 0 }, { "de", 2, 0 } };
+    for (const auto& expected : targets) {
+        const QString written = path(QStringLiteral("po/messages_%1.po").arg(expected.lang));
+        const Translator catalogue = loaded(written);
+        const TranslatorMessage* msg = messageOf(catalogue, singular);
+        QVERIFY2(msg, expected.lang);
+        const QString tag = QStringLiteral("[%1] ").arg(QString(expected.lang).toUpper());
+        QStringList forms;
+        for (int f = 0; f < expected.forms; ++f) {
+            forms.append(tag + (f == expected.singularForm ? singular : plural));
+        }
+        QCOMPARE(msg->translations(), forms);
+        checkWithTools({ written });
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEngineDeepL)
