@@ -111,6 +111,52 @@ void placeForms(const QString (&texts)[2], const QStringList& flags, const PoPlu
     }
 }
 
+// Whether msgfmt checks the form strictly against msgid_plural: it does for a form that serves
+// five counts or more up to 1000 (Russian's of 1, 21, 31...; not French's of 0 and 1).
+bool checkedStrictly(const PoPluralRule& rule, int form)
+{
+    int counts = 0;
+    for (quint64 n = 0; n <= 1000 && counts < 5; ++n) {
+        counts += rule.formFor(n) == form ? 1 : 0;
+    }
+    return counts >= 5;
+}
+
+// The previous version laid a PO plural message out as the singular's translation in the first
+// form and the plural text's in every other, at least two forms. gettext refuses that layout
+// where it has more forms than the rule, or where its first form is checked strictly and a
+// fresh translation gives the singular's text no form (it does not name the count as the
+// plural text does). Such a machine message is laid out again from its own forms, every one
+// taking the plural text's translation, and nothing is sent for it. False for any other
+// layout: a translator's, one this version writes, or one gettext accepts.
+bool relaidOldLayout(const TranslatorMessage& input, const ExtractTrMessageContext& rules,
+    const PoPluralRule& rule, const QStringList& previous, QStringList* forms)
+{
+    const int count = rule.count();
+    if (previous.size() != qMax(count, 2)) {
+        return false;
+    }
+    const QString plural = previous.at(1);
+    for (int form = 1; form < previous.size(); ++form) {
+        if (previous.at(form).isEmpty() || previous.at(form) != plural) {
+            return false;
+        }
+    }
+    const QString texts[] = { TrMessageModelHelper::extractTranslation(input, rules),
+        TrMessageModelHelper::extractPluralTranslation(input, rules) };
+    QList<int> filled[2];
+    placeForms(texts, formatFlags(input), rule, filled);
+    if (texts[TrInputItem::FORMS_PLURAL].isEmpty() || !filled[TrInputItem::FORMS_FIRST].isEmpty()
+        || (count > 1 && !checkedStrictly(rule, 0))) {
+        return false;
+    }
+    *forms = QStringList();
+    for (int form = 0; form < count; ++form) {
+        forms->append(plural);
+    }
+    return true;
+}
+
 // The texts sent for one message: its text, and for a gettext plural its plural text; in a PO
 // target only those some form takes (*unsent counts the others). Characters are counted on
 // the texts as they stand, before any protection tag.
@@ -235,8 +281,15 @@ void buildTarget(InputFileProcessorContext& job, const Translator& source, int t
         }
         const QString digest = TrMessageModelHelper::computeTrHash(input, rules);
         const QString storedDigest = oldMsg ? found->mDigest : QString();
-        // Machine forms beyond the rule's count (older runs gave one-form languages two) are
-        // made again rather than cut: the first form may be the singular's translation.
+        QStringList relaid;
+        if (storedDigest == digest && input.isPlural() && poRule.count() > 0
+            && relaidOldLayout(input, rules, poRule, previous, &relaid)) {
+            msg.setTranslations(relaid);
+            ++job.mCounters.mSynchronizedTranslations;
+            continue;
+        }
+        // Other machine forms beyond the rule's count are made again rather than cut: the first
+        // form may be the singular's translation.
         const bool tooManyForms
             = input.isPlural() && poRule.count() > 0 && previous.size() > poRule.count();
         if (storedDigest == digest && !tooManyForms) {

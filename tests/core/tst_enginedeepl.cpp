@@ -9,6 +9,7 @@
 #include "ProjectBuilder.h"
 #include "TestSupport.h"
 #include "TrFilesTranslatorEngine.h"
+#include "TrMessageModelHelper.h"
 #include "Translator.h"
 
 #include <QElapsedTimer>
@@ -46,6 +47,8 @@ private slots:
     void refusedKeyKeepsEveryTranslation();
 
     // Plural messages of PO targets: every target written passes msgfmt's format checks.
+    void pluralTargetOfAnOlderVersionPassesThroughAFailedRun_data();
+    void pluralTargetOfAnOlderVersionPassesThroughAFailedRun();
     void pluralFormsFollowThePlaceholdersOfTheirFormat_data();
     void pluralFormsFollowThePlaceholdersOfTheirFormat();
 
@@ -72,6 +75,8 @@ private:
         return project(QStringLiteral("web_generic_po"), QStringLiteral("po/messages.pot"),
             QStringLiteral("messages_{{lang}}.pot"), langs);
     }
+    // The texts of the translate requests since the last reset, sorted, as sent.
+    QStringList sentTexts() const;
 
     QScopedPointer<FakeDeepLServer> mServer;
     QScopedPointer<QTemporaryDir> mDir;
@@ -212,10 +217,28 @@ void TestEngineDeepL::refusedKeyKeepsEveryTranslation()
     checkWithTools({ path("qt/app_fr.ts") });
 }
 
+QStringList TestEngineDeepL::sentTexts() const
+{
+    QStringList texts;
+    for (const LoopbackHttpServer::Request& request : mServer->requests()) {
+        if (request.path() == "/v2/translate") {
+            texts.append(request.formValue(QStringLiteral("text")));
+        }
+    }
+    texts.sort();
+    return texts;
+}
+
 namespace {
 
 const QByteArray POT_HEADER = "msgid \"\"\nmsgstr \"\"\n"
                               "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+
+QByteArray poHeader(const QString& lang, const QByteArray& rule)
+{
+    return "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\"Language: "
+        + lang.toUtf8() + "\\n\"\n\"Plural-Forms: " + rule + "\\n\"\n\n";
+}
 
 // msgstr[0] "..." msgstr[1] "..." ...
 QByteArray msgstrs(const QStringList& forms)
@@ -255,6 +278,100 @@ void offerPluralLanguages(FakeDeepLServer& server)
 }
 
 } // namespace
+
+void TestEngineDeepL::pluralTargetOfAnOlderVersionPassesThroughAFailedRun_data()
+{
+    // The forms of "One file" / "%d files" in the target, with the marker of its current text.
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QByteArray>("rule");
+    QTest::addColumn<QStringList>("old");
+    // Whether a text of the message is sent, in the failed run and in the next one.
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<QStringList>("afterFailure");
+    QTest::addColumn<QStringList>("final");
+    const QByteArray ja = "nplurals=1; plural=0;";
+    const QByteArray ru = "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && "
+                          "(n%100<10 || n%100>=20) ? 1 : 2);";
+    // The previous version gave the singular's translation the first form, and at least two.
+    const QStringList oneForm { "%d-ko no fairu" };
+    QTest::newRow("one form, as the previous version wrote it")
+        << "ja" << ja << QStringList { "hitotsu no fairu", "%d-ko no fairu" } << false << oneForm
+        << oneForm;
+    const QStringList threeForms { "%d fajlov", "%d fajlov", "%d fajlov" };
+    QTest::newRow("form of 1 and 21, as the previous version wrote it")
+        << "ru" << ru << QStringList { "odin fajl", "%d fajlov", "%d fajlov" } << false
+        << threeForms << threeForms;
+    const QStringList de { "eine Datei", "%d Dateien" };
+    QTest::newRow("as every version writes it")
+        << "de" << QByteArray("nplurals=2; plural=(n != 1);") << de << false << de << de;
+    // Its form of 0 and 1 is not checked against the plural text: gettext accepts it.
+    const QStringList fr { "un fichier", "%d fichiers" };
+    QTest::newRow("form of 0 and 1, as the previous version wrote it")
+        << "fr" << QByteArray("nplurals=2; plural=(n > 1);") << fr << false << fr << fr;
+    // Not a layout that can be read: sent again, and due until it is translated.
+    QTest::newRow("one form, the plural's missing")
+        << "ja" << ja << QStringList { "hitotsu no fairu", "" } << true
+        << QStringList { "hitotsu no fairu" } << QStringList { "[JA] %d files" };
+}
+
+void TestEngineDeepL::pluralTargetOfAnOlderVersionPassesThroughAFailedRun()
+{
+    QFETCH(QString, lang);
+    QFETCH(QByteArray, rule);
+    QFETCH(QStringList, old);
+    QFETCH(bool, sent);
+    QFETCH(QStringList, afterFailure);
+    QFETCH(QStringList, final);
+    offerPluralLanguages(*mServer);
+    const QByteArray plural = "#, c-format\nmsgid \"One file\"\nmsgid_plural \"%d files\"\n";
+    TestSupport::createFile(path("po/messages.pot"),
+        POT_HEADER + "msgid \"Open\"\nmsgstr \"\"\n\n" + plural
+            + msgstrs({ QString(), QString() }));
+    const QString marker = "#AUTO_TR_@" + TrMessageModelHelper::digestOf("One file") + "@";
+    const QString target = path(QStringLiteral("po/messages_%1.po").arg(lang));
+    TestSupport::createFile(
+        target, poHeader(lang, rule) + "# " + marker.toUtf8() + "\n" + plural + msgstrs(old));
+    const TrConfigProject config = messagesProject({ lang });
+    QStringList expectedSent { "Open" };
+    if (sent) {
+        expectedSent.append(QStringLiteral("<untr>%d</untr> files"));
+    }
+    expectedSent.sort();
+
+    mServer->refuseTranslationsAfter(0, 500);
+    const TestSupport::EngineRun failed = run(config, TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(failed);
+    QCOMPARE(sentTexts(), expectedSent);
+    const Translator afterFailed = loaded(target);
+    const TranslatorMessage* msg = messageOf(afterFailed, "One file");
+    QVERIFY(msg);
+    QCOMPARE(msg->translations(), afterFailure);
+    if (sent) {
+        // Its marker went with the failure, and nothing came in its place.
+        QCOMPARE(int(msg->type()), int(TranslatorMessage::Unfinished));
+        QVERIFY2(msg->translatorComment().isEmpty(), qPrintable(msg->translatorComment()));
+    } else {
+        QCOMPARE(msg->translatorComment().trimmed(), marker);
+        QCOMPARE(int(msg->type()), int(TranslatorMessage::Finished));
+    }
+    checkWithTools({ target });
+    const TestSupport::EngineRun checkup = run(config, TrApiProcessor::MODE_CHECKUP);
+    VERIFY_RUN_ENDED(checkup);
+    QCOMPARE(checkup.checkups.first().mSynchronizedTranslations, sent ? 0 : 1);
+    QCOMPARE(checkup.checkups.first().mCharacterToTranslate,
+        QString("Open").length() + (sent ? QString("%d files").length() : 0));
+
+    mServer->refuseTranslationsAfter(-1);
+    mServer->resetCounters();
+    VERIFY_RUN_ENDED(run(config, TrApiProcessor::MODE_TRANSLATE));
+    QCOMPARE(sentTexts(), expectedSent);
+    const Translator afterNext = loaded(target);
+    msg = messageOf(afterNext, "One file");
+    QVERIFY(msg);
+    QCOMPARE(msg->translations(), final);
+    QCOMPARE(int(msg->type()), int(TranslatorMessage::Finished));
+    checkWithTools({ target });
+}
 
 void TestEngineDeepL::pluralFormsFollowThePlaceholdersOfTheirFormat_data()
 {
