@@ -35,7 +35,7 @@ const QRegularExpression& pythonForm()
 }
 
 // str.format: a field ({name}, {0}, {} numbered by Python, {name.attr}, {name[0]}), an
-// optional conversion (!r, !s, !a) and format spec, which may hold fields of its own
+// optional conversion (!r, !s, !a) and what follows a colon, which may hold fields of its own
 // ({0:>{1}}).
 const QRegularExpression& braceForm()
 {

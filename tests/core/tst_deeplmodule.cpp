@@ -252,7 +252,7 @@ private slots:
             << "<untr>{name}</untr> has <untr>{0}</untr> of <untr>{user.name}</untr> in "
                "<untr>{items[0]}</untr> and <untr>{}</untr>"
             << "{name} has {0} of {user.name} in {items[0]} and {}";
-        QTest::newRow("python brace conversions and specs")
+        QTest::newRow("python brace conversions and formatting")
             << "{0!r:>10}, {total:.2f} and {0:{width}}" << brace
             << "<untr>{0!r:&gt;10}</untr>, <untr>{total:.2f}</untr> and <untr>{0:{width}}</untr>"
             << "{0!r:>10}, {total:.2f} and {0:{width}}";
