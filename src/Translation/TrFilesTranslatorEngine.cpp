@@ -52,6 +52,24 @@ bool keepLeftOutForms(TranslatorMessage& msg, const QStringList& translations, i
     return true;
 }
 
+// The message's comment without its marker, nor the line the marker had to itself.
+QString withoutMarker(const TranslatorMessage& msg)
+{
+    QString comment = msg.translatorComment();
+    const QString marker = TrMessageModelHelper::BEGIN_TAG_AUTO_TR
+        + TrMessageModelHelper::extractTrHash(msg) + TrMessageModelHelper::END_TAG_AUTO_TR;
+    const int at = comment.indexOf(marker);
+    if (at < 0) {
+        return comment;
+    }
+    comment.remove(at, marker.size());
+    if ((at == 0 || comment.at(at - 1) == QLatin1Char('\n')) && at < comment.size()
+        && comment.at(at) == QLatin1Char('\n')) {
+        comment.remove(at, 1);
+    }
+    return comment;
+}
+
 // Plural messages get as many forms as the catalogue's rule wants, and those of a PO target
 // (poForms > 0) exactly as many. gettext's rule never picks a form beyond its count: such
 // forms are left out, a translator's kept in the comment. Returns how many of the
@@ -392,12 +410,29 @@ void TrFilesTranslatorEngine::onFinishV2Translations()
         msg->setType(TranslatorMessage::Finished);
         translated.insert(msg);
     }
-    // A message one of whose texts failed gets back what it held, marker included: its old
-    // marker no longer matches, so the next run sends it again.
+    // A message one of whose texts failed gets back what it held, marker included, so that the
+    // next run sends it again: its old marker no longer matches. One sent although its marker
+    // matched (for its forms) loses the marker, or it would look done; its forms are cut to
+    // the rule, as a machine message's are, since without the marker they would pass for a
+    // translator's.
+    QSet<const TranslatorMessage*> restored;
     for (const TrApiProcessorContext* context : qAsConst(failures)) {
         TranslatorMessage* msg = targetMessage(context->mInputItem);
-        msg->setTranslations(context->mInputItem.mPreviousTranslations);
-        msg->setTranslatorComment(context->mInputItem.mPreviousComment);
+        if (restored.contains(msg)) {
+            continue;
+        }
+        restored.insert(msg);
+        const TrInputItem& item = context->mInputItem;
+        const QString sentFor = TrMessageModelHelper::extractTrHash(*msg);
+        QStringList translations = item.mPreviousTranslations;
+        msg->setTranslatorComment(item.mPreviousComment);
+        if (!sentFor.isEmpty() && TrMessageModelHelper::extractTrHash(*msg) == sentFor) {
+            msg->setTranslatorComment(withoutMarker(*msg));
+            if (item.mFormCount > 0 && translations.size() > item.mFormCount) {
+                translations = translations.mid(0, item.mFormCount);
+            }
+        }
+        msg->setTranslations(translations);
         msg->setType(TranslatorMessage::Unfinished);
     }
     mOutcome.mCancelled = mCancelled;

@@ -82,7 +82,9 @@ bool isHumanTranslation(const TranslatorMessage& old)
 // text for n = 1: its translation takes the form n = 1 selects, where that form serves n = 1
 // alone or the text names the count as the plural text does (Russian's form of 1, 21, 31).
 // The plural text's translation fills every other form, the only one of a one-form language
-// included: it serves n = 1 too and msgfmt checks it against msgid_plural.
+// included: it serves n = 1 too and msgfmt checks it against msgid_plural. Under a format
+// flag whose syntax is not read here the texts cannot be compared, so a form that serves
+// several counts takes the plural text.
 void placeForms(const QString (&texts)[2], const QStringList& flags, const PoPluralRule& rule,
     QList<int> (&filled)[2])
 {
@@ -96,8 +98,9 @@ void placeForms(const QString (&texts)[2], const QStringList& flags, const PoPlu
             // An expression that does not read: the first form, as English has it.
             singular = 0;
         } else if (rule.selectsAlone(1)
-            || TrPlaceholders::list(texts[TrInputItem::FORMS_FIRST], syntaxes)
-                == TrPlaceholders::list(texts[TrInputItem::FORMS_PLURAL], syntaxes)) {
+            || (!syntaxes.testFlag(TrPlaceholders::SYNTAX_UNREAD)
+                && TrPlaceholders::list(texts[TrInputItem::FORMS_FIRST], syntaxes)
+                    == TrPlaceholders::list(texts[TrInputItem::FORMS_PLURAL], syntaxes))) {
             singular = one;
         }
     }
@@ -106,6 +109,52 @@ void placeForms(const QString (&texts)[2], const QStringList& flags, const PoPlu
         const bool first = !pluralText || form == singular;
         filled[first ? TrInputItem::FORMS_FIRST : TrInputItem::FORMS_PLURAL].append(form);
     }
+}
+
+// Whether msgfmt checks the form strictly against msgid_plural: it does for a form that serves
+// five counts or more up to 1000 (Russian's of 1, 21, 31...; not French's of 0 and 1).
+bool checkedStrictly(const PoPluralRule& rule, int form)
+{
+    int counts = 0;
+    for (quint64 n = 0; n <= 1000 && counts < 5; ++n) {
+        counts += rule.formFor(n) == form ? 1 : 0;
+    }
+    return counts >= 5;
+}
+
+// The previous version laid a PO plural message out as the singular's translation in the first
+// form and the plural text's in every other, at least two forms. gettext refuses that layout
+// where it has more forms than the rule, or where its first form is checked strictly and a
+// fresh translation gives the singular's text no form (it does not name the count as the
+// plural text does). Such a machine message is laid out again from its own forms, every one
+// taking the plural text's translation, and nothing is sent for it. False for any other
+// layout: a translator's, one this version writes, or one gettext accepts.
+bool relaidOldLayout(const TranslatorMessage& input, const ExtractTrMessageContext& rules,
+    const PoPluralRule& rule, const QStringList& previous, QStringList* forms)
+{
+    const int count = rule.count();
+    if (previous.size() != qMax(count, 2)) {
+        return false;
+    }
+    const QString plural = previous.at(1);
+    for (int form = 1; form < previous.size(); ++form) {
+        if (previous.at(form).isEmpty() || previous.at(form) != plural) {
+            return false;
+        }
+    }
+    const QString texts[] = { TrMessageModelHelper::extractTranslation(input, rules),
+        TrMessageModelHelper::extractPluralTranslation(input, rules) };
+    QList<int> filled[2];
+    placeForms(texts, formatFlags(input), rule, filled);
+    if (texts[TrInputItem::FORMS_PLURAL].isEmpty() || !filled[TrInputItem::FORMS_FIRST].isEmpty()
+        || (count > 1 && !checkedStrictly(rule, 0))) {
+        return false;
+    }
+    *forms = QStringList();
+    for (int form = 0; form < count; ++form) {
+        forms->append(plural);
+    }
+    return true;
 }
 
 // The texts sent for one message: its text, and for a gettext plural its plural text; in a PO
@@ -232,8 +281,15 @@ void buildTarget(InputFileProcessorContext& job, const Translator& source, int t
         }
         const QString digest = TrMessageModelHelper::computeTrHash(input, rules);
         const QString storedDigest = oldMsg ? found->mDigest : QString();
-        // Machine forms beyond the rule's count (older runs gave one-form languages two) are
-        // made again rather than cut: the first form may be the singular's translation.
+        QStringList relaid;
+        if (storedDigest == digest && input.isPlural() && poRule.count() > 0
+            && relaidOldLayout(input, rules, poRule, previous, &relaid)) {
+            msg.setTranslations(relaid);
+            ++job.mCounters.mSynchronizedTranslations;
+            continue;
+        }
+        // Other machine forms beyond the rule's count are made again rather than cut: the first
+        // form may be the singular's translation.
         const bool tooManyForms
             = input.isPlural() && poRule.count() > 0 && previous.size() > poRule.count();
         if (storedDigest == digest && !tooManyForms) {

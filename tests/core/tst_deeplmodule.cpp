@@ -232,9 +232,42 @@ private slots:
             << "%1$s: %-5.2f%% %ld" << c
             << "<untr>%1$s</untr>: <untr>%-5.2f</untr><untr>%%</untr> <untr>%ld</untr>"
             << "%1$s: %-5.2f%% %ld";
+        QTest::newRow("printf macros of inttypes.h")
+            << "%<PRIuMAX> refs, %5<PRId64> and %1$-*.3<PRIxLEAST16>" << c
+            << "<untr>%&lt;PRIuMAX&gt;</untr> refs, <untr>%5&lt;PRId64&gt;</untr> and "
+               "<untr>%1$-*.3&lt;PRIxLEAST16&gt;</untr>"
+            << "%<PRIuMAX> refs, %5<PRId64> and %1$-*.3<PRIxLEAST16>";
+        QTest::newRow("printf glibc's I flag")
+            << "%Id of %'I5.2f" << c << "<untr>%Id</untr> of <untr>%'I5.2f</untr>"
+            << "%Id of %'I5.2f";
+        QTest::newRow("printf flag gettext may check")
+            << "%s" << QStringList { "possible-c-format" } << "<untr>%s</untr>"
+            << "%s";
         QTest::newRow("python named")
             << "%(name)s has %d" << python << "<untr>%(name)s</untr> has <untr>%d</untr>"
             << "%(name)s has %d";
+        const QStringList brace { "python-brace-format" };
+        QTest::newRow("python brace fields")
+            << "{name} has {0} of {user.name} in {items[0]} and {}" << brace
+            << "<untr>{name}</untr> has <untr>{0}</untr> of <untr>{user.name}</untr> in "
+               "<untr>{items[0]}</untr> and <untr>{}</untr>"
+            << "{name} has {0} of {user.name} in {items[0]} and {}";
+        QTest::newRow("python brace conversions and formatting")
+            << "{0!r:>10}, {total:.2f} and {0:{width}}" << brace
+            << "<untr>{0!r:&gt;10}</untr>, <untr>{total:.2f}</untr> and <untr>{0:{width}}</untr>"
+            << "{0!r:>10}, {total:.2f} and {0:{width}}";
+        QTest::newRow("python brace literal braces")
+            << "{{name}} or }" << brace << "<untr>{{</untr>name<untr>}}</untr> or }"
+            << "{{name}} or }";
+        QTest::newRow("python brace after a sign")
+            << "found ${resultCount} pages" << brace << "found $<untr>{resultCount}</untr> pages"
+            << "found ${resultCount} pages";
+        QTest::newRow("python brace undeclared")
+            << "{name} of %1" << qt << "{name} of <untr>%1</untr>"
+            << "{name} of %1";
+        QTest::newRow("brace format not read here")
+            << "{count} files" << QStringList { "perl-brace-format" } << "{count} files"
+            << "{count} files";
         QTest::newRow("flag declaring none")
             << "%s and %1" << QStringList { "no-c-format" } << "%s and <untr>%1</untr>"
             << "%s and %1";
@@ -283,6 +316,15 @@ private slots:
         QTest::newRow("reordered")
             << "%1 of %2" << QStringList() << "<untr>%1</untr> of <untr>%2</untr>"
             << "<untr>%2</untr> de <untr>%1</untr>" << true;
+        const QStringList brace { "python-brace-format" };
+        QTest::newRow("brace field renamed") << "found {count} pages" << brace << "{count}"
+                                             << "{Anzahl}" << false;
+        QTest::newRow("printf macro changed")
+            << "these %<PRIuMAX> refs" << QStringList { "c-format" } << "PRIuMAX"
+            << "PRIdMAX" << false;
+        QTest::newRow("brace fields reordered")
+            << "{0} of {1}" << brace << "<untr>{0}</untr> of <untr>{1}</untr>"
+            << "<untr>{1}</untr> de <untr>{0}</untr>" << true;
     }
 
     void answerThatChangesAPlaceholderIsRefused()

@@ -1426,10 +1426,9 @@ void TestEngine::formsBeyondTheRuleAreLeftOut()
     const TestSupport::EngineRun run
         = runEngine(poProject({ "ja" }), TrApiProcessor::MODE_TRANSLATE);
     VERIFY_RUN_ENDED(run);
-    // The machine one is made again, its first form being the singular's translation.
-    QStringList sent = mService->sentTexts();
-    sent.sort();
-    QCOMPARE(sent, QStringList({ "%d folders", "Open" }));
+    // The machine one keeps its plural text's translation, the one form being for every count:
+    // nothing is sent for it.
+    QCOMPARE(mService->sentTexts(), QStringList({ "Open" }));
     const Translator ja = loadCatalogue(path("po/ja.po"));
     QCOMPARE(findMessage(ja, "%d folder")->translations(), QStringList({ "[ja] %d folders" }));
     QCOMPARE(findMessage(ja, "%d folder")->translatorComment().trimmed(), marker("%d folder"));

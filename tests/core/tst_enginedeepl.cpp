@@ -9,6 +9,7 @@
 #include "ProjectBuilder.h"
 #include "TestSupport.h"
 #include "TrFilesTranslatorEngine.h"
+#include "TrMessageModelHelper.h"
 #include "Translator.h"
 
 #include <QElapsedTimer>
@@ -48,6 +49,11 @@ private slots:
     // A plural rule that names more forms than any language has.
     void absurdPluralCountLeavesItsFileAlone_data();
     void absurdPluralCountLeavesItsFileAlone();
+    // Plural messages of PO targets: every target written passes msgfmt's format checks.
+    void pluralTargetOfAnOlderVersionPassesThroughAFailedRun_data();
+    void pluralTargetOfAnOlderVersionPassesThroughAFailedRun();
+    void pluralFormsFollowThePlaceholdersOfTheirFormat_data();
+    void pluralFormsFollowThePlaceholdersOfTheirFormat();
 
 private:
     TrConfigProject project(const QString& type, const QString& source, const QString& pattern,
@@ -67,6 +73,14 @@ private:
         return mDir->path() + QLatin1Char('/') + relative;
     }
     void checkWithTools(const QStringList& files);
+    // The web project over po/messages.pot, with targets po/messages_<lang>.po.
+    TrConfigProject messagesProject(const QStringList& langs) const
+    {
+        return project(QStringLiteral("web_generic_po"), QStringLiteral("po/messages.pot"),
+            QStringLiteral("messages_{{lang}}.pot"), langs);
+    }
+    // The texts of the translate requests since the last reset, sorted, as sent.
+    QStringList sentTexts() const;
 
     QScopedPointer<FakeDeepLServer> mServer;
     QScopedPointer<QTemporaryDir> mDir;
@@ -211,7 +225,65 @@ void TestEngineDeepL::refusedKeyKeepsEveryTranslation()
     checkWithTools({ path("qt/app_fr.ts") });
 }
 
+QStringList TestEngineDeepL::sentTexts() const
+{
+    QStringList texts;
+    for (const LoopbackHttpServer::Request& request : mServer->requests()) {
+        if (request.path() == "/v2/translate") {
+            texts.append(request.formValue(QStringLiteral("text")));
+        }
+    }
+    texts.sort();
+    return texts;
+}
+
 namespace {
+
+const QByteArray POT_HEADER = "msgid \"\"\nmsgstr \"\"\n"
+                              "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+
+QByteArray poHeader(const QString& lang, const QByteArray& rule)
+{
+    return "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\"Language: "
+        + lang.toUtf8() + "\\n\"\n\"Plural-Forms: " + rule + "\\n\"\n\n";
+}
+
+// msgstr[0] "..." msgstr[1] "..." ...
+QByteArray msgstrs(const QStringList& forms)
+{
+    QByteArray out;
+    for (int f = 0; f < forms.size(); ++f) {
+        out += "msgstr[" + QByteArray::number(f) + "] \"" + forms.at(f).toUtf8() + "\"\n";
+    }
+    return out;
+}
+
+Translator loaded(const QString& file)
+{
+    Translator catalogue;
+    ConversionData data;
+    if (!catalogue.load(file, data, QStringLiteral("auto"))) {
+        qWarning() << "cannot load" << file << data.error();
+    }
+    return catalogue;
+}
+
+const TranslatorMessage* messageOf(const Translator& catalogue, const QString& source)
+{
+    for (int i = 0; i < catalogue.messageCount(); ++i) {
+        if (catalogue.message(i).sourceText() == source) {
+            return &catalogue.message(i);
+        }
+    }
+    return nullptr;
+}
+
+// The service offers the languages whose rules these tests need.
+void offerPluralLanguages(FakeDeepLServer& server)
+{
+    server.setTargetLanguages(server.targetLanguages() + QStringList { "RU", "PL" });
+    TrApi_Deepl::LIST_AVAILABLE_ISO_CODES = server.targetLanguages();
+}
 
 const QByteArray SANE_RULE = "nplurals=2; plural=(n != 1);";
 
@@ -305,6 +377,150 @@ void TestEngineDeepL::absurdPluralCountLeavesItsFileAlone()
     QVERIFY2(TestSupport::contentOf(fr).contains("Plural-Forms: nplurals=2; plural=(n > 1);"),
         TestSupport::contentOf(fr).constData());
     checkWithTools({ fr });
+}
+
+void TestEngineDeepL::pluralTargetOfAnOlderVersionPassesThroughAFailedRun_data()
+{
+    // The forms of "One file" / "%d files" in the target, with the marker of its current text.
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QByteArray>("rule");
+    QTest::addColumn<QStringList>("old");
+    // Whether a text of the message is sent, in the failed run and in the next one.
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<QStringList>("afterFailure");
+    QTest::addColumn<QStringList>("final");
+    const QByteArray ja = "nplurals=1; plural=0;";
+    const QByteArray ru = "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && "
+                          "(n%100<10 || n%100>=20) ? 1 : 2);";
+    // The previous version gave the singular's translation the first form, and at least two.
+    const QStringList oneForm { "%d-ko no fairu" };
+    QTest::newRow("one form, as the previous version wrote it")
+        << "ja" << ja << QStringList { "hitotsu no fairu", "%d-ko no fairu" } << false << oneForm
+        << oneForm;
+    const QStringList threeForms { "%d fajlov", "%d fajlov", "%d fajlov" };
+    QTest::newRow("form of 1 and 21, as the previous version wrote it")
+        << "ru" << ru << QStringList { "odin fajl", "%d fajlov", "%d fajlov" } << false
+        << threeForms << threeForms;
+    const QStringList de { "eine Datei", "%d Dateien" };
+    QTest::newRow("as every version writes it")
+        << "de" << QByteArray("nplurals=2; plural=(n != 1);") << de << false << de << de;
+    // Its form of 0 and 1 is not checked against the plural text: gettext accepts it.
+    const QStringList fr { "un fichier", "%d fichiers" };
+    QTest::newRow("form of 0 and 1, as the previous version wrote it")
+        << "fr" << QByteArray("nplurals=2; plural=(n > 1);") << fr << false << fr << fr;
+    // Not a layout that can be read: sent again, and due until it is translated.
+    QTest::newRow("one form, the plural's missing")
+        << "ja" << ja << QStringList { "hitotsu no fairu", "" } << true
+        << QStringList { "hitotsu no fairu" } << QStringList { "[JA] %d files" };
+}
+
+void TestEngineDeepL::pluralTargetOfAnOlderVersionPassesThroughAFailedRun()
+{
+    QFETCH(QString, lang);
+    QFETCH(QByteArray, rule);
+    QFETCH(QStringList, old);
+    QFETCH(bool, sent);
+    QFETCH(QStringList, afterFailure);
+    QFETCH(QStringList, final);
+    offerPluralLanguages(*mServer);
+    const QByteArray plural = "#, c-format\nmsgid \"One file\"\nmsgid_plural \"%d files\"\n";
+    TestSupport::createFile(path("po/messages.pot"),
+        POT_HEADER + "msgid \"Open\"\nmsgstr \"\"\n\n" + plural
+            + msgstrs({ QString(), QString() }));
+    const QString marker = "#AUTO_TR_@" + TrMessageModelHelper::digestOf("One file") + "@";
+    const QString target = path(QStringLiteral("po/messages_%1.po").arg(lang));
+    TestSupport::createFile(
+        target, poHeader(lang, rule) + "# " + marker.toUtf8() + "\n" + plural + msgstrs(old));
+    const TrConfigProject config = messagesProject({ lang });
+    QStringList expectedSent { "Open" };
+    if (sent) {
+        expectedSent.append(QStringLiteral("<untr>%d</untr> files"));
+    }
+    expectedSent.sort();
+
+    mServer->refuseTranslationsAfter(0, 500);
+    const TestSupport::EngineRun failed = run(config, TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(failed);
+    QCOMPARE(sentTexts(), expectedSent);
+    const Translator afterFailed = loaded(target);
+    const TranslatorMessage* msg = messageOf(afterFailed, "One file");
+    QVERIFY(msg);
+    QCOMPARE(msg->translations(), afterFailure);
+    if (sent) {
+        // Its marker went with the failure, and nothing came in its place.
+        QCOMPARE(int(msg->type()), int(TranslatorMessage::Unfinished));
+        QVERIFY2(msg->translatorComment().isEmpty(), qPrintable(msg->translatorComment()));
+    } else {
+        QCOMPARE(msg->translatorComment().trimmed(), marker);
+        QCOMPARE(int(msg->type()), int(TranslatorMessage::Finished));
+    }
+    checkWithTools({ target });
+    const TestSupport::EngineRun checkup = run(config, TrApiProcessor::MODE_CHECKUP);
+    VERIFY_RUN_ENDED(checkup);
+    QCOMPARE(checkup.checkups.first().mSynchronizedTranslations, sent ? 0 : 1);
+    QCOMPARE(checkup.checkups.first().mCharacterToTranslate,
+        QString("Open").length() + (sent ? QString("%d files").length() : 0));
+
+    mServer->refuseTranslationsAfter(-1);
+    mServer->resetCounters();
+    VERIFY_RUN_ENDED(run(config, TrApiProcessor::MODE_TRANSLATE));
+    QCOMPARE(sentTexts(), expectedSent);
+    const Translator afterNext = loaded(target);
+    msg = messageOf(afterNext, "One file");
+    QVERIFY(msg);
+    QCOMPARE(msg->translations(), final);
+    QCOMPARE(int(msg->type()), int(TranslatorMessage::Finished));
+    checkWithTools({ target });
+}
+
+void TestEngineDeepL::pluralFormsFollowThePlaceholdersOfTheirFormat_data()
+{
+    QTest::addColumn<QByteArray>("flag");
+    QTest::addColumn<QString>("singular");
+    QTest::addColumn<QString>("plural");
+    QTest::newRow("c-format, a macro of inttypes.h")
+        << QByteArray("c-format") << "The bundle contains this ref:"
+        << "The bundle contains these %<PRIuMAX> refs:";
+    QTest::newRow("python-brace-format")
+        << QByteArray("python-brace-format")
+        << "Search finished, found one page matching the search query."
+        << "Search finished, found ${resultCount} pages matching the search query.";
+    // Placeholders that cannot be compared here.
+    QTest::newRow("a format not read here") << QByteArray("javascript-format") << "One file"
+                                            << "%d files";
+    QTest::newRow("a brace format not read here") << QByteArray("perl-brace-format") << "One file"
+                                                  << "{count} files";
+}
+
+void TestEngineDeepL::pluralFormsFollowThePlaceholdersOfTheirFormat()
+{
+    QFETCH(QByteArray, flag);
+    QFETCH(QString, singular);
+    QFETCH(QString, plural);
+    offerPluralLanguages(*mServer);
+    TestSupport::createFile(path("po/messages.pot"),
+        POT_HEADER + "#, " + flag + "\nmsgid \"" + singular.toUtf8() + "\"\nmsgid_plural \""
+            + plural.toUtf8() + "\"\n" + msgstrs({ QString(), QString() }));
+    VERIFY_RUN_ENDED(run(messagesProject({ "ru", "pl", "de" }), TrApiProcessor::MODE_TRANSLATE));
+    // The form of 1 takes the singular's text where it serves 1 alone; Russian's serves 21 too.
+    const struct {
+        const char* lang;
+        int forms;
+        int singularForm;
+    } targets[] = { { "ru", 3, -1 }, { "pl", 3, 0 }, { "de", 2, 0 } };
+    for (const auto& expected : targets) {
+        const QString written = path(QStringLiteral("po/messages_%1.po").arg(expected.lang));
+        const Translator catalogue = loaded(written);
+        const TranslatorMessage* msg = messageOf(catalogue, singular);
+        QVERIFY2(msg, expected.lang);
+        const QString tag = QStringLiteral("[%1] ").arg(QString(expected.lang).toUpper());
+        QStringList forms;
+        for (int f = 0; f < expected.forms; ++f) {
+            forms.append(tag + (f == expected.singularForm ? singular : plural));
+        }
+        QCOMPARE(msg->translations(), forms);
+        checkWithTools({ written });
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEngineDeepL)
