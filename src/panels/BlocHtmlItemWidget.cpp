@@ -2,7 +2,6 @@
 
 #include "DrawUtils.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -12,7 +11,7 @@ namespace {
 const QChar BREAK_OPPORTUNITY(0x200B);
 
 // Paths hold no blanks: a wrapped line may also break after a separator, so a long path
-// goes on to the next line instead of running out of the label.
+// goes on to the next line at a folder's end rather than inside its name.
 QString withPathBreaks(const QString& text)
 {
     QString shown;
@@ -30,7 +29,7 @@ QString withPathBreaks(const QString& text)
 BlocHtmlItemWidget::BlocHtmlItemWidget(QWidget* parent, const BlocHtmlItem& item)
     : QWidget(parent)
     , mItem(item)
-    , mLabel(new QLabel(this))
+    , mLabel(new BlocHtmlItemLabel(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

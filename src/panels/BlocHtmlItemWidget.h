@@ -1,10 +1,9 @@
 #pragma once
 
 #include "panels/BlocHtmlItem.h"
+#include "panels/BlocHtmlItemLabel.h"
 
 #include <QWidget>
-
-class QLabel;
 
 // Shows one item in a rounded box.
 class BlocHtmlItemWidget : public QWidget {
@@ -12,7 +11,7 @@ class BlocHtmlItemWidget : public QWidget {
 public:
     BlocHtmlItemWidget(QWidget* parent, const BlocHtmlItem& item);
 
-    QLabel* label() const { return mLabel; }
+    BlocHtmlItemLabel* label() const { return mLabel; }
     // The text as the label shows it, without the line-break marks it may hold.
     QString shownText() const;
     // The width the item needs to show its text on a single line.
@@ -24,5 +23,5 @@ protected:
 
 private:
     BlocHtmlItem mItem;
-    QLabel* mLabel;
+    BlocHtmlItemLabel* mLabel;
 };

@@ -29,20 +29,59 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextBoundaryFinder>
 #include <QtTest>
 
 namespace {
 
 const QString LONG_FOLDER = QStringLiteral(
     "customer-projects/online-shop-with-a-rather-long-name/localisation/qt-translation-sources");
+// One folder name wider than the message column, with and without places to break.
+const QString LONG_NAME = QStringLiteral(
+    "translations_for_the_notes_application_release_candidate_version_2026_12_final");
+const QString LETTERS_ONLY_NAME = QStringLiteral("translationsforthenotesapplicationrelease"
+                                                 "candidateversiontwentytwentysixdecemberfinal");
 
-// Chunks of a wrapped line that the label cannot break further: blanks and the marks the item
-// adds after path separators.
-QStringList unbreakableRuns(const QString& text)
+// A piece of a label's text as a user reads it: without the break marks and the blanks
+// around it.
+QString ink(const QString& piece)
 {
-    QString spaced = text;
-    spaced.replace(QChar(0x200B), QLatin1Char(' '));
-    return spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return QString(piece).remove(QChar(0x200B)).trimmed();
+}
+
+// Every reason why the lines a wrapped label paints do not show its text whole: a line lost,
+// wider than the label or below its bottom, or a break inside a run that would fit a line of
+// its own.
+QStringList lineProblems(BlocHtmlItemLabel* label, const QString& name)
+{
+    QStringList problems;
+    const QString text = label->text();
+    const QStringList lines = label->shownLines();
+    const QFontMetrics metrics = label->fontMetrics();
+    if (lines.join(QString()) != text)
+        problems << name + " loses text between its lines";
+    if ((lines.size() - 1) * metrics.lineSpacing() + metrics.height() > label->height())
+        problems << name
+                + QStringLiteral(" is cut at its bottom: %1 lines in %2 pixels")
+                      .arg(lines.size())
+                      .arg(label->height());
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    int end = 0;
+    for (const QString& line : lines) {
+        if (metrics.horizontalAdvance(ink(line)) > label->width())
+            problems << name + QStringLiteral(" has \"%1\" wider than its line").arg(ink(line));
+        end += line.size();
+        // Blanks break a line even where Unicode keeps the next mark with the word ("one !").
+        breaks.setPosition(end);
+        if (end >= text.size() || breaks.isAtBoundary() || text.at(end - 1).isSpace())
+            continue;
+        const int from = breaks.toPreviousBoundary();
+        breaks.setPosition(end);
+        const QString run = ink(text.mid(from, breaks.toNextBoundary() - from));
+        if (metrics.horizontalAdvance(run) <= label->width())
+            problems << name + QStringLiteral(" breaks \"%1\", which fits a line").arg(run);
+    }
+    return problems;
 }
 
 QRect globalRect(const QWidget* widget)
@@ -65,20 +104,15 @@ QStringList itemProblems(BlocHtmlWidget* block, const QRect& visible, QScrollAre
 {
     QStringList problems;
     for (BlocHtmlItemWidget* item : block->findChildren<BlocHtmlItemWidget*>()) {
-        QLabel* label = item->label();
+        BlocHtmlItemLabel* label = item->label();
         const QString text = item->shownText();
         const QString name = QStringLiteral("\"%1\"").arg(text.left(60));
         if (label->toolTip() != text)
             problems << name + " is not shown whole";
-        if (label->wordWrap() && label->heightForWidth(label->width()) > label->height())
-            problems << name + " is cut at its bottom";
-        const QFontMetrics metrics = label->fontMetrics();
-        if (!label->wordWrap() && metrics.horizontalAdvance(text) > label->width())
+        if (label->wordWrap())
+            problems << lineProblems(label, name);
+        else if (label->fontMetrics().horizontalAdvance(text) > label->width())
             problems << name + " runs out of its line";
-        for (const QString& run : unbreakableRuns(label->text())) {
-            if (metrics.horizontalAdvance(run) > label->width())
-                problems << name + QStringLiteral(" has \"%1\" wider than its line").arg(run);
-        }
         if (area) {
             if (!block->rect().contains(item->geometry()))
                 problems << name + " lies outside the scrolled block";
@@ -150,6 +184,9 @@ private slots:
         QTest::newRow("refused key") << "en";
         QTest::newRow("output inside the source folder, French") << "fr";
         QTest::newRow("inputs that are targets") << "en";
+        QTest::newRow("long folder name") << "en";
+        QTest::newRow("long folder name, French") << "fr";
+        QTest::newRow("folder name of letters only") << "en";
     }
 
     void everyLineCanBeReadWhole()
@@ -179,6 +216,10 @@ private slots:
             writeProjectWithManyMessages();
             setKey("refused-key");
             translate = false;
+        } else if (row.startsWith("long folder name")) {
+            writeCutSampleIn(LONG_NAME);
+        } else if (row == "folder name of letters only") {
+            writeCutSampleIn(LETTERS_ONLY_NAME);
         } else if (row == "inputs that are targets") {
             writeProjectWhoseInputsAreEachOthersTargets();
             translate = false;
@@ -194,7 +235,7 @@ private slots:
         QVERIFY(waitIdle(panel));
         const QString shot = row.toLower().replace(QRegularExpression("[^a-z]+"), "_");
         QStringList problems = panelProblems(panel);
-        TestSupport::saveScreenshot(window, "run_panel_" + shot + "_before");
+        saveScreenshots(window, "run_panel_" + shot + "_before");
         QVERIFY2(!messageTexts(panel).isEmpty(), "the case shows no message");
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         if (!translate && !row.startsWith("output inside")) {
@@ -228,7 +269,7 @@ private slots:
         }
         QVERIFY(waitIdle(panel));
         problems = panelProblems(panel);
-        TestSupport::saveScreenshot(window, "run_panel_" + shot + "_after");
+        saveScreenshots(window, "run_panel_" + shot + "_after");
         QVERIFY2(messageTexts(panel).size() >= 2, qPrintable(messageTexts(panel).join('\n')));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         if (row != QLatin1String("refresh after the mend"))
@@ -240,7 +281,7 @@ private slots:
         window.mainToolbar()->refreshButton()->click();
         QVERIFY(waitIdle(panel));
         problems = panelProblems(panel);
-        TestSupport::saveScreenshot(window, "run_panel_" + shot + "_refreshed");
+        saveScreenshots(window, "run_panel_" + shot + "_refreshed");
         const QString shown = messageTexts(panel).join('\n');
         QVERIFY2(messageTexts(panel).first().contains("notes_fr.ts"), qPrintable(shown));
         QVERIFY2(
@@ -275,6 +316,19 @@ private:
         return PanelTexts::of(translationPanel(panel)->messages());
     }
 
+    // The window, and again with its messages scrolled to their end when they do not fit.
+    static void saveScreenshots(MainWindow& window, const QString& name)
+    {
+        TestSupport::saveScreenshot(window, name);
+        QScrollBar* bar
+            = translationPanel(window.centralPanel())->messageArea()->verticalScrollBar();
+        if (bar->maximum() == 0)
+            return;
+        bar->setValue(bar->maximum());
+        TestSupport::saveScreenshot(window, name + "_scrolled");
+        bar->setValue(0);
+    }
+
     static QStringList panelProblems(WidgetVerdanto* panel)
     {
         // The layouts as they stand once their pending requests are handled.
@@ -307,6 +361,21 @@ private:
     void writeSampleWithCutFrenchTarget()
     {
         useProject(TestSupport::copySampleProject(mFolder, { "translations/notes_fr.ts" }));
+    }
+
+    // The sample's catalogues, the French one cut, in a folder of the name given.
+    void writeCutSampleIn(const QString& name)
+    {
+        const QString source = name + "/notes_en.ts";
+        TestSupport::createFile(
+            mFolder + source, TestSupport::sampleFile("translations/notes_en.ts"));
+        TestSupport::createFile(mFolder + name + "/notes_fr.ts",
+            cut(TestSupport::sampleFile("translations/notes_fr.ts"), 900));
+        QVERIFY(TestSupport::ProjectBuilder()
+                    .languages({ "fr", "de" })
+                    .inputFile(source, "notes_{{lang}}.ts")
+                    .save(mFolder + "notes.rsl"));
+        useProject(mFolder + "notes.rsl");
     }
 
     // A deep folder where German cannot be written (a file stands where its folder goes); with
