@@ -1,11 +1,11 @@
 #include "Translator.h"
 
+#include "CheckedSaveFile.h"
 #include "FileUtils.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -156,7 +156,7 @@ bool Translator::save(const QString& fileName, ConversionData& cd, const QString
     }
 
     // The previous file is replaced only once the whole catalogue has been written.
-    QSaveFile out(fileName);
+    CheckedSaveFile out(fileName);
     if (!out.open(QIODevice::WriteOnly)) {
         cd.appendError(QStringLiteral("Cannot create %1: %2").arg(fileName, out.errorString()));
         return false;
