@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -112,6 +113,40 @@ int syncData(const QFileDevice& file, const FileUtils::CommitSteps& steps)
         result = ::fdatasync(descriptor);
     } while (result != 0 && errno == EINTR);
     return result == 0 ? 0 : errno;
+}
+
+bool isDirectory(const QByteArray& path)
+{
+    struct stat status { };
+    return ::stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// Creates the folder and the parents it lacks, as QDir::mkpath does; 0, or the errno of the
+// level that could not be made. A level that exists but is no folder is "Not a directory".
+int makeFolders(const QByteArray& folder)
+{
+    if (::mkdir(folder.constData(), 0777) == 0) {
+        return 0;
+    }
+    int failure = errno;
+    if (failure == ENOENT) {
+        const int slash = folder.lastIndexOf('/');
+        if (slash < 1) {
+            return failure;
+        }
+        const int parent = makeFolders(folder.left(slash));
+        if (parent != 0) {
+            return parent;
+        }
+        if (::mkdir(folder.constData(), 0777) == 0) {
+            return 0;
+        }
+        failure = errno;
+    }
+    if (failure == EEXIST) {
+        return isDirectory(folder) ? 0 : ENOTDIR;
+    }
+    return failure;
 }
 
 QString htmlEscapedAttribute(const QString& text)
@@ -279,10 +314,17 @@ bool FileUtils::fileMkPath(const QString& filePath, QString* error)
 {
     const QString folder
         = filePath.isEmpty() ? QDir::currentPath() : QFileInfo(filePath).absolutePath();
-    if (QDir().mkpath(folder)) {
+    QByteArray native = QFile::encodeName(folder);
+    while (native.size() > 1 && native.endsWith('/')) {
+        native.chop(1);
+    }
+    const int failure = makeFolders(native);
+    if (failure == 0) {
         return true;
     }
-    setError(error, QStringLiteral("(fileMkPath) Cant create folder '%1' !").arg(folder));
+    setError(error,
+        withReason(QStringLiteral("(fileMkPath) Cant create folder '%1' !").arg(folder),
+            qt_error_string(failure)));
     return false;
 }
 

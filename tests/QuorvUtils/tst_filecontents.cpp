@@ -185,14 +185,33 @@ private slots:
         QCOMPARE(logs.count(), 0);
     }
 
+    // The system's reason for the level that could not be made follows the text.
+    void writeFileContentReportsFolderThatCannotBeCreated_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("a file where the folder goes") << "plain/out.txt"
+                                                      << "plain" << ENOTDIR;
+        QTest::newRow("a file in the path") << "plain/sub/out.txt"
+                                            << "plain/sub" << ENOTDIR;
+        QTest::newRow("a file two levels up") << "plain/x/y/out.txt"
+                                              << "plain/x/y" << ENOTDIR;
+        QTest::newRow("a name too long") << QString("long/%1/out.txt").arg(QString(300, 'n'))
+                                         << "long/" + QString(300, 'n') << ENAMETOOLONG;
+    }
     void writeFileContentReportsFolderThatCannotBeCreated()
     {
+        QFETCH(QString, file);
+        QFETCH(QString, folder);
+        QFETCH(int, reason);
         createFile(path(QStringLiteral("plain")), "a file, not a folder");
-        const QString file = path(QStringLiteral("plain/sub/out.txt"));
         QString error;
-        QVERIFY(!FileUtils::writeFileContent(file, QByteArray("x"), &error));
-        QCOMPARE(
-            error, QStringLiteral("(fileMkPath) Cant create folder '%1' !").arg(path("plain/sub")));
+        QVERIFY(!FileUtils::writeFileContent(path(file), QByteArray("x"), &error));
+        QCOMPARE(error,
+            QStringLiteral("(fileMkPath) Cant create folder '%1' ! : %2")
+                .arg(path(folder), qt_error_string(reason)));
+        QCOMPARE(contentOf(path(QStringLiteral("plain"))), QByteArray("a file, not a folder"));
     }
 
     void writeFileContentReportsTargetThatCannotBeOpened()
@@ -767,7 +786,8 @@ private slots:
         createFile(path(QStringLiteral("plain")), "a file");
         const QString blocked = path(QStringLiteral("plain/projects"));
         const QString mkpathError
-            = QStringLiteral("(fileMkPath) Cant create folder '%1' !").arg(blocked);
+            = QStringLiteral("(fileMkPath) Cant create folder '%1' ! : Not a directory")
+                  .arg(blocked);
         QString error;
         QVERIFY(!FileUtils::checkWritingRightInFolder(blocked, QString(), &error));
         QCOMPARE(error, mkpathError);
