@@ -1,5 +1,6 @@
 #include "FileUtils.h"
 
+#include "CheckedSaveFile.h"
 #include "LogUtils.h"
 #include "StringUtils.h"
 
@@ -9,13 +10,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMutex>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -89,6 +92,63 @@ bool writeProbeFile(const QString& probePath, QString* error)
     return true;
 }
 
+QMutex commitStepsMutex;
+FileUtils::CommitSteps commitSteps;
+
+FileUtils::CommitSteps currentCommitSteps()
+{
+    QMutexLocker lock(&commitStepsMutex);
+    return commitSteps;
+}
+
+// 0, or the errno the sync of the file's data failed with.
+int syncData(const QFileDevice& file, const FileUtils::CommitSteps& steps)
+{
+    const int descriptor = file.handle();
+    if (steps.sync) {
+        return steps.sync(file.fileName(), descriptor);
+    }
+    int result = 0;
+    do {
+        result = ::fdatasync(descriptor);
+    } while (result != 0 && errno == EINTR);
+    return result == 0 ? 0 : errno;
+}
+
+bool isDirectory(const QByteArray& path)
+{
+    struct stat status { };
+    return ::stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// Creates the folder and the parents it lacks, as QDir::mkpath does; 0, or the errno of the
+// level that could not be made. A level that exists but is no folder is "Not a directory".
+int makeFolders(const QByteArray& folder)
+{
+    if (::mkdir(folder.constData(), 0777) == 0) {
+        return 0;
+    }
+    int failure = errno;
+    if (failure == ENOENT) {
+        const int slash = folder.lastIndexOf('/');
+        if (slash < 1) {
+            return failure;
+        }
+        const int parent = makeFolders(folder.left(slash));
+        if (parent != 0) {
+            return parent;
+        }
+        if (::mkdir(folder.constData(), 0777) == 0) {
+            return 0;
+        }
+        failure = errno;
+    }
+    if (failure == EEXIST) {
+        return isDirectory(folder) ? 0 : ENOTDIR;
+    }
+    return failure;
+}
+
 QString htmlEscapedAttribute(const QString& text)
 {
     // The link's attribute is quoted with apostrophes, which toHtmlEscaped leaves alone.
@@ -124,55 +184,98 @@ bool FileUtils::writeFileContent(const QString& filePath, const QByteArray& data
     }
     // Written to a temporary file renamed over the target on commit, so a full disk or a
     // crash never leaves a truncated file behind.
-    QSaveFile file(filePath);
+    CheckedSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly)) {
         reportOpenFailure(filePath, error, file.errorString());
         return false;
     }
     QString reason;
     if (!writeAll(file, data, &reason)) {
-        reportWriteFailure(filePath, error, reason);
-        return false;
-    }
-    if (beforeCommit && !beforeCommit(error)) {
         file.cancelWriting();
+        reportWriteFailure(filePath, error, reason);
         return false;
     }
-    if (!commitSaveFile(file, &reason)) {
-        reportWriteFailure(filePath, error, reason);
+    // The check's own refusal is its caller's text, not a write failure.
+    bool refused = false;
+    const auto lastCheck = [&](QString* checkError) {
+        refused = !beforeCommit(checkError);
+        return !refused;
+    };
+    if (!commitSaveFile(
+            file, &reason, beforeCommit ? lastCheck : std::function<bool(QString*)>())) {
+        if (refused) {
+            setError(error, reason);
+        } else {
+            reportWriteFailure(filePath, error, reason);
+        }
         return false;
     }
     return true;
 }
 
-bool FileUtils::commitSaveFile(QSaveFile& file, QString* error)
+bool FileUtils::commitSaveFile(
+    CheckedSaveFile& file, QString* error, const std::function<bool(QString*)>& lastCheck)
 {
-    // QSaveFile renames its temporary file over whatever the name leads to: a pipe or a device
-    // node would be replaced by a regular file.
+    if (!file.isOpen()) {
+        file.cancelWriting();
+        setError(error, tr("Cannot write %1").arg(file.fileName()));
+        return false;
+    }
+    // A rename puts a regular file in the place of whatever the name leads to: a pipe or a
+    // device node would be replaced.
     const QFileInfo target(file.fileName());
     if (target.exists() && !target.isFile()) {
         file.cancelWriting();
         setError(error, tr("%1 is not a regular file").arg(target.canonicalFilePath()));
         return false;
     }
-    // Qt 5's commit() renames even when its own last flush fails, so a small file whose only
-    // block was still buffered would replace the old one truncated: flush and check first.
+    // A small file whose only block is still buffered would otherwise replace the old one
+    // truncated.
     errno = 0;
     const bool written
         = file.flush() && file.error() == QFileDevice::NoError && file.size() == file.pos();
     const int flushErrno = errno;
-    if (written && file.commit()) {
-        return true;
-    }
-    QString reason = writeFailureReason(file, written ? 0 : flushErrno);
-    if (reason.isEmpty()) {
-        reason = tr("Cannot write %1").arg(file.fileName());
-    }
     if (!written) {
+        QString reason = writeFailureReason(file, flushErrno);
+        if (reason.isEmpty()) {
+            reason = tr("Cannot write %1").arg(file.fileName());
+        }
         file.cancelWriting();
+        setError(error, reason);
+        return false;
     }
-    setError(error, reason);
-    return false;
+    // On the disk before the last check, so that only the rename follows it. Some disks report
+    // a full or failing device at this step alone; a file system that cannot sync says EINVAL.
+    const CommitSteps steps = currentCommitSteps();
+    const int syncError = syncData(file, steps);
+    if (syncError != 0 && syncError != EINVAL) {
+        file.cancelWriting();
+        setError(error, qt_error_string(syncError));
+        return false;
+    }
+    QString reason;
+    if (!file.closeTemporary(&reason)) {
+        setError(error, reason);
+        return false;
+    }
+    if (lastCheck && !lastCheck(error)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (steps.beforeRename) {
+        steps.beforeRename(file.fileName());
+    }
+    if (!file.renameOverTarget(&reason)) {
+        setError(error, reason);
+        return false;
+    }
+    return true;
+}
+
+void FileUtils::setCommitStepsForTests(const CommitSteps& steps)
+{
+    QMutexLocker lock(&commitStepsMutex);
+    commitSteps = steps;
 }
 
 bool FileUtils::writeAll(QIODevice& device, const QByteArray& data, QString* error)
@@ -211,10 +314,17 @@ bool FileUtils::fileMkPath(const QString& filePath, QString* error)
 {
     const QString folder
         = filePath.isEmpty() ? QDir::currentPath() : QFileInfo(filePath).absolutePath();
-    if (QDir().mkpath(folder)) {
+    QByteArray native = QFile::encodeName(folder);
+    while (native.size() > 1 && native.endsWith('/')) {
+        native.chop(1);
+    }
+    const int failure = makeFolders(native);
+    if (failure == 0) {
         return true;
     }
-    setError(error, QStringLiteral("(fileMkPath) Cant create folder '%1' !").arg(folder));
+    setError(error,
+        withReason(QStringLiteral("(fileMkPath) Cant create folder '%1' !").arg(folder),
+            qt_error_string(failure)));
     return false;
 }
 

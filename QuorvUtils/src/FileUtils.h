@@ -12,7 +12,7 @@ class QFontMetrics;
 class QIcon;
 class QLocale;
 class QIODevice;
-class QSaveFile;
+class CheckedSaveFile;
 
 // Whole-file input and output, digests, folder checks and folder walks. Never instantiated.
 // Walks visit entries in name order ignoring case; no removal ever follows a symbolic link.
@@ -60,16 +60,28 @@ public:
     static QByteArray readFileContent(const QString& filePath, bool logFailure = true);
     // Replaces the file atomically: on any failure the previous content stays, and *error says
     // what failed followed by the system's reason when there is one. beforeCommit, when given,
-    // is asked once every byte is written, right before the file is replaced: when it returns
-    // false nothing is replaced and *error is what it set.
+    // is asked once every byte is on the disk, right before the file is replaced: when it
+    // returns false nothing is replaced and *error is what it set.
     static bool writeFileContent(const QString& filePath, const QByteArray& data,
         QString* error = nullptr, const std::function<bool(QString* error)>& beforeCommit = {});
-    // The one way a file written through QSaveFile replaces its target: refuses a target that
+    // The one way a file we write replaces its target, in this order: refuses a target that
     // exists and is not a regular file once links are followed (a link to a regular file keeps
-    // the link and replaces the file it names), flushes, checks the device's error and that
-    // every byte written reached the disk, and only then commits. On failure the target keeps
-    // its previous content and *error gets the reason, the system's own for a failed write.
-    static bool commitSaveFile(QSaveFile& file, QString* error = nullptr);
+    // the link and replaces the file it names); flushes and checks that every byte written
+    // reached the file; syncs the data to the disk (a file system that cannot sync is no
+    // failure); closes; asks lastCheck, when given; and only then renames. On any failure the
+    // target keeps its previous content, no temporary file is left, and *error gets the
+    // reason: the system's own for a failed step, or what lastCheck set when it said no.
+    static bool commitSaveFile(CheckedSaveFile& file, QString* error = nullptr,
+        const std::function<bool(QString* error)>& lastCheck = {});
+    // For tests only: stand-ins for the commit's last steps, for every commit of the process
+    // until set again; each is given the file's name as the caller gave it. sync replaces the
+    // sync of the data and returns 0 or the errno it fails with; beforeRename runs once every
+    // check has passed, right before the rename. An empty member is the real step.
+    struct CommitSteps {
+        std::function<int(const QString& fileName, int descriptor)> sync;
+        std::function<void(const QString& fileName)> beforeRename;
+    };
+    static void setCommitStepsForTests(const CommitSteps& steps);
     // Writes every byte of data; a short write is tried again with the rest, since only the next
     // attempt tells why the device stopped. On failure *error gets the device's reason, or the
     // system's for the failed write when the device has none.

@@ -86,7 +86,7 @@ SContext::SContext(Mode mode, bool outsideWriter)
 
 SContext::~SContext()
 {
-    // Only commit() publishes: the QSaveFile drops its temporary file, and a caller's device
+    // Only commit() publishes: the save file drops its temporary file, and a caller's device
     // is left as it is.
 }
 

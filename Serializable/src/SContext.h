@@ -3,6 +3,7 @@
 #include "Serializable.h"
 #include "SmartList.h"
 
+#include "CheckedSaveFile.h"
 #include "LogUtils.h"
 #include "TypeUtils.h"
 
@@ -16,7 +17,6 @@
 #include <QPointF>
 #include <QPolygon>
 #include <QRect>
-#include <QSaveFile>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -127,7 +127,7 @@ private:
     QXmlStreamWriter mWriter;
     QDomElement mCurrentElement;
     QFile mFile;
-    QSaveFile mSaveFile;
+    CheckedSaveFile mSaveFile;
     // Between the writer and mSaveFile: keeps the system's reason when a write fails.
     class CheckedOutput;
     std::unique_ptr<CheckedOutput> mSaveOutput;

@@ -1,25 +1,26 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
 
-// What a file was when a run read it (absent, or its size, time and a digest of its bytes), to
+// What a file was when a run read it (absent, or the size and a digest of the bytes read), to
 // tell before replacing it whether someone changed it since.
 class TrFileFingerprint {
 public:
     TrFileFingerprint() = default;
 
-    // Taken before the file is parsed: a change made from then on, even while it is parsed,
-    // shows as a difference.
+    // Of the very bytes that were parsed, so that a save landing while the file was read
+    // counts as read; an absent file when read is false.
+    static TrFileFingerprint ofBytes(bool read, const QByteArray& bytes);
+    // Reads the file once, for a target that is not parsed.
     static TrFileFingerprint of(const QString& path);
-    // Still the same file: still absent, or the same size, time and bytes. The digest is what
-    // catches an edit of the same size whose time was set back.
+    // Still the same file: still absent, or the same bytes (the size first, then the digest).
+    // A time that changed alone is no change: tools and checkouts touch files they leave as
+    // they are.
     bool matches(const QString& path) const;
 
 private:
     bool mExists = false;
     qint64 mSize = 0;
-    QDateTime mModified;
     QByteArray mDigest;
 };

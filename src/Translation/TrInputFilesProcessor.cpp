@@ -209,7 +209,14 @@ void buildTarget(InputFileProcessorContext& job, const Translator& source, int t
     const QString path = target.mFileInf.targetFile();
     Translator old;
     ConversionData oldData;
-    const bool loaded = old.load(path, oldData, QStringLiteral("auto"));
+    // Read once: what is parsed is what the fingerprint holds, so a save landing meanwhile is
+    // either in both or a change.
+    QByteArray bytes;
+    const bool read = Translator::readFile(path, bytes, oldData);
+    const bool loaded = read && old.loadFromBytes(path, bytes, oldData, QStringLiteral("auto"));
+    if (job.mKeepCatalogues) {
+        target.mRead = TrFileFingerprint::ofBytes(read, bytes);
+    }
     if (!loaded && QFileInfo::exists(path)) {
         // Taking it as empty would rewrite it without its translations.
         target.mSkipped = true;
@@ -396,12 +403,11 @@ void TrInputFilesProcessor::processInputTranslationFile(InputFileProcessorContex
 
     for (int t = 0; t < job.mTargets.size(); ++t) {
         TmpTranslatorFileContext& target = job.mTargets[t];
-        if (job.mKeepCatalogues) {
-            // Before the target is parsed, so that an edit made from now on is seen when the
-            // target is written; a check-up writes nothing and needs none.
-            target.mRead = TrFileFingerprint::of(target.mFileInf.targetFile());
-        }
         if (target.mIsReference) {
+            // Not parsed, only replaced; a check-up writes nothing and needs no fingerprint.
+            if (job.mKeepCatalogues) {
+                target.mRead = TrFileFingerprint::of(target.mFileInf.targetFile());
+            }
             buildReferenceTarget(source, target, rules, job.mConfig.langIsoCodeReference());
         } else {
             buildTarget(job, source, t, excluded, rules, type->usePO_Files());

@@ -1,11 +1,11 @@
 #include "Translator.h"
 
+#include "CheckedSaveFile.h"
 #include "FileUtils.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -65,6 +65,37 @@ QString Translator::formatForFileName(const QString& fileName, const QString& fo
     return QStringLiteral("ts");
 }
 
+namespace {
+
+// Opens a catalogue file for reading, refusing what load() refuses.
+bool openCatalogue(QFile& file, const QString& fileName, ConversionData& cd)
+{
+    // Checked before opening: opening a pipe for reading waits for a writer.
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile()) {
+        cd.appendError(QStringLiteral("Cannot open %1: not a regular file").arg(fileName));
+        return false;
+    }
+    file.setFileName(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        cd.appendError(QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool withinCatalogueSize(qint64 size, const QString& fileName, ConversionData& cd)
+{
+    if (size <= Translator::MAX_CATALOGUE_SIZE)
+        return true;
+    cd.appendError(QStringLiteral("Cannot open %1: larger than %2 GiB")
+                       .arg(fileName)
+                       .arg(Translator::MAX_CATALOGUE_SIZE >> 30));
+    return false;
+}
+
+} // namespace
+
 bool Translator::load(const QString& fileName, ConversionData& cd, const QString& format)
 {
     cd.mSourceFileName = fileName;
@@ -75,33 +106,49 @@ bool Translator::load(const QString& fileName, ConversionData& cd, const QString
             cd.appendError(QStringLiteral("Cannot open stdin!? (%1)").arg(file.errorString()));
             return false;
         }
-    } else {
-        // Checked before opening: opening a pipe for reading waits for a writer.
-        const QFileInfo info(fileName);
-        if (info.exists() && !info.isFile()) {
-            cd.appendError(QStringLiteral("Cannot open %1: not a regular file").arg(fileName));
-            return false;
-        }
-        file.setFileName(fileName);
-        if (!file.open(QIODevice::ReadOnly)) {
-            cd.appendError(QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString()));
-            return false;
-        }
-    }
-    // The size of what was opened; a pipe on the standard input has none.
-    if (file.size() > MAX_CATALOGUE_SIZE) {
-        cd.appendError(QStringLiteral("Cannot open %1: larger than %2 GiB")
-                           .arg(fileName)
-                           .arg(MAX_CATALOGUE_SIZE >> 30));
+    } else if (!openCatalogue(file, fileName, cd)) {
         return false;
     }
+    // The size of what was opened; a pipe on the standard input has none.
+    if (!withinCatalogueSize(file.size(), fileName, cd))
+        return false;
+    return loadFrom(file, fileName, cd, format);
+}
 
+bool Translator::readFile(const QString& fileName, QByteArray& bytes, ConversionData& cd)
+{
+    bytes.clear();
+    QFile file;
+    if (!openCatalogue(file, fileName, cd) || !withinCatalogueSize(file.size(), fileName, cd))
+        return false;
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        cd.appendError(QStringLiteral("Cannot read %1: %2").arg(fileName, file.errorString()));
+        bytes.clear();
+        return false;
+    }
+    return withinCatalogueSize(bytes.size(), fileName, cd);
+}
+
+bool Translator::loadFromBytes(
+    const QString& fileName, const QByteArray& bytes, ConversionData& cd, const QString& format)
+{
+    cd.mSourceFileName = fileName;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return loadFrom(buffer, fileName, cd, format);
+}
+
+bool Translator::loadFrom(
+    QIODevice& device, const QString& fileName, ConversionData& cd, const QString& format)
+{
     const QString fmt = formatForFileName(fileName, format);
     for (const FileFormat& candidate : qAsConst(registeredFileFormats())) {
         if (candidate.extension != fmt)
             continue;
         if (candidate.loader)
-            return candidate.loader(*this, file, cd);
+            return candidate.loader(*this, device, cd);
         cd.appendError(QStringLiteral("No loader for format %1 found").arg(fmt));
         return false;
     }
@@ -156,7 +203,7 @@ bool Translator::save(const QString& fileName, ConversionData& cd, const QString
     }
 
     // The previous file is replaced only once the whole catalogue has been written.
-    QSaveFile out(fileName);
+    CheckedSaveFile out(fileName);
     if (!out.open(QIODevice::WriteOnly)) {
         cd.appendError(QStringLiteral("Cannot create %1: %2").arg(fileName, out.errorString()));
         return false;
@@ -173,8 +220,8 @@ bool Translator::save(const QString& fileName, ConversionData& cd, const QString
     return true;
 }
 
-bool Translator::saveToBytes(const QString& fileName, QByteArray& bytes, ConversionData& cd,
-    const QString& format) const
+bool Translator::saveToBytes(
+    const QString& fileName, QByteArray& bytes, ConversionData& cd, const QString& format) const
 {
     const FileFormat* found = saverFor(fileName, format, cd);
     if (!found)

@@ -3,6 +3,7 @@
 #include "ConversionData.h"
 #include "TranslatorMessage.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QLocale>
@@ -53,6 +54,11 @@ public:
     // larger than MAX_CATALOGUE_SIZE, which no real catalogue comes near.
     bool load(const QString& fileName, ConversionData& cd, const QString& format);
     static constexpr qint64 MAX_CATALOGUE_SIZE = qint64(1) << 30;
+    // The bytes load() would parse, with its refusals; for a caller that keeps what it read.
+    static bool readFile(const QString& fileName, QByteArray& bytes, ConversionData& cd);
+    // As load(), from bytes read from fileName, which names the format as it does for load().
+    bool loadFromBytes(const QString& fileName, const QByteArray& bytes, ConversionData& cd,
+        const QString& format);
     bool save(const QString& fileName, ConversionData& cd, const QString& format) const;
     // The file's content as save() would write it for that name, without writing it.
     bool saveToBytes(const QString& fileName, QByteArray& bytes, ConversionData& cd,
@@ -114,6 +120,8 @@ public:
 
 private:
     static QString formatForFileName(const QString& fileName, const QString& format);
+    bool loadFrom(
+        QIODevice& device, const QString& fileName, ConversionData& cd, const QString& format);
     static const FileFormat* saverFor(
         const QString& fileName, const QString& format, ConversionData& cd);
     void addIndex(int pos, const TranslatorMessage& msg) const;

@@ -1,3 +1,5 @@
+#include "CheckedSaveFile.h"
+#include "CommitFaults.h"
 #include "FileFixtures.h"
 #include "FileUtils.h"
 #include "LogUtils.h"
@@ -8,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -184,14 +185,33 @@ private slots:
         QCOMPARE(logs.count(), 0);
     }
 
+    // The system's reason for the level that could not be made follows the text.
+    void writeFileContentReportsFolderThatCannotBeCreated_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("a file where the folder goes") << "plain/out.txt"
+                                                      << "plain" << ENOTDIR;
+        QTest::newRow("a file in the path") << "plain/sub/out.txt"
+                                            << "plain/sub" << ENOTDIR;
+        QTest::newRow("a file two levels up") << "plain/x/y/out.txt"
+                                              << "plain/x/y" << ENOTDIR;
+        QTest::newRow("a name too long") << QString("long/%1/out.txt").arg(QString(300, 'n'))
+                                         << "long/" + QString(300, 'n') << ENAMETOOLONG;
+    }
     void writeFileContentReportsFolderThatCannotBeCreated()
     {
+        QFETCH(QString, file);
+        QFETCH(QString, folder);
+        QFETCH(int, reason);
         createFile(path(QStringLiteral("plain")), "a file, not a folder");
-        const QString file = path(QStringLiteral("plain/sub/out.txt"));
         QString error;
-        QVERIFY(!FileUtils::writeFileContent(file, QByteArray("x"), &error));
-        QCOMPARE(
-            error, QStringLiteral("(fileMkPath) Cant create folder '%1' !").arg(path("plain/sub")));
+        QVERIFY(!FileUtils::writeFileContent(path(file), QByteArray("x"), &error));
+        QCOMPARE(error,
+            QStringLiteral("(fileMkPath) Cant create folder '%1' ! : %2")
+                .arg(path(folder), qt_error_string(reason)));
+        QCOMPARE(contentOf(path(QStringLiteral("plain"))), QByteArray("a file, not a folder"));
     }
 
     void writeFileContentReportsTargetThatCannotBeOpened()
@@ -267,6 +287,137 @@ private slots:
         QCOMPARE(namesIn(root()), QStringList { "asked.txt" });
     }
 
+    // The commit's last steps: the data is on the disk before the last check, and only the
+    // rename follows it. A failed sync is a failed write; a file system that cannot sync
+    // (EINVAL) is not.
+    void commitsLastStepsDecideTheReplacement_data()
+    {
+        QTest::addColumn<int>("syncError");
+        QTest::addColumn<bool>("savedDuringSync");
+        QTest::addColumn<QString>("expectedError");
+        QTest::addColumn<QStringList>("steps");
+        const QStringList all { "sync", "check", "rename" };
+        QTest::newRow("synced") << 0 << false << QString() << all;
+        QTest::newRow("sync fails")
+            << EIO << false << "Cannot write datas (WriteOnly) in %1 : Input/output error"
+            << QStringList { "sync" };
+        QTest::newRow("device full at the sync")
+            << ENOSPC << false << "Cannot write datas (WriteOnly) in %1 : No space left on device"
+            << QStringList { "sync" };
+        QTest::newRow("file system that cannot sync") << EINVAL << false << QString() << all;
+        QTest::newRow("saved during the sync")
+            << 0 << true << "%1 changed" << QStringList { "sync", "check" };
+    }
+    void commitsLastStepsDecideTheReplacement()
+    {
+        QFETCH(int, syncError);
+        QFETCH(bool, savedDuringSync);
+        QFETCH(QString, expectedError);
+        QFETCH(QStringList, steps);
+        const QString file = path(QStringLiteral("notes_fr.ts"));
+        createFile(file, "as read");
+        QStringList seen;
+        FileUtils::CommitSteps faults = TestSupport::syncOf(file, syncError, [&]() {
+            seen << "sync";
+            if (savedDuringSync) {
+                createFile(file, "the translator's");
+            }
+        });
+        faults.beforeRename = [&](const QString& name) {
+            QCOMPARE(name, file);
+            seen << "rename";
+        };
+        const TestSupport::ScopedCommitSteps scoped(faults);
+        QString error;
+        const bool written
+            = FileUtils::writeFileContent(file, QByteArray("new"), &error, [&](QString* reason) {
+                  seen << "check";
+                  if (contentOf(file) == QByteArray("as read")) {
+                      return true;
+                  }
+                  *reason = QStringLiteral("%1 changed").arg(file);
+                  return false;
+              });
+        QCOMPARE(seen, steps);
+        QCOMPARE(written, expectedError.isEmpty());
+        QCOMPARE(error, expectedError.isEmpty() ? QString() : expectedError.arg(file));
+        const QByteArray kept = savedDuringSync ? "the translator's" : "as read";
+        QCOMPARE(contentOf(file), written ? QByteArray("new") : kept);
+        QCOMPARE(namesIn(root()), QStringList { "notes_fr.ts" });
+    }
+
+    // As QSaveFile did: a new file gets the mode any new file gets, a replaced one keeps its
+    // permission bits, and a link stays a link to the file it names, even one not there yet.
+    void replacementKeepsModeAndLinks_data()
+    {
+        QTest::addColumn<int>("links");
+        QTest::addColumn<int>("mode");
+        const int none = -1;
+        QTest::newRow("new file") << 0 << none;
+        QTest::newRow("replaced, mode 0640") << 0 << 0640;
+        QTest::newRow("replaced, mode 0777") << 0 << 0777;
+        QTest::newRow("through a link") << 1 << 0600;
+        QTest::newRow("through a link to a link") << 2 << 0640;
+        QTest::newRow("through a dangling link") << 1 << none;
+        QTest::newRow("through two links, dangling") << 2 << none;
+    }
+    void replacementKeepsModeAndLinks()
+    {
+        QFETCH(int, links);
+        QFETCH(int, mode);
+        const QString file = path(QStringLiteral("sub/file.txt"));
+        QVERIFY(QDir().mkpath(path(QStringLiteral("sub"))));
+        if (mode >= 0) {
+            createFile(file, "old content");
+            QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
+        }
+        QString target = file;
+        for (int i = 0; i < links; ++i) {
+            // Relative, as links usually are.
+            const QString link = path(QStringLiteral("link%1").arg(i));
+            QVERIFY(QFile::link(QDir(root()).relativeFilePath(target), link));
+            target = link;
+        }
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+
+        QVERIFY(FileUtils::writeFileContent(target, QByteArray("new")));
+        QCOMPARE(contentOf(file), QByteArray("new"));
+        struct stat status { };
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 07777), mode >= 0 ? mode : int(0666 & ~mask));
+        for (int i = 0; i < links; ++i) {
+            QCOMPARE(nodeType(path(QStringLiteral("link%1").arg(i))), mode_t(S_IFLNK));
+        }
+        QCOMPARE(namesIn(path(QStringLiteral("sub"))), QStringList { "file.txt" });
+        QCOMPARE(namesIn(root()).size(), links + 1);
+    }
+
+    // Whatever ends a save file without a commit takes its temporary file away.
+    void saveFileNeverCommittedLeavesNothing()
+    {
+        const QString file = path(QStringLiteral("kept.txt"));
+        createFile(file, "old");
+        {
+            CheckedSaveFile dropped(file);
+            QVERIFY(dropped.open(QIODevice::WriteOnly));
+            QVERIFY(dropped.write(QByteArray(100000, 'x')) > 0);
+            QCOMPARE(namesIn(root()).size(), 2);
+            QVERIFY(dropped.temporaryFileName().startsWith(file + QLatin1Char('.')));
+        }
+        QCOMPARE(namesIn(root()), QStringList { "kept.txt" });
+
+        CheckedSaveFile cancelled(file);
+        QVERIFY(cancelled.open(QIODevice::WriteOnly));
+        cancelled.write("new");
+        cancelled.cancelWriting();
+        QCOMPARE(namesIn(root()), QStringList { "kept.txt" });
+        QString error;
+        QVERIFY(!FileUtils::commitSaveFile(cancelled, &error));
+        QCOMPARE(error, QStringLiteral("Cannot write %1").arg(file));
+        QCOMPARE(contentOf(file), QByteArray("old"));
+    }
+
     void writeFileContentThroughALinkWritesItsTarget()
     {
         const QString target = path(QStringLiteral("target.txt"));
@@ -311,7 +462,7 @@ private slots:
         const QStringList before = QDir(root()).entryList(everyNode);
         QCOMPARE(before.size(), links + 1);
 
-        QSaveFile file(target);
+        CheckedSaveFile file(target);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("new");
         QString error;
@@ -338,7 +489,7 @@ private slots:
             QVERIFY(!FileUtils::writeAll(direct, QByteArray(20000, 'x'), &writeError));
             direct.close();
 
-            QSaveFile buffered(file);
+            CheckedSaveFile buffered(file);
             QVERIFY(buffered.open(QIODevice::WriteOnly));
             QCOMPARE(buffered.write(QByteArray(300, 'y')), qint64(300));
             QVERIFY(!FileUtils::commitSaveFile(buffered, &commitError));
@@ -635,7 +786,8 @@ private slots:
         createFile(path(QStringLiteral("plain")), "a file");
         const QString blocked = path(QStringLiteral("plain/projects"));
         const QString mkpathError
-            = QStringLiteral("(fileMkPath) Cant create folder '%1' !").arg(blocked);
+            = QStringLiteral("(fileMkPath) Cant create folder '%1' ! : Not a directory")
+                  .arg(blocked);
         QString error;
         QVERIFY(!FileUtils::checkWritingRightInFolder(blocked, QString(), &error));
         QCOMPARE(error, mkpathError);

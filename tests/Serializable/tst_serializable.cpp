@@ -316,7 +316,7 @@ void TestSerializable::failedSaveKeepsThePreviousFile_data()
 {
     QTest::addColumn<int>("versionLength");
     QTest::addColumn<int>("sizeLimit");
-    // A small record stays in QSaveFile's buffer until the commit.
+    // A small record stays in the save file's buffer until the commit.
     QTest::newRow("small record") << 10 << 200;
     QTest::newRow("record larger than the write buffer") << 20000 << 4096;
 }

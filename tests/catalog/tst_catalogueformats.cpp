@@ -270,7 +270,7 @@ private slots:
             QStringList("target.fail"));
     }
 
-    // A file this small stays in QSaveFile's buffer until the commit, so only a checked
+    // A file this small stays in the save file's buffer until the commit, so only a checked
     // commit notices that the disk refused it.
     void smallCatalogueRefusedByTheDiskKeepsThePreviousFile_data()
     {

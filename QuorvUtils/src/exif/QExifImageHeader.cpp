@@ -1,5 +1,6 @@
 #include "exif/QExifImageHeader.h"
 
+#include "CheckedSaveFile.h"
 #include "FileUtils.h"
 #include "exif/ExifIfdHeader.h"
 #include "exif/ExifJpegSegments.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 #include <QSet>
 #include <QTransform>
 #include <QtDebug>
@@ -798,7 +798,7 @@ bool QExifImageHeader::saveToJpeg(const QString& fileName) const
     file.close();
 
     // The new file replaces the old one only once it is completely written.
-    QSaveFile out(fileName);
+    CheckedSaveFile out(fileName);
     if (!out.open(QIODevice::WriteOnly))
         return false;
     if (!writeAll(&out, updated)) {

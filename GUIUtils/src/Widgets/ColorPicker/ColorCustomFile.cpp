@@ -1,12 +1,12 @@
 #include "ColorCustomFile.h"
 
 #include "ApplicationUtils.h"
+#include "CheckedSaveFile.h"
 #include "FileUtils.h"
 
 #include <QColor>
 #include <QColorDialog>
 #include <QDataStream>
-#include <QSaveFile>
 
 namespace {
 
@@ -80,7 +80,7 @@ bool ColorCustomFile::writeColors(const QList<QColor>& colors, QString* error)
     const QString path = fileName();
     if (!FileUtils::fileMkPath(path, error))
         return false;
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
             *error = file.errorString();
