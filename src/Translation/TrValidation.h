@@ -27,8 +27,8 @@ public:
     bool validateInputFiles();
     bool validateCoherenceInputFiles();
     bool validate(const InputAbstractEntryData* entry);
-    // The files of a run as it would work them out: no target is another job's source, nor
-    // written twice, or one job's results would overwrite another's.
+    // The files of a run as it works them out: no target is another job's source, nor written
+    // twice, or one job's results would overwrite another's.
     bool validateDistinctFiles();
     bool validateLanguages();
     bool validateRefLang();
@@ -46,6 +46,8 @@ public:
 
 private:
     bool fail(const QString& text);
+    // Why one job's results would overwrite another's; empty when none would.
+    QString overlap();
 
     const TrConfigProject* mProject;
     QString mErrorLocation;
