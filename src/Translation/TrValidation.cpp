@@ -9,7 +9,6 @@
 #include "TrConfigProject.h"
 #include "TrFileClaims.h"
 #include "TrInputFileInfos.h"
-#include "TrRunFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,16 +65,25 @@ bool TrValidation::validateCoherenceInputFiles()
     return validateDistinctFiles();
 }
 
+const TrRunFiles& TrValidation::runFiles()
+{
+    if (!mRunFiles) {
+        mRunFiles = TrRunFiles::of(*mProject);
+    }
+    return *mRunFiles;
+}
+
 bool TrValidation::validateDistinctFiles()
 {
-    const QString reason = overlap();
-    return reason.isEmpty() || fail(reason);
+    if (!mOverlap) {
+        mOverlap = overlap();
+    }
+    return mOverlap->isEmpty() || fail(*mOverlap);
 }
 
 QString TrValidation::overlap()
 {
-    const TrRunFiles files = TrRunFiles::of(*mProject);
-    const QList<TrRunFiles::Job>& jobs = files.jobs();
+    const QList<TrRunFiles::Job>& jobs = runFiles().jobs();
     TrFileClaims claims;
     for (const TrRunFiles::Job& job : jobs) {
         claims.addJob(job.mSource);
