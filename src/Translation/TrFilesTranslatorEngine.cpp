@@ -7,11 +7,11 @@
 #include "ProjectConfigBase.h"
 #include "TSFormat.h"
 #include "TrApiThreadPooler.h"
+#include "TrFileClaims.h"
 #include "TrInputFilesProcessor.h"
 #include "TrMessageModelHelper.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
@@ -174,27 +174,24 @@ void registerCatalogueFormats()
     }
 }
 
-QString cleanedPath(const QString& path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
 // Why a job must not write the target (another job reads it, or an earlier job wrote it:
-// either would lose that job's work); empty when it may, and the target is then claimed.
-QString overlapReason(const QString& path, const QSet<QString>& sources, QSet<QString>& claimed)
+// either would lose that job's work); empty when it may.
+QString overlapReason(TrFileClaims::Overlap overlap, const QString& path)
 {
-    const QString cleaned = cleanedPath(path);
-    if (sources.contains(cleaned)) {
+    switch (overlap) {
+    case TrFileClaims::SOURCE_OF_A_JOB:
         return QCoreApplication::translate(
             "TrFilesTranslatorEngine", "%1 is a source of another input, it is not written")
             .arg(path);
-    }
-    if (claimed.contains(cleaned)) {
+    case TrFileClaims::CLAIMED_BY_ITS_JOB:
+    case TrFileClaims::CLAIMED_BY_ANOTHER_JOB:
         return QCoreApplication::translate(
             "TrFilesTranslatorEngine", "%1 is already written by this run, it is not written again")
             .arg(path);
+    case TrFileClaims::NO_OVERLAP:
+    case TrFileClaims::OWN_SOURCE:
+        break;
     }
-    claimed.insert(cleaned);
     return QString();
 }
 
@@ -459,23 +456,27 @@ int TrFilesTranslatorEngine::writeTargets(
     int failures = 0;
     *onDisk = 0;
     // The validation refuses such projects; a run started without it still overwrites nothing.
-    QSet<QString> sources;
+    TrFileClaims claims;
     for (const InputFileProcessorContext& job : mInputPooler->jobs()) {
-        sources.insert(cleanedPath(job.mSourceFile));
+        claims.addJob(job.mSourceFile);
     }
-    QSet<QString> claimed;
+    int index = -1;
     for (InputFileProcessorContext& job : mInputPooler->jobs()) {
+        ++index;
         // A job that found no source, failed to load it or never ran has empty targets.
         if (!job.isProcessed()) {
             continue;
         }
-        const QString source = cleanedPath(job.mSourceFile);
         for (TmpTranslatorFileContext& target : job.mTargets) {
             const QString path = target.mFileInf.targetFile();
-            if (path.isEmpty() || target.mSkipped || cleanedPath(path) == source) {
+            if (path.isEmpty() || target.mSkipped) {
                 continue;
             }
-            const QString overlap = overlapReason(path, sources, claimed);
+            const TrFileClaims::Overlap claim = claims.claim(index, path);
+            if (claim == TrFileClaims::OWN_SOURCE) {
+                continue;
+            }
+            const QString overlap = overlapReason(claim, path);
             if (!overlap.isEmpty()) {
                 displayLog(overlap);
                 mOutcome.addUnwritable(path, overlap);

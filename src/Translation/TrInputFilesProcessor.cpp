@@ -7,6 +7,7 @@
 #include "TrApiProcessor.h"
 #include "TrMessageModelHelper.h"
 #include "TrPlaceholders.h"
+#include "TrRunFiles.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -336,23 +337,18 @@ void TrInputFilesProcessor::prepareMemory(
 {
     jobs.clear();
     const QString reference = config.langIsoCodeReference();
-    for (const InputAbstractEntryData* entry : config.inputFilesData().entries()) {
-        QMap<QString, QList<FileTranslationInf>> bySource;
-        for (const FileTranslationInf& record : entry->filesToGenerate(&config, problems)) {
-            bySource[record.sourceFile()].append(record);
+    const TrRunFiles run = TrRunFiles::of(config, problems);
+    for (const TrRunFiles::Job& files : run.jobs()) {
+        InputFileProcessorContext job;
+        job.mConfig = config;
+        job.mSourceFile = files.mSource;
+        for (const FileTranslationInf& record : files.mTargets) {
+            TmpTranslatorFileContext target;
+            target.mFileInf = record;
+            target.mIsReference = record.targetLang().matchIso(reference);
+            job.mTargets.append(target);
         }
-        for (auto it = bySource.constBegin(); it != bySource.constEnd(); ++it) {
-            InputFileProcessorContext job;
-            job.mConfig = config;
-            job.mSourceFile = it.key();
-            for (const FileTranslationInf& record : it.value()) {
-                TmpTranslatorFileContext target;
-                target.mFileInf = record;
-                target.mIsReference = record.targetLang().matchIso(reference);
-                job.mTargets.append(target);
-            }
-            jobs.append(job);
-        }
+        jobs.append(job);
     }
 }
 

@@ -7,39 +7,12 @@
 #include "LocalizationUtils.h"
 #include "TrApiModule_Base.h"
 #include "TrConfigProject.h"
+#include "TrFileClaims.h"
 #include "TrInputFileInfos.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QMap>
-#include <QSet>
-
-namespace {
-
-// One key for two spellings of one file: links resolved as far as the path exists (a
-// target often does not yet), and the case folded where the file system ignores it.
-QString fileKey(const QString& path)
-{
-    const QString cleaned = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    QFileInfo existing(cleaned);
-    QStringList missing;
-    while (!existing.exists() && !existing.isRoot()) {
-        missing.prepend(existing.fileName());
-        existing.setFile(existing.absolutePath());
-    }
-    QString key = cleaned;
-    if (existing.exists()) {
-        key = QDir(existing.canonicalFilePath()).filePath(missing.join(QLatin1Char('/')));
-    }
-#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
-    key = key.toCaseFolded();
-#endif
-    return key;
-}
-
-} // namespace
 
 TrValidation::TrValidation(const TrConfigProject* project)
     : mProject(project)
@@ -92,52 +65,47 @@ bool TrValidation::validateCoherenceInputFiles()
     return validateDistinctFiles();
 }
 
+const TrRunFiles& TrValidation::runFiles()
+{
+    if (!mRunFiles) {
+        mRunFiles = TrRunFiles::of(*mProject);
+    }
+    return *mRunFiles;
+}
+
 bool TrValidation::validateDistinctFiles()
 {
-    // A job is one source of one entry, as the run groups them.
-    struct Job {
-        QString source;
-        QList<FileTranslationInf> records;
-    };
-    QList<Job> jobs;
-    QSet<QString> sources;
-    for (const InputAbstractEntryData* entry : mProject->inputFilesData().entries()) {
-        QMap<QString, int> bySource;
-        for (const FileTranslationInf& record : entry->filesToGenerate(mProject)) {
-            auto found = bySource.constFind(record.sourceFile());
-            if (found == bySource.constEnd()) {
-                found = bySource.insert(record.sourceFile(), jobs.size());
-                jobs.append(
-                    { QDir::cleanPath(QFileInfo(record.sourceFile()).absoluteFilePath()), {} });
-                sources.insert(fileKey(record.sourceFile()));
-            }
-            jobs[found.value()].records.append(record);
-        }
+    if (!mOverlap) {
+        mOverlap = overlap();
     }
-    QHash<QString, int> writers;
+    return mOverlap->isEmpty() || fail(*mOverlap);
+}
+
+QString TrValidation::overlap()
+{
+    const QList<TrRunFiles::Job>& jobs = runFiles().jobs();
+    TrFileClaims claims;
+    for (const TrRunFiles::Job& job : jobs) {
+        claims.addJob(job.mSource);
+    }
     for (int j = 0; j < jobs.size(); ++j) {
-        for (const FileTranslationInf& record : qAsConst(jobs.at(j).records)) {
-            const QString target
-                = QDir::cleanPath(QFileInfo(record.targetFile()).absoluteFilePath());
-            // The run never writes a target that is its own source.
-            if (target == jobs.at(j).source) {
+        for (const FileTranslationInf& record : jobs.at(j).mTargets) {
+            const QString target = record.targetFile();
+            const TrFileClaims::Overlap claim = claims.claim(j, target);
+            if (claim == TrFileClaims::NO_OVERLAP || claim == TrFileClaims::OWN_SOURCE) {
                 continue;
             }
-            const QString key = fileKey(target);
-            const QString name = QDir::toNativeSeparators(mProject->relativePath(target));
-            if (sources.contains(key)) {
-                return fail(tr("The file %1 is both a source and a target !").arg(name));
+            const QString name = QDir::toNativeSeparators(
+                mProject->relativePath(QDir::cleanPath(QFileInfo(target).absoluteFilePath())));
+            if (claim == TrFileClaims::SOURCE_OF_A_JOB) {
+                return tr("The file %1 is both a source and a target !").arg(name);
             }
-            const auto writer = writers.constFind(key);
-            if (writer != writers.constEnd()) {
-                return fail(writer.value() == j
-                        ? tr("The file %1 is the target of two languages !").arg(name)
-                        : tr("The file %1 is the target of two inputs !").arg(name));
-            }
-            writers.insert(key, j);
+            return claim == TrFileClaims::CLAIMED_BY_ITS_JOB
+                ? tr("The file %1 is the target of two languages !").arg(name)
+                : tr("The file %1 is the target of two inputs !").arg(name);
         }
     }
-    return true;
+    return QString();
 }
 
 bool TrValidation::validate(const InputAbstractEntryData* entry)

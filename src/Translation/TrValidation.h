@@ -1,7 +1,11 @@
 #pragma once
 
+#include "TrRunFiles.h"
+
 #include <QCoreApplication>
 #include <QString>
+
+#include <optional>
 
 class InputAbstractEntryData;
 class TrConfigProject;
@@ -11,7 +15,9 @@ class TrValidation {
     Q_DECLARE_TR_FUNCTIONS(TrValidation)
 
 public:
-    // The project must outlive the validator.
+    // The project must outlive the validator. A validator is for one look at the project: the
+    // run's files, and whether they overlap, are worked out once, by the first check that
+    // needs them.
     explicit TrValidation(const TrConfigProject* project);
 
     void setErrorString(const QString& text);
@@ -27,9 +33,11 @@ public:
     bool validateInputFiles();
     bool validateCoherenceInputFiles();
     bool validate(const InputAbstractEntryData* entry);
-    // The files of a run as it would work them out: no target is another job's source, nor
-    // written twice, or one job's results would overwrite another's.
+    // The files of a run as it works them out: no target is another job's source, nor written
+    // twice, or one job's results would overwrite another's.
     bool validateDistinctFiles();
+    // Those files, listed once per validator: listing the folder entries is what a check costs.
+    const TrRunFiles& runFiles();
     bool validateLanguages();
     bool validateRefLang();
     // Not a failure (such targets are never scanned as sources), but worth telling: the text
@@ -46,8 +54,12 @@ public:
 
 private:
     bool fail(const QString& text);
+    // Why one job's results would overwrite another's; empty when none would.
+    QString overlap();
 
     const TrConfigProject* mProject;
+    std::optional<TrRunFiles> mRunFiles;
+    std::optional<QString> mOverlap;
     QString mErrorLocation;
     QString mErrorString;
     bool mErrorOccured = false;

@@ -57,12 +57,15 @@ void IconUIEntryInputFilesWidget::redraw()
         mContainer.items << item(
             tr("Error settings please check !"), mTextSize, ThemeApplication::COLOR_ERROR_TEXT);
     } else {
+        // From the validation's listing: a folder of many files is listed once.
+        const QList<QStringList>& sources = validation.runFiles().entrySources();
+        const QList<InputAbstractEntryData*> entries = config->inputFilesData().entries();
         int files = 0;
         int folders = 0;
-        for (const InputAbstractEntryData* entry : config->inputFilesData().entries()) {
-            const int count = entry->filesToTranslate(config).size();
+        for (int e = 0; e < entries.size(); ++e) {
+            const int count = sources.value(e).size();
             files += count;
-            if (count > 0 && dynamic_cast<const InputFolderEntryData*>(entry))
+            if (count > 0 && dynamic_cast<const InputFolderEntryData*>(entries.at(e)))
                 ++folders;
         }
         mContainer.items << item(

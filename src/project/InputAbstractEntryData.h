@@ -20,9 +20,10 @@ public:
     virtual QString friendlySourceLabel() const = 0;
     virtual QString friendlyTargetLabel(const TrConfigProject* config) const = 0;
     // Targets that would overwrite their source or escape through a language code are left
-    // out; why is appended to problems when given.
-    virtual QList<FileTranslationInf> filesToGenerate(
-        const TrConfigProject* config, QStringList* problems = nullptr) const = 0;
+    // out; why is appended to problems when given. sources, when given, gets what
+    // filesToTranslate() gives, from the same listing.
+    virtual QList<FileTranslationInf> filesToGenerate(const TrConfigProject* config,
+        QStringList* problems = nullptr, QStringList* sources = nullptr) const = 0;
     virtual QStringList filesToTranslate(const TrConfigProject* config) const = 0;
 
     // The target languages the entry is generated for: all of the project's.

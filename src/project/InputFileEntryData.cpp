@@ -60,8 +60,11 @@ QString InputFileEntryData::outputCurrentFolderPattern(const TrConfigProject* co
 }
 
 QList<FileTranslationInf> InputFileEntryData::filesToGenerate(
-    const TrConfigProject* config, QStringList* problems) const
+    const TrConfigProject* config, QStringList* problems, QStringList* sources) const
 {
+    if (sources) {
+        *sources = filesToTranslate(config);
+    }
     QList<FileTranslationInf> records;
     if (!config || !acceptProjectType(config, problems)) {
         return records;

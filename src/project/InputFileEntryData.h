@@ -23,8 +23,8 @@ public:
     QString key() const override;
     QString friendlySourceLabel() const override;
     QString friendlyTargetLabel(const TrConfigProject* config) const override;
-    QList<FileTranslationInf> filesToGenerate(
-        const TrConfigProject* config, QStringList* problems = nullptr) const override;
+    QList<FileTranslationInf> filesToGenerate(const TrConfigProject* config,
+        QStringList* problems = nullptr, QStringList* sources = nullptr) const override;
     QStringList filesToTranslate(const TrConfigProject* config) const override;
 
     QString sourceInputFile() const { return mSourceInputFile; }

@@ -122,13 +122,19 @@ QSet<QString> InputFolderEntryData::fileTargets(const TrConfigProject& config)
 }
 
 QList<FileTranslationInf> InputFolderEntryData::filesToGenerate(
-    const TrConfigProject* config, QStringList* problems) const
+    const TrConfigProject* config, QStringList* problems, QStringList* sources) const
 {
     QList<FileTranslationInf> records;
+    if (sources) {
+        sources->clear();
+    }
     if (!config || !acceptProjectType(config, problems)) {
         return records;
     }
     const QStringList relatives = filesToTranslate(config);
+    if (sources) {
+        *sources = relatives;
+    }
     if (relatives.isEmpty()) {
         return records;
     }

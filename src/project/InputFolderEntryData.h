@@ -24,8 +24,8 @@ public:
     QString key() const override;
     QString friendlySourceLabel() const override;
     QString friendlyTargetLabel(const TrConfigProject* config) const override;
-    QList<FileTranslationInf> filesToGenerate(
-        const TrConfigProject* config, QStringList* problems = nullptr) const override;
+    QList<FileTranslationInf> filesToGenerate(const TrConfigProject* config,
+        QStringList* problems = nullptr, QStringList* sources = nullptr) const override;
     // Paths relative to the source folder, in the order the file system lists them.
     QStringList filesToTranslate(const TrConfigProject* config) const override;
 

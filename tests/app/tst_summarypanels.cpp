@@ -10,6 +10,7 @@
 #include "theme/ThemeApplication.h"
 #include "widgets/ImageDisplayWidget.h"
 
+#include "FolderListings.h"
 #include "Project.h"
 #include "ProjectProxyGlobal.h"
 #include "Screenshots.h"
@@ -40,6 +41,7 @@ private slots:
     void percentDone();
     void inputFilesTile_data();
     void inputFilesTile();
+    void eachRedrawListsAFolderEntryOnce();
     void languagesTile();
     void languagesTileWithEveryLanguageDisabled();
     void translationPanelCountsAndCost();
@@ -127,6 +129,31 @@ void TestSummaryPanels::inputFilesTile()
     QCOMPARE(first,
         ThemeApplication::color(shape == "mixed" ? ThemeApplication::COLOR_SUCCESS_TEXT
                                                  : ThemeApplication::COLOR_ERROR_TEXT));
+}
+
+// A folder of many files takes long to list: a redraw of the panel, or of the tile, lists it
+// once, its checks and counts sharing the listing.
+void TestSummaryPanels::eachRedrawListsAFolderEntryOnce()
+{
+    ProjectFixture fixture(folder());
+    fixture.writeTs("full/a.ts", { "A" });
+    fixture.writeTs("full/b.ts", { "B" });
+    fixture.project.language("fr");
+    fixture.project.inputFolder("full", "out/{{lang}}");
+    QVERIFY(fixture.open());
+    PanelTranslationsInfosWidget panel;
+    IconUIEntryInputFilesWidget tile;
+    TestSupport::FolderListings listings(fixture.path("full"));
+    QVERIFY(listings.isWatching());
+
+    panel.onRetrieveCheckupInfos(counts(1200, 0));
+    QCOMPARE(listings.take(), 1);
+    panel.setCheckupOutcome(TrRunOutcome());
+    QCOMPARE(listings.take(), 1);
+    tile.onRetrieveCheckupInfos(counts(1200, 0));
+    QCOMPARE(listings.take(), 1);
+    QCOMPARE(PanelTexts::of(tile.container()),
+        QStringList({ "2 input files", "1 input folders", "1200 characters" }));
 }
 
 void TestSummaryPanels::languagesTile()

@@ -1210,17 +1210,33 @@ void TestEngine::noJobOverwritesAnothersFiles_data()
     QTest::addColumn<QStringList>("sources");
     QTest::addColumn<QStringList>("languages");
     QTest::addColumn<bool>("toOutputFolder");
+    // "link -> where it points", made before the run.
+    QTest::addColumn<QStringList>("links");
+    // Every source holds the same message, so that a second write would change no byte.
+    QTest::addColumn<bool>("oneText");
     // Relative, one per target the run refuses.
     QTest::addColumn<QStringList>("refused");
     // A target that keeps the translation of the first source; empty when none is written.
     QTest::addColumn<QString>("firstKept");
+    QTest::addColumn<int>("translated");
     QTest::newRow("three siblings")
         << QStringList { "src/app_en.ts", "src/app_de.ts", "src/app_fr.ts" }
-        << QStringList { "de", "fr" } << false
-        << QStringList { "src/app_de.ts", "src/app_de.ts", "src/app_fr.ts", "src/app_fr.ts" } << "";
+        << QStringList { "de", "fr" } << false << QStringList() << false
+        << QStringList { "src/app_de.ts", "src/app_de.ts", "src/app_fr.ts", "src/app_fr.ts" } << ""
+        << 0;
     QTest::newRow("two inputs, one target")
         << QStringList { "src/app.ts", "other/app.ts" } << QStringList { "fr" } << true
-        << QStringList { "out/fr/app_fr.ts" } << "out/fr/app_fr.ts";
+        << QStringList() << false << QStringList { "out/fr/app_fr.ts" } << "out/fr/app_fr.ts" << 1;
+    // The second target is a link to the first, which does not exist until the run writes it.
+    QTest::newRow("dangling link to another input's target")
+        << QStringList { "src/app.ts", "other/app.ts" } << QStringList { "fr" } << false
+        << QStringList { "other/app_fr.ts -> ../src/app_fr.ts" } << false
+        << QStringList { "other/app_fr.ts" } << "src/app_fr.ts" << 1;
+    QTest::newRow("chain of dangling links, same message")
+        << QStringList { "src/app.ts", "other/app.ts" } << QStringList { "fr" } << false
+        << QStringList { "other/app_fr.ts -> ../links/step.ts",
+               "links/step.ts -> ../src/app_fr.ts" }
+        << true << QStringList { "other/app_fr.ts" } << "src/app_fr.ts" << 1;
 }
 
 // A run started without the validation: no job writes what another job reads or wrote.
@@ -1229,13 +1245,16 @@ void TestEngine::noJobOverwritesAnothersFiles()
     QFETCH(QStringList, sources);
     QFETCH(QStringList, languages);
     QFETCH(bool, toOutputFolder);
+    QFETCH(QStringList, links);
+    QFETCH(bool, oneText);
     QFETCH(QStringList, refused);
     QFETCH(QString, firstKept);
+    QFETCH(int, translated);
     TestSupport::ProjectBuilder builder = project(languages);
     builder.outputFolder(QStringLiteral("out/{{lang}}"));
     QMap<QString, QByteArray> before;
     for (int i = 0; i < sources.size(); ++i) {
-        const QByteArray text = "Open " + QByteArray::number(i);
+        const QByteArray text = "Open " + QByteArray::number(oneText ? 0 : i);
         TestSupport::createFile(
             path(sources.at(i)), tsFile("en", { { text.constData(), "", "" } }));
         before.insert(sources.at(i), TestSupport::contentOf(path(sources.at(i))));
@@ -1245,9 +1264,15 @@ void TestEngine::noJobOverwritesAnothersFiles()
             builder.inputFile(sources.at(i), QStringLiteral("app_{{lang}}.ts"));
         }
     }
+    for (const QString& link : qAsConst(links)) {
+        const QStringList ends = link.split(QStringLiteral(" -> "));
+        QVERIFY(QDir().mkpath(QFileInfo(path(ends.first())).absolutePath()));
+        QVERIFY(QFile::link(ends.last(), path(ends.first())));
+    }
     TrFilesTranslatorEngine engine(builder.config());
     engine.setModeProcess(TrApiProcessor::MODE_TRANSLATE);
-    VERIFY_RUN_ENDED(TestSupport::runToTheEnd(engine));
+    const TestSupport::EngineRun run = TestSupport::runToTheEnd(engine);
+    VERIFY_RUN_ENDED(run);
 
     for (const QString& source : qAsConst(sources)) {
         QCOMPARE(TestSupport::contentOf(path(source)), before.value(source));
@@ -1256,19 +1281,29 @@ void TestEngine::noJobOverwritesAnothersFiles()
     for (const QString& file : engine.outcome().mUnwritableFiles) {
         unwritable.append(QDir::cleanPath(file));
     }
+    // Each refused for what it is, before any write.
+    const QRegularExpression overlap(
+        QStringLiteral(" is (a source of another input|already written by this run), "));
     QStringList expected;
     for (const QString& file : qAsConst(refused)) {
         expected.append(path(file));
+        QVERIFY2(!run.logs.filter(file).filter(overlap).isEmpty(), qPrintable(run.logs.join('\n')));
     }
+    QVERIFY2(run.logs.filter(QStringLiteral("changed during the run")).isEmpty(),
+        qPrintable(run.logs.join('\n')));
     unwritable.sort();
     QCOMPARE(unwritable, expected);
     QVERIFY(engine.outcome().hasFailures());
+    QCOMPARE(engine.outcome().mTranslated, translated);
     if (!firstKept.isEmpty()) {
         const Translator kept = loadCatalogue(path(firstKept));
         const TranslatorMessage* msg = findMessage(kept, QStringLiteral("Open 0"));
         QVERIFY(msg);
         QCOMPARE(msg->translation(), QStringLiteral("[fr] Open 0"));
         QCOMPARE(kept.messageCount(), 1);
+    }
+    for (const QString& link : qAsConst(links)) {
+        QVERIFY(QFileInfo(path(link.split(QStringLiteral(" -> ")).first())).isSymLink());
     }
 }
 

@@ -346,6 +346,30 @@ void TestValidation::filesOneRunWouldOverwrite_data()
                                                       .inputFile("src/app.ts", "app_{{lang}}.ts")
                                                       .inputFile("link/app.ts", "app_{{lang}}.ts")
                                                << "" << twoInputs << "link/app_fr.ts";
+    // The second entry's target is a link to the first one's, which the run has not written
+    // yet: the write would follow it.
+    folder = shapeFolder("dangling link", { "src/app.ts", "other/app.ts" });
+    QVERIFY(QFile::link("../src/app_fr.ts", folder + "/other/app_fr.ts"));
+    QTest::newRow("dangling link to another input's target")
+        << ProjectBuilder()
+               .folder(folder)
+               .language("fr")
+               .inputFile("src/app.ts", "app_{{lang}}.ts")
+               .inputFile("other/app.ts", "app_{{lang}}.ts")
+        << "" << twoInputs << "other/app_fr.ts";
+    // Through a second link, to a folder the run has not made yet.
+    folder = shapeFolder("link chain", { "src/app.ts", "other/app.ts" });
+    QVERIFY(QDir().mkpath(folder + "/links"));
+    QVERIFY(QFile::link("../links/step.ts", folder + "/other/app_fr.ts"));
+    QVERIFY(QFile::link("../out/fr/app_fr.ts", folder + "/links/step.ts"));
+    QTest::newRow("chain of dangling links to another input's target")
+        << ProjectBuilder()
+               .folder(folder)
+               .language("fr")
+               .outputFolder(folder + "/out/{{lang}}")
+               .inputFileToOutputFolder("src/app.ts", "app_{{lang}}.ts")
+               .inputFile("other/app.ts", "app_{{lang}}.ts")
+        << "" << twoInputs << "other/app_fr.ts";
 
     folder = shapeFolder("one source", { "app.ts", "app_fr.ts" });
     QTest::newRow("one source") << ProjectBuilder()
