@@ -7,6 +7,7 @@
 #include "LogUtils.h"
 #include "MessageBoxQuorv.h"
 #include "Project.h"
+#include "TrFileClaims.h"
 #include "ui_ResetTranslationsDialog.h"
 
 #include <QCheckBox>
@@ -164,11 +165,13 @@ bool ResetTranslationsDialog::applyReset(const QStringList& codes, QStringList* 
     const TrConfigProject& config = mProject->projectData()->trConfig();
     const QList<InputAbstractEntryData*> entries = config.inputFilesData().entries();
 
-    // Every source of the project, whatever the language: a target path never removes one.
+    // Every source of the project, whatever the language: a target path never removes one,
+    // however either is spelled.
+    TrFileClaims files;
     QSet<QString> sources;
     for (const InputAbstractEntryData* entry : entries) {
         for (const FileTranslationInf& record : entry->filesToGenerate(&config)) {
-            sources.insert(cleanAbsolute(record.sourceFile()));
+            sources.insert(files.key(record.sourceFile()));
         }
     }
 
@@ -185,7 +188,8 @@ bool ResetTranslationsDialog::applyReset(const QStringList& codes, QStringList* 
             const QFileInfo info(target);
             const QString path = cleanAbsolute(target);
             // Only regular files: never a link, a folder or a source.
-            if (!info.exists() || info.isSymLink() || !info.isFile() || sources.contains(path)) {
+            if (!info.exists() || info.isSymLink() || !info.isFile()
+                || sources.contains(files.key(path))) {
                 continue;
             }
             if (!QFile::remove(path)) {

@@ -98,6 +98,23 @@ private slots:
         QCOMPARE(TestSupport::contentOf(path("src/app.ts")), QByteArray("x"));
     }
 
+    // A language's output folder that links to the sources' own folder: the target it names
+    // there is a source, whatever the spelling.
+    void aSourceReachedThroughAFolderLinkStays()
+    {
+        makeProject([](ProjectBuilder& project) {
+            project.inputFile(
+                QStringLiteral("src/app_de.ts"), QStringLiteral("app_de_{{lang}}.ts"));
+        });
+        QVERIFY(QDir(path("out/de")).removeRecursively());
+        QVERIFY(QFile::link(path("src"), path("out/de")));
+        TestSupport::createFile(path("src/app_de.ts"), "source");
+        ResetTranslationsDialog dialog(nullptr, mProject.get());
+        QVERIFY(dialog.applyReset({ QStringLiteral("de") }));
+        QCOMPARE(TestSupport::contentOf(path("src/app_de.ts")), QByteArray("source"));
+        QVERIFY(!exists("src/b_de.ts"));
+    }
+
     void anEmptiedLanguageFolderGoesButNotTheOutputFolder()
     {
         makeProject();
