@@ -52,24 +52,6 @@ bool keepLeftOutForms(TranslatorMessage& msg, const QStringList& translations, i
     return true;
 }
 
-// The message's comment without its marker, nor the line the marker had to itself.
-QString withoutMarker(const TranslatorMessage& msg)
-{
-    QString comment = msg.translatorComment();
-    const QString marker = TrMessageModelHelper::BEGIN_TAG_AUTO_TR
-        + TrMessageModelHelper::extractTrHash(msg) + TrMessageModelHelper::END_TAG_AUTO_TR;
-    const int at = comment.indexOf(marker);
-    if (at < 0) {
-        return comment;
-    }
-    comment.remove(at, marker.size());
-    if ((at == 0 || comment.at(at - 1) == QLatin1Char('\n')) && at < comment.size()
-        && comment.at(at) == QLatin1Char('\n')) {
-        comment.remove(at, 1);
-    }
-    return comment;
-}
-
 // Plural messages get as many forms as the catalogue's rule wants, and those of a PO target
 // (poForms > 0) exactly as many. gettext's rule never picks a form beyond its count: such
 // forms are left out, a translator's kept in the comment. Returns how many of the
@@ -424,7 +406,7 @@ void TrFilesTranslatorEngine::onFinishV2Translations()
         QStringList translations = item.mPreviousTranslations;
         msg->setTranslatorComment(item.mPreviousComment);
         if (!sentFor.isEmpty() && TrMessageModelHelper::extractTrHash(*msg) == sentFor) {
-            msg->setTranslatorComment(withoutMarker(*msg));
+            TrMessageModelHelper::insertNewHashTranslation(*msg, QString());
             if (item.mFormCount > 0 && translations.size() > item.mFormCount) {
                 translations = translations.mid(0, item.mFormCount);
             }

@@ -82,12 +82,20 @@ void TrMessageModelHelper::insertNewHashTranslation(
 {
     QString comment = message.translatorComment();
     const QString oldMarker = BEGIN_TAG_AUTO_TR + extractTrHash(message) + END_TAG_AUTO_TR;
-    const QString newMarker
-        = digest.isEmpty() ? QString() : BEGIN_TAG_AUTO_TR + digest + END_TAG_AUTO_TR;
-    if (comment.contains(oldMarker)) {
-        comment.replace(oldMarker, newMarker);
+    if (digest.isEmpty()) {
+        // The line the marker had to itself goes with it: no empty comment line is left.
+        const int at = comment.indexOf(oldMarker);
+        if (at >= 0) {
+            comment.remove(at, oldMarker.size());
+            if ((at == 0 || comment.at(at - 1) == QLatin1Char('\n')) && at < comment.size()
+                && comment.at(at) == QLatin1Char('\n')) {
+                comment.remove(at, 1);
+            }
+        }
+    } else if (comment.contains(oldMarker)) {
+        comment.replace(oldMarker, BEGIN_TAG_AUTO_TR + digest + END_TAG_AUTO_TR);
     } else {
-        comment.prepend(newMarker);
+        comment.prepend(BEGIN_TAG_AUTO_TR + digest + END_TAG_AUTO_TR);
     }
     message.setTranslatorComment(comment);
 }

@@ -36,7 +36,7 @@ public:
     static QString computeTrHash(
         const TranslatorMessage& message, const ExtractTrMessageContext& context);
     static QString extractTrHash(const TranslatorMessage& message);
-    // An empty digest removes the marker.
+    // An empty digest removes the marker, and the line it had to itself.
     static void insertNewHashTranslation(TranslatorMessage& message, const QString& digest);
     static void copyTranslation(const TranslatorMessage& from, TranslatorMessage& to,
         const ExtractTrMessageContext& context);

@@ -1,4 +1,5 @@
 #include "Apis/Factory/FactoryModuleApiTranslate.h"
+#include "CatalogueFiles.h"
 #include "EngineRuns.h"
 #include "FileFixtures.h"
 #include "GettextTools.h"
@@ -115,25 +116,8 @@ QByteArray tsFile(const char* language, const QList<Message>& messages)
     return out;
 }
 
-Translator loadCatalogue(const QString& path)
-{
-    Translator catalogue;
-    ConversionData data;
-    if (!catalogue.load(path, data, QStringLiteral("auto"))) {
-        qWarning() << "cannot load" << path << data.error();
-    }
-    return catalogue;
-}
-
-const TranslatorMessage* findMessage(const Translator& catalogue, const QString& source)
-{
-    for (int i = 0; i < catalogue.messageCount(); ++i) {
-        if (catalogue.message(i).sourceText() == source) {
-            return &catalogue.message(i);
-        }
-    }
-    return nullptr;
-}
+using TestSupport::findMessage;
+using TestSupport::loadCatalogue;
 
 } // namespace
 

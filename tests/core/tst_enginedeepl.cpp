@@ -2,6 +2,8 @@
 #include "Apis/Deepl/TrApi_Deepl.h"
 #include "Apis/Factory/FactoryModuleApiTranslate.h"
 #include "AppSettings.h"
+#include "CatalogueFiles.h"
+#include "DeepLStandIn.h"
 #include "EngineRuns.h"
 #include "FakeDeepLServer.h"
 #include "FileFixtures.h"
@@ -89,14 +91,7 @@ private:
 
 void TestEngineDeepL::initTestCase()
 {
-    TrApi_Deepl::RetryPolicy fast;
-    fast.retries = 0;
-    fast.transferTimeoutMs = 2000;
-    TrApi_Deepl::setRetryPolicy(fast);
-    QVERIFY(FactoryModuleApiTranslate::getPlugin(QStringLiteral("deepl")));
-    mSettings = dynamic_cast<TrApiSettings_Deepl*>(
-        AppSettings::instance()->mTrSettings.mTrApiSettings.getDatasPlugin(
-            QStringLiteral("deepl"), true));
+    mSettings = TestSupport::deeplSettingsTriedOnce();
     QVERIFY(mSettings);
 }
 
@@ -104,10 +99,7 @@ void TestEngineDeepL::init()
 {
     mServer.reset(new FakeDeepLServer());
     QString error;
-    QVERIFY2(mServer->start(&error), qPrintable(error));
-    mServer->exportBaseUrls();
-    mSettings->setTypeApi(TrApiSettings_Deepl::TYPE_KEY_FREE);
-    mSettings->setApiDeeplAuthKey(mServer->authKey());
+    QVERIFY2(TestSupport::startDeepLStandIn(*mServer, *mSettings, &error), qPrintable(error));
     mDir.reset(new QTemporaryDir());
     QVERIFY(mDir->isValid());
     TestSupport::createFile(path("qt/app.ts"), TS_SOURCE);
@@ -258,26 +250,6 @@ QByteArray msgstrs(const QStringList& forms)
     return out;
 }
 
-Translator loaded(const QString& file)
-{
-    Translator catalogue;
-    ConversionData data;
-    if (!catalogue.load(file, data, QStringLiteral("auto"))) {
-        qWarning() << "cannot load" << file << data.error();
-    }
-    return catalogue;
-}
-
-const TranslatorMessage* messageOf(const Translator& catalogue, const QString& source)
-{
-    for (int i = 0; i < catalogue.messageCount(); ++i) {
-        if (catalogue.message(i).sourceText() == source) {
-            return &catalogue.message(i);
-        }
-    }
-    return nullptr;
-}
-
 // The service offers the languages whose rules these tests need.
 void offerPluralLanguages(FakeDeepLServer& server)
 {
@@ -330,9 +302,8 @@ void TestEngineDeepL::absurdPluralCountLeavesItsFileAlone()
             "msgstr[0] \"%d Seite\"\nmsgstr[1] \"%d Seiten\"\n"));
     const QByteArray before = TestSupport::contentOf(de);
     const QString refused = inTemplate ? path("po/messages.pot") : de;
-    const TrConfigProject web
-        = project(QStringLiteral("web_generic_po"), QStringLiteral("po/messages.pot"),
-            QStringLiteral("messages_{{lang}}.pot"), { "de", "fr" });
+    const TrConfigProject web = project(QStringLiteral("web_generic_po"),
+        QStringLiteral("po/messages.pot"), QStringLiteral("messages_{{lang}}.pot"), { "de", "fr" });
 
     for (const TrApiProcessor::ModeProcess mode :
         { TrApiProcessor::MODE_CHECKUP, TrApiProcessor::MODE_TRANSLATE }) {
@@ -442,8 +413,8 @@ void TestEngineDeepL::pluralTargetOfAnOlderVersionPassesThroughAFailedRun()
     const TestSupport::EngineRun failed = run(config, TrApiProcessor::MODE_TRANSLATE);
     VERIFY_RUN_ENDED(failed);
     QCOMPARE(sentTexts(), expectedSent);
-    const Translator afterFailed = loaded(target);
-    const TranslatorMessage* msg = messageOf(afterFailed, "One file");
+    const Translator afterFailed = TestSupport::loadCatalogue(target);
+    const TranslatorMessage* msg = TestSupport::findMessage(afterFailed, "One file");
     QVERIFY(msg);
     QCOMPARE(msg->translations(), afterFailure);
     if (sent) {
@@ -465,8 +436,8 @@ void TestEngineDeepL::pluralTargetOfAnOlderVersionPassesThroughAFailedRun()
     mServer->resetCounters();
     VERIFY_RUN_ENDED(run(config, TrApiProcessor::MODE_TRANSLATE));
     QCOMPARE(sentTexts(), expectedSent);
-    const Translator afterNext = loaded(target);
-    msg = messageOf(afterNext, "One file");
+    const Translator afterNext = TestSupport::loadCatalogue(target);
+    msg = TestSupport::findMessage(afterNext, "One file");
     QVERIFY(msg);
     QCOMPARE(msg->translations(), final);
     QCOMPARE(int(msg->type()), int(TranslatorMessage::Finished));
@@ -510,8 +481,8 @@ void TestEngineDeepL::pluralFormsFollowThePlaceholdersOfTheirFormat()
     } targets[] = { { "ru", 3, -1 }, { "pl", 3, 0 }, { "de", 2, 0 } };
     for (const auto& expected : targets) {
         const QString written = path(QStringLiteral("po/messages_%1.po").arg(expected.lang));
-        const Translator catalogue = loaded(written);
-        const TranslatorMessage* msg = messageOf(catalogue, singular);
+        const Translator catalogue = TestSupport::loadCatalogue(written);
+        const TranslatorMessage* msg = TestSupport::findMessage(catalogue, singular);
         QVERIFY2(msg, expected.lang);
         const QString tag = QStringLiteral("[%1] ").arg(QString(expected.lang).toUpper());
         QStringList forms;

@@ -2,6 +2,7 @@
 #include "Apis/Deepl/TrApi_Deepl.h"
 #include "Apis/Factory/FactoryModuleApiTranslate.h"
 #include "AppSettings.h"
+#include "CatalogueFiles.h"
 #include "EngineRuns.h"
 #include "FakeDeepLServer.h"
 #include "FileFixtures.h"
@@ -135,12 +136,7 @@ TestSupport::EngineRun TestEngineFailures::translate(const TrConfigProject& conf
 
 Translator TestEngineFailures::load(const QString& file)
 {
-    Translator catalogue;
-    ConversionData data;
-    if (!catalogue.load(file, data, QStringLiteral("auto"))) {
-        qWarning() << "cannot load" << file << data.error();
-    }
-    return catalogue;
+    return TestSupport::loadCatalogue(file);
 }
 
 void TestEngineFailures::checkWithTools(const QString& file)

@@ -3,6 +3,7 @@
 #include "Apis/Factory/FactoryModuleApiTranslate.h"
 #include "AppSettings.h"
 #include "CommitFaults.h"
+#include "DeepLStandIn.h"
 #include "EngineRuns.h"
 #include "FakeDeepLServer.h"
 #include "FileFixtures.h"
@@ -75,14 +76,7 @@ private:
 
 void TestEngineWrites::initTestCase()
 {
-    TrApi_Deepl::RetryPolicy fast;
-    fast.retries = 0;
-    fast.transferTimeoutMs = 2000;
-    TrApi_Deepl::setRetryPolicy(fast);
-    QVERIFY(FactoryModuleApiTranslate::getPlugin(QStringLiteral("deepl")));
-    mSettings = dynamic_cast<TrApiSettings_Deepl*>(
-        AppSettings::instance()->mTrSettings.mTrApiSettings.getDatasPlugin(
-            QStringLiteral("deepl"), true));
+    mSettings = TestSupport::deeplSettingsTriedOnce();
     QVERIFY(mSettings);
 }
 
@@ -90,10 +84,7 @@ void TestEngineWrites::init()
 {
     mServer.reset(new FakeDeepLServer());
     QString error;
-    QVERIFY2(mServer->start(&error), qPrintable(error));
-    mServer->exportBaseUrls();
-    mSettings->setTypeApi(TrApiSettings_Deepl::TYPE_KEY_FREE);
-    mSettings->setApiDeeplAuthKey(mServer->authKey());
+    QVERIFY2(TestSupport::startDeepLStandIn(*mServer, *mSettings, &error), qPrintable(error));
     TrApi_Deepl::LIST_AVAILABLE_ISO_CODES.clear();
     QVERIFY(FactoryModuleApiTranslate::checkCurrentService(QStringLiteral("deepl"), mSettings));
     mDir.reset(new QTemporaryDir());
