@@ -1,6 +1,5 @@
 #include "TrInputFilesProcessor.h"
 
-#include "InputAbstractEntryData.h"
 #include "LogUtils.h"
 #include "PoFormat.h"
 #include "ProjectConfigBase.h"
@@ -12,7 +11,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
-#include <QMap>
 #include <QSet>
 
 namespace {
@@ -43,8 +41,8 @@ QStringList formatFlags(const TranslatorMessage& msg)
 
 // Every target starts as a copy of its source in the target's language; it names the
 // language it was translated from, as the source gives it (or the project's reference).
-void startTarget(const Translator& source, TmpTranslatorFileContext& target,
-    const QString& referenceCode)
+void startTarget(
+    const Translator& source, TmpTranslatorFileContext& target, const QString& referenceCode)
 {
     target.mTranslator = source;
     target.mTranslator.setLanguageCode(target.mFileInf.targetLang().langIsoCode());
