@@ -29,8 +29,6 @@ public:
     // A file closed any other way can no longer be committed.
     void cancelWriting();
 
-    // What the rename replaces: the target with its links followed. Set by open().
-    QString finalFileName() const { return mFinal; }
     // Empty unless open, or closed and not yet committed or dropped.
     QString temporaryFileName() const { return mTemporary; }
 
@@ -43,6 +41,7 @@ private:
     void removeTemporary();
 
     QString mTarget;
+    // What the rename replaces: the target with its links followed, set by open().
     QString mFinal;
     QString mTemporary;
 };
