@@ -382,6 +382,9 @@ void TrFilesTranslatorEngine::onFinishV2Translations()
         if (type) {
             text = type->cleanResultTranslation(text);
         }
+        // The ends are the source's, not the service's. The protection tags wrap no white
+        // space, so the text sent has the edges of the text it stands for.
+        text = TrMessageModelHelper::withEdgesOf(context.mInputItem.mText, text);
         const Translator& catalogue = jobs.at(context.mInputItem.mJobIndex)
                                           .mTargets.at(context.mInputItem.mTargetIndex)
                                           .mTranslator;

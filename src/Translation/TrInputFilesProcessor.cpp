@@ -156,6 +156,30 @@ bool relaidOldLayout(const TranslatorMessage& input, const ExtractTrMessageConte
     return true;
 }
 
+// An earlier version stored machine translations trimmed, without the white space their
+// texts have at the ends. Each form gets it back from the text that fills it, as the forms are
+// placed now, and nothing is sent for it.
+QStringList withSourceEdges(const TranslatorMessage& input, const ExtractTrMessageContext& rules,
+    const PoPluralRule& rule, const QStringList& forms)
+{
+    const QString texts[] = { TrMessageModelHelper::extractTranslation(input, rules),
+        TrMessageModelHelper::extractPluralTranslation(input, rules) };
+    const bool placed = input.isPlural() && rule.count() > 0;
+    QList<int> filled[2];
+    if (placed) {
+        placeForms(texts, formatFlags(input), rule, filled);
+    }
+    QStringList mended;
+    for (int form = 0; form < forms.size(); ++form) {
+        // Outside a PO target, the plural text fills every form after the first.
+        const bool plural = placed ? filled[TrInputItem::FORMS_PLURAL].contains(form)
+                                   : form > 0 && !texts[TrInputItem::FORMS_PLURAL].isEmpty();
+        mended.append(TrMessageModelHelper::withMissingEdgesOf(
+            texts[plural ? TrInputItem::FORMS_PLURAL : TrInputItem::FORMS_FIRST], forms.at(form)));
+    }
+    return mended;
+}
+
 // The texts sent for one message: its text, and for a gettext plural its plural text; in a PO
 // target only those some form takes (*unsent counts the others). Characters are counted on
 // the texts as they stand, before any protection tag.
@@ -290,7 +314,7 @@ void buildTarget(InputFileProcessorContext& job, const Translator& source, int t
         QStringList relaid;
         if (storedDigest == digest && input.isPlural() && poRule.count() > 0
             && relaidOldLayout(input, rules, poRule, previous, &relaid)) {
-            msg.setTranslations(relaid);
+            msg.setTranslations(withSourceEdges(input, rules, poRule, relaid));
             ++job.mCounters.mSynchronizedTranslations;
             continue;
         }
@@ -299,6 +323,7 @@ void buildTarget(InputFileProcessorContext& job, const Translator& source, int t
         const bool tooManyForms
             = input.isPlural() && poRule.count() > 0 && previous.size() > poRule.count();
         if (storedDigest == digest && !tooManyForms) {
+            msg.setTranslations(withSourceEdges(input, rules, poRule, previous));
             ++job.mCounters.mSynchronizedTranslations;
             continue;
         }

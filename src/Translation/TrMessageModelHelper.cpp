@@ -11,6 +11,35 @@ const QString TrMessageModelHelper::PATTERN_ENCAPSULED_TRANSLATION
     = QStringLiteral("{{translation}}");
 const QString TrMessageModelHelper::PO_MSGID_PLURAL = QStringLiteral("po-msgid_plural");
 
+namespace {
+
+// The white space at the ends, as QString::trimmed() sees it; a text of white space alone is
+// all lead.
+QString leadOf(const QString& text)
+{
+    int end = 0;
+    while (end < text.size() && text.at(end).isSpace()) {
+        ++end;
+    }
+    return text.left(end);
+}
+
+QString tailOf(const QString& text)
+{
+    int start = text.size();
+    while (start > 0 && text.at(start - 1).isSpace()) {
+        --start;
+    }
+    return start == 0 ? QString() : text.mid(start);
+}
+
+bool onlyWhiteSpace(const QString& text)
+{
+    return !text.isEmpty() && text.trimmed().isEmpty();
+}
+
+} // namespace
+
 QString TrMessageModelHelper::keySource(const TranslatorMessage& message)
 {
     QString key = message.context() + QLatin1Char(':') + message.sourceText();
@@ -127,4 +156,31 @@ bool TrMessageModelHelper::isExcluded(const TranslatorMessage& message)
 QString TrMessageModelHelper::digestOf(const QString& text)
 {
     return FileUtils::md5FromDatas(text.toUtf8());
+}
+
+QString TrMessageModelHelper::withEdgesOf(const QString& source, const QString& translation)
+{
+    if (onlyWhiteSpace(source)) {
+        return source;
+    }
+    const QString text = translation.trimmed();
+    return text.isEmpty() ? text : leadOf(source) + text + tailOf(source);
+}
+
+QString TrMessageModelHelper::withMissingEdgesOf(const QString& source, const QString& translation)
+{
+    if (onlyWhiteSpace(source)) {
+        return translation.isEmpty() ? source : translation;
+    }
+    if (translation.isEmpty()) {
+        return translation;
+    }
+    QString text = translation;
+    if (!text.front().isSpace()) {
+        text.prepend(leadOf(source));
+    }
+    if (!text.back().isSpace()) {
+        text.append(tailOf(source));
+    }
+    return text;
 }

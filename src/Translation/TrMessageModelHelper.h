@@ -50,4 +50,12 @@ public:
 
     // The digest as a marker holds it: MD5 of the UTF-8 bytes, lower-case hexadecimal.
     static QString digestOf(const QString& text);
+
+    // A machine translation begins and ends with the white space of the text it translates
+    // (a line end, a blank before a file name), whatever the service put at its ends. A source
+    // of white space alone is its own translation; an answer without text stays empty.
+    static QString withEdgesOf(const QString& source, const QString& translation);
+    // A translation stored without its source's white space at an end gets it there; an end
+    // that holds white space of its own stays as it is.
+    static QString withMissingEdgesOf(const QString& source, const QString& translation);
 };

@@ -762,7 +762,8 @@ void TestEngine::sphinxAnswerLosesTheBlankAfterTheRole()
     TestSupport::createFile(path("doc/index.pot"),
         "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
         "msgid \"See :doc:`the guide <guide/intro>`\"\nmsgstr \"\"\n\n"
-        "msgid \"See :doc:`intro`\"\nmsgstr \"\"\n");
+        "msgid \"See :doc:`intro`\"\nmsgstr \"\"\n\n"
+        "msgid \"Read :doc:`the guide <guide/intro>`\\n\"\nmsgstr \"\"\n");
     const TrConfigProject config
         = project({ "fr" })
               .type(QStringLiteral("sphinx_po"))
@@ -770,12 +771,16 @@ void TestEngine::sphinxAnswerLosesTheBlankAfterTheRole()
               .config();
     const TestSupport::EngineRun run = runEngine(config, TrApiProcessor::MODE_TRANSLATE);
     VERIFY_RUN_ENDED(run);
-    QCOMPARE(mService->sentTexts().size(), 1);
+    QCOMPARE(mService->sentTexts().size(), 2);
     QCOMPARE(run.checkups.first().mCharacterToTranslate,
-        QString("See :doc:`the guide <guide/intro>`").length());
+        QString("See :doc:`the guide <guide/intro>`Read :doc:`the guide <guide/intro>`\n")
+            .length());
     const Translator fr = loadCatalogue(path("doc/index_fr.po"));
     QCOMPARE(findMessage(fr, "See :doc:`the guide <guide/intro>`")->translation(),
         QStringLiteral("[fr] See :doc:`the guide <guide/intro>`"));
+    // The blank that came back after the reference goes, the source's line end stays.
+    QCOMPARE(findMessage(fr, "Read :doc:`the guide <guide/intro>`\n")->translation(),
+        QStringLiteral("[fr] Read :doc:`the guide <guide/intro>`\n"));
     QString output;
     QVERIFY2(
         GettextTools::msgfmtCheck(path("doc/index_fr.po"), QString(), &output), qPrintable(output));

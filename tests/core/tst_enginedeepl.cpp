@@ -15,6 +15,7 @@
 #include "Translator.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -56,6 +57,11 @@ private slots:
     void pluralTargetOfAnOlderVersionPassesThroughAFailedRun();
     void pluralFormsFollowThePlaceholdersOfTheirFormat_data();
     void pluralFormsFollowThePlaceholdersOfTheirFormat();
+    // White space at the ends of a text: a line end, a blank before what follows.
+    void translationsKeepTheirSourcesEdges_data();
+    void translationsKeepTheirSourcesEdges();
+    void targetOfAnEarlierVersionGetsItsEdgesBack_data();
+    void targetOfAnEarlierVersionGetsItsEdgesBack();
 
 private:
     TrConfigProject project(const QString& type, const QString& source, const QString& pattern,
@@ -83,6 +89,8 @@ private:
     }
     // The texts of the translate requests since the last reset, sorted, as sent.
     QStringList sentTexts() const;
+    // The project over the sources with white space at their ends, in TS or in PO, into de.
+    TrConfigProject edgesProject(const QString& format) const;
 
     QScopedPointer<FakeDeepLServer> mServer;
     QScopedPointer<QTemporaryDir> mDir;
@@ -491,6 +499,271 @@ void TestEngineDeepL::pluralFormsFollowThePlaceholdersOfTheirFormat()
         }
         QCOMPARE(msg->translations(), forms);
         checkWithTools({ written });
+    }
+}
+
+namespace {
+
+QByteArray poQuoted(const QString& text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('"'), QLatin1String("\\\""))
+        .replace(QLatin1Char('\n'), QLatin1String("\\n"))
+        .replace(QLatin1Char('\t'), QLatin1String("\\t"));
+    return '"' + escaped.toUtf8() + '"';
+}
+
+// A message of a PO file, c-format where it names a count; a machine translation carries the
+// marker of its current text.
+QByteArray poMessage(const QString& msgid, const QString& plural = QString(),
+    const QStringList& forms = {}, bool machine = false)
+{
+    QByteArray out;
+    if (machine) {
+        out += "# #AUTO_TR_@" + TrMessageModelHelper::digestOf(msgid).toUtf8() + "@\n";
+    }
+    if ((msgid + plural).contains(QLatin1Char('%'))) {
+        out += "#, c-format\n";
+    }
+    out += "msgid " + poQuoted(msgid) + '\n';
+    if (plural.isEmpty()) {
+        return out + "msgstr " + poQuoted(forms.value(0)) + "\n\n";
+    }
+    out += "msgid_plural " + poQuoted(plural) + '\n';
+    for (int f = 0; f < qMax(2, int(forms.size())); ++f) {
+        out += "msgstr[" + QByteArray::number(f) + "] " + poQuoted(forms.value(f)) + '\n';
+    }
+    return out + '\n';
+}
+
+QByteArray poMachineMessage(
+    const QString& msgid, const QStringList& forms, const QString& plural = QString())
+{
+    return poMessage(msgid, plural, forms, true);
+}
+
+// Texts as C and Qt programs have them: line ends, a blank before what follows, a tab, white
+// space alone, and a text without any; plural texts whose edges differ.
+const QByteArray EDGES_POT = POT_HEADER + poMessage("Removed %s\n")
+    + poMessage("\nUsage: %s [options]\n") + poMessage("Capture saved as ")
+    + poMessage("\tIndented") + poMessage("Plain") + poMessage("\n")
+    + poMessage("Removed one file\n", "Removed %d files\n") + poMessage("One page ", "%d pages\t");
+
+QByteArray tsMessage(const QByteArray& source, const QByteArray& rest)
+{
+    return "<message" + QByteArray(source.contains("%n") ? " numerus=\"yes\"" : "") + "><source>"
+        + source + "</source>" + rest + "</message>\n";
+}
+
+QByteArray tsMachineMessage(const QByteArray& source, const QByteArray& translation)
+{
+    return tsMessage(source,
+        "<translatorcomment>#AUTO_TR_@"
+            + TrMessageModelHelper::digestOf(QString::fromUtf8(source)).toUtf8()
+            + "@</translatorcomment>" + translation);
+}
+
+QByteArray tsCatalogue(const QByteArray& language, const QByteArray& messages)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" "
+           "language=\""
+        + language + "\">\n<context>\n<name>Main</name>\n" + messages + "</context>\n</TS>\n";
+}
+
+const QByteArray UNFINISHED = "<translation type=\"unfinished\"></translation>";
+const QByteArray NUMERUS_UNFINISHED
+    = "<translation type=\"unfinished\"><numerusform></numerusform></translation>";
+
+const QByteArray EDGES_TS = tsCatalogue("en",
+    tsMessage("Capture saved as ", UNFINISHED)
+        + tsMessage("Unrecognized setting: '%1'\n", UNFINISHED)
+        + tsMessage("\n\tDetails", UNFINISHED) + tsMessage("Plain", UNFINISHED)
+        + tsMessage(" ", UNFINISHED) + tsMessage("%n file(s) removed\n", NUMERUS_UNFINISHED));
+
+// The white space a text begins and ends with.
+QStringList edgesOf(const QString& text)
+{
+    static const QRegularExpression edges(
+        QStringLiteral("^(\\s*).*?(\\s*)\\z"), QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = edges.match(text);
+    return { match.captured(1), match.captured(2) };
+}
+
+// The text the form of a message translates: its plural text fills every form after the first
+// in German.
+QString textOfForm(const TranslatorMessage& msg, int form)
+{
+    const QString plural = msg.extra(TrMessageModelHelper::PO_MSGID_PLURAL);
+    return form > 0 && !plural.isEmpty() ? plural : msg.sourceText();
+}
+
+} // namespace
+
+TrConfigProject TestEngineDeepL::edgesProject(const QString& format) const
+{
+    if (format == QLatin1String("po")) {
+        TestSupport::createFile(path("po/messages.pot"), EDGES_POT);
+        return messagesProject({ "de" });
+    }
+    TestSupport::createFile(path("qt/edges.ts"), EDGES_TS);
+    return project(QStringLiteral("qt_ts"), QStringLiteral("qt/edges.ts"),
+        QStringLiteral("edges_{{lang}}.ts"), { "de" });
+}
+
+void TestEngineDeepL::translationsKeepTheirSourcesEdges_data()
+{
+    QTest::addColumn<QString>("format");
+    // What the service does with the white space at the ends of what it is sent.
+    QTest::addColumn<QString>("service");
+    for (const char* format : { "po", "ts" }) {
+        for (const char* service : { "keeps it", "trims it", "adds its own" }) {
+            QTest::addRow("%s, the service %s", format, service) << format << service;
+        }
+    }
+}
+
+// Every form begins and ends with the white space of the text it translates, and a text of
+// white space alone is its own translation; nothing is due afterwards.
+void TestEngineDeepL::translationsKeepTheirSourcesEdges()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, service);
+    mServer->setTranslationRule([service](const QString& text, const QString&, const QString& to) {
+        const QString tag = QStringLiteral("[%1] ").arg(to);
+        if (service == QLatin1String("keeps it")) {
+            return tag + text;
+        }
+        if (service == QLatin1String("trims it")) {
+            return tag + text.trimmed();
+        }
+        return QStringLiteral(" \n\t") + tag + text.trimmed() + QStringLiteral("\t \n");
+    });
+    offerPluralLanguages(*mServer);
+    const TrConfigProject config = edgesProject(format);
+    VERIFY_RUN_ENDED(run(config, TrApiProcessor::MODE_TRANSLATE));
+    const QString written
+        = format == QLatin1String("po") ? path("po/messages_de.po") : path("qt/edges_de.ts");
+    checkWithTools({ written });
+
+    const Translator source = TestSupport::loadCatalogue(
+        format == QLatin1String("po") ? path("po/messages.pot") : path("qt/edges.ts"));
+    const Translator target = TestSupport::loadCatalogue(written);
+    QCOMPARE(target.messageCount(), source.messageCount());
+    QVERIFY(source.messageCount() >= 6);
+    for (int i = 0; i < source.messageCount(); ++i) {
+        const TranslatorMessage& input = source.message(i);
+        const TranslatorMessage* msg = TestSupport::findMessage(target, input.sourceText());
+        QVERIFY2(msg, qPrintable(input.sourceText()));
+        const QStringList forms = msg->translations();
+        QCOMPARE(forms.size(), input.isPlural() ? 2 : 1);
+        for (int f = 0; f < forms.size(); ++f) {
+            const QString text = textOfForm(input, f);
+            if (text.trimmed().isEmpty()) {
+                QCOMPARE(forms.at(f), text);
+                continue;
+            }
+            QCOMPARE(edgesOf(forms.at(f)), edgesOf(text));
+            QVERIFY2(forms.at(f).contains(QLatin1String("[DE] "))
+                    && forms.at(f).contains(text.trimmed()),
+                qPrintable(forms.at(f)));
+        }
+        QCOMPARE(int(msg->type()), int(TranslatorMessage::Finished));
+        QCOMPARE(TrMessageModelHelper::extractTrHash(*msg),
+            TrMessageModelHelper::digestOf(input.sourceText()));
+    }
+
+    const QByteArray bytes = TestSupport::contentOf(written);
+    mServer->resetCounters();
+    const TestSupport::EngineRun again = run(config, TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(again);
+    QCOMPARE(again.checkups.first().mSynchronizedTranslations, source.messageCount());
+    QCOMPARE(mServer->translateRequestCount(), 0);
+    QCOMPARE(TestSupport::contentOf(written), bytes);
+}
+
+void TestEngineDeepL::targetOfAnEarlierVersionGetsItsEdgesBack_data()
+{
+    // The target an earlier version wrote: its machine translations trimmed, with the markers
+    // of their current texts; "Plain" is new.
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("old");
+    // Source text -> forms, after the run.
+    QTest::addColumn<QVariantMap>("expected");
+    QTest::addColumn<int>("synchronized");
+    QTest::newRow("po")
+        << "po"
+        << poHeader("de", SANE_RULE) + poMachineMessage("Removed %s\n", { "%s entfernt" })
+            + poMachineMessage("\nUsage: %s [options]\n", { "Aufruf: %s [Optionen]" })
+            // White space of its own at that end: left as it is.
+            + poMachineMessage("Capture saved as ", { "Aufnahme gespeichert als\t" })
+            + poMessage("\tIndented", QString(), { "Eingerückt" })
+            // White space alone, trimmed to nothing.
+            + poMachineMessage("\n", { "" })
+            + poMachineMessage("Removed one file\n",
+                { "Eine Datei entfernt", "%d Dateien entfernt" }, "Removed %d files\n")
+            + poMachineMessage("One page ", { "Eine Seite", "%d Seiten" }, "%d pages\t")
+        << QVariantMap { { "Removed %s\n", QStringList { "%s entfernt\n" } },
+               { "\nUsage: %s [options]\n", QStringList { "\nAufruf: %s [Optionen]\n" } },
+               { "Capture saved as ", QStringList { "Aufnahme gespeichert als\t" } },
+               { "\tIndented", QStringList { "Eingerückt" } }, { "\n", QStringList { "\n" } },
+               { "Removed one file\n",
+                   QStringList { "Eine Datei entfernt\n", "%d Dateien entfernt\n" } },
+               { "One page ", QStringList { "Eine Seite ", "%d Seiten\t" } } }
+        << 7;
+    QTest::newRow("ts")
+        << "ts"
+        << tsCatalogue("de",
+               tsMachineMessage(
+                   "Capture saved as ", "<translation>Aufnahme gespeichert als</translation>")
+                   + tsMachineMessage("Unrecognized setting: '%1'\n",
+                       "<translation>Unbekannte Einstellung: '%1'</translation>")
+                   + tsMessage("\n\tDetails", "<translation>Einzelheiten</translation>")
+                   + tsMachineMessage(" ", UNFINISHED)
+                   + tsMachineMessage("%n file(s) removed\n",
+                       "<translation><numerusform>%n Datei entfernt</numerusform>"
+                       "<numerusform>%n Dateien entfernt</numerusform></translation>"))
+        << QVariantMap { { "Capture saved as ", QStringList { "Aufnahme gespeichert als " } },
+               { "Unrecognized setting: '%1'\n", QStringList { "Unbekannte Einstellung: '%1'\n" } },
+               { "\n\tDetails", QStringList { "Einzelheiten" } }, { " ", QStringList { " " } },
+               { "%n file(s) removed\n",
+                   QStringList { "%n Datei entfernt\n", "%n Dateien entfernt\n" } } }
+        << 5;
+}
+
+// Such a message is mended where it stands, without a request, and counts as done; its marker
+// stays. A translator's message keeps its edges, whatever its source's.
+void TestEngineDeepL::targetOfAnEarlierVersionGetsItsEdgesBack()
+{
+    QFETCH(QString, format);
+    QFETCH(QByteArray, old);
+    QFETCH(QVariantMap, expected);
+    QFETCH(int, synchronized);
+    offerPluralLanguages(*mServer);
+    const TrConfigProject config = edgesProject(format);
+    const QString target
+        = format == QLatin1String("po") ? path("po/messages_de.po") : path("qt/edges_de.ts");
+    TestSupport::createFile(target, old);
+    const Translator before = TestSupport::loadCatalogue(target);
+
+    const TestSupport::EngineRun checkup = run(config, TrApiProcessor::MODE_CHECKUP);
+    VERIFY_RUN_ENDED(checkup);
+    QCOMPARE(checkup.checkups.first().mSynchronizedTranslations, synchronized);
+    QCOMPARE(checkup.checkups.first().mCharacterToTranslate, QString("Plain").length());
+    QCOMPARE(TestSupport::contentOf(target), old);
+
+    const TestSupport::EngineRun translated = run(config, TrApiProcessor::MODE_TRANSLATE);
+    VERIFY_RUN_ENDED(translated);
+    QCOMPARE(sentTexts(), QStringList { "Plain" });
+    checkWithTools({ target });
+    const Translator after = TestSupport::loadCatalogue(target);
+    for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
+        const TranslatorMessage* msg = TestSupport::findMessage(after, it.key());
+        QVERIFY2(msg, qPrintable(it.key()));
+        QCOMPARE(msg->translations(), it.value().toStringList());
+        const TranslatorMessage* was = TestSupport::findMessage(before, it.key());
+        QVERIFY(was);
+        QCOMPARE(msg->translatorComment().trimmed(), was->translatorComment().trimmed());
     }
 }
 

@@ -41,6 +41,8 @@ private slots:
     void exclusionTagIgnoresCase();
     void markerSurvivesBothCatalogueFormats_data();
     void markerSurvivesBothCatalogueFormats();
+    void translationTakesItsSourcesEdges_data();
+    void translationTakesItsSourcesEdges();
 };
 
 void TestTrMarkers::keyIsContextColonSource()
@@ -164,6 +166,56 @@ void TestTrMarkers::markerIsWrittenReplacedOrRemoved()
     TranslatorMessage msg = message("c", "s", "", comment);
     TrMessageModelHelper::insertNewHashTranslation(msg, digest);
     QTEST(msg.translatorComment(), "result");
+}
+
+void TestTrMarkers::translationTakesItsSourcesEdges_data()
+{
+    // A fresh answer of the service, and a translation an earlier version stored.
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("answered");
+    QTest::addColumn<QString>("mended");
+    QTest::newRow("other white space at the ends") << "\tRemoved %s\n"
+                                                   << "  Entfernt %s \r\n"
+                                                   << "\tEntfernt %s\n"
+                                                   << "  Entfernt %s \r\n";
+    QTest::newRow("none at the ends") << "\nUsage:\n"
+                                      << "Aufruf:"
+                                      << "\nAufruf:\n"
+                                      << "\nAufruf:\n";
+    QTest::newRow("one end of its own") << "Saved as "
+                                        << "\nGespeichert als"
+                                        << "Gespeichert als "
+                                        << "\nGespeichert als ";
+    QTest::newRow("source without any") << "Plain"
+                                        << " Schlicht\n"
+                                        << "Schlicht"
+                                        << " Schlicht\n";
+    QTest::newRow("white space alone") << " \n"
+                                       << ""
+                                       << " \n"
+                                       << " \n";
+    QTest::newRow("white space alone, an answer beside it") << "\n"
+                                                            << "[DE]"
+                                                            << "\n"
+                                                            << "[DE]";
+    // The message stays without a translation, and is not shown as done.
+    QTest::newRow("an answer of white space") << "Open\n"
+                                              << " \n"
+                                              << ""
+                                              << " \n";
+    QTest::newRow("no answer") << "Open\n"
+                               << ""
+                               << ""
+                               << "";
+}
+
+void TestTrMarkers::translationTakesItsSourcesEdges()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, translation);
+    QTEST(TrMessageModelHelper::withEdgesOf(source, translation), "answered");
+    QTEST(TrMessageModelHelper::withMissingEdgesOf(source, translation), "mended");
 }
 
 void TestTrMarkers::exclusionTagIgnoresCase_data()
