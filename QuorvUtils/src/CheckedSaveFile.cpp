@@ -1,5 +1,7 @@
 #include "CheckedSaveFile.h"
 
+#include "PathResolver.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -15,18 +17,6 @@ namespace {
 QString saveFileText(const char* text)
 {
     return QCoreApplication::translate("QSaveFile", text);
-}
-
-// Followed as QSaveFile follows them, whether or not the end exists; a loop of links leaves
-// the name as given.
-QString followLinks(const QString& name)
-{
-    QFileInfo info(name);
-    int depth = 128;
-    while (--depth && info.isSymLink()) {
-        info.setFile(info.symLinkTarget());
-    }
-    return depth > 0 ? info.filePath() : name;
 }
 
 QString temporaryNameFor(const QString& finalName)
@@ -93,7 +83,11 @@ bool CheckedSaveFile::open(OpenMode mode)
         return false;
     }
 
-    mFinal = followLinks(mTarget);
+    mFinal = PathResolver().resolve(mTarget);
+    if (mFinal.isEmpty()) {
+        // A loop of links: as QSaveFile, the name as given is replaced.
+        mFinal = mTarget;
+    }
     struct stat replaced { };
     const bool replacing = ::stat(QFile::encodeName(mFinal).constData(), &replaced) == 0;
     // Beside the file it replaces, so that the rename stays on one file system; private until

@@ -6,9 +6,10 @@
 // A new version of a file, written to a temporary file beside it that only
 // FileUtils::commitSaveFile renames over the target, once the data is on disk. Qt 5's QSaveFile
 // syncs and renames in one step and drops the sync's error, so nothing could be checked between
-// the two. As with QSaveFile: a link stays a link and the file it names is replaced (a dangling
-// one is followed to where it points), a new file gets the mode any new file gets, a replaced
-// one keeps its permission bits, and a file destroyed without a commit leaves nothing behind.
+// the two. A link stays a link and the file the system reaches through it is replaced (a
+// dangling one is followed to where it points); as with QSaveFile, a new file gets the mode any
+// new file gets, a replaced one keeps its permission bits, and a file destroyed without a
+// commit leaves nothing behind.
 class CheckedSaveFile : public QFile {
     Q_OBJECT
 

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -100,6 +101,37 @@ bool makeSocketNode(const QString& path)
         ::close(fd);
     }
     return bound;
+}
+
+// What a link says, as written.
+QString linkText(const QString& path)
+{
+    char text[4096];
+    const ssize_t length = ::readlink(QFile::encodeName(path).constData(), text, sizeof text);
+    return length < 0 ? QString() : QFile::decodeName(QByteArray(text, int(length)));
+}
+
+// Every entry under the folder, links not followed: "a/b.txt: <content>", "a/link -> <text>"
+// or "a/" for a folder, sorted.
+QStringList treeOf(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString entry = it.next();
+        const QString name = QDir(folder).relativeFilePath(entry);
+        const QFileInfo info(entry);
+        if (info.isSymLink()) {
+            entries << name + QStringLiteral(" -> ") + linkText(entry);
+        } else if (info.isDir()) {
+            entries << name + QLatin1Char('/');
+        } else {
+            entries << name + QStringLiteral(": ") + QString::fromUtf8(contentOf(entry));
+        }
+    }
+    entries.sort();
+    return entries;
 }
 
 } // namespace
@@ -348,49 +380,85 @@ private slots:
 
     // As QSaveFile did: a new file gets the mode any new file gets, a replaced one keeps its
     // permission bits, and a link stays a link to the file it names, even one not there yet.
+    // The file replaced is the one the system reaches: a relative link is read from the
+    // folder where it really sits, which a linked folder above it moves.
     void replacementKeepsModeAndLinks_data()
     {
-        QTest::addColumn<int>("links");
+        // "name -> text", made in this order; "{root}" is the test's folder.
+        QTest::addColumn<QStringList>("links");
+        // Files of other content that the save must leave alone.
+        QTest::addColumn<QStringList>("others");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("replaced");
         QTest::addColumn<int>("mode");
         const int none = -1;
-        QTest::newRow("new file") << 0 << none;
-        QTest::newRow("replaced, mode 0640") << 0 << 0640;
-        QTest::newRow("replaced, mode 0777") << 0 << 0777;
-        QTest::newRow("through a link") << 1 << 0600;
-        QTest::newRow("through a link to a link") << 2 << 0640;
-        QTest::newRow("through a dangling link") << 1 << none;
-        QTest::newRow("through two links, dangling") << 2 << none;
+        const QString file = QStringLiteral("sub/file.txt");
+        const QStringList noLinks;
+        const QStringList oneLink { "link0 -> sub/file.txt" };
+        const QStringList twoLinks { "link0 -> sub/file.txt", "link1 -> link0" };
+        QTest::newRow("new file") << noLinks << QStringList() << file << file << none;
+        QTest::newRow("replaced, mode 0640") << noLinks << QStringList() << file << file << 0640;
+        QTest::newRow("replaced, mode 0777") << noLinks << QStringList() << file << file << 0777;
+        QTest::newRow("through a link") << oneLink << QStringList() << "link0" << file << 0600;
+        QTest::newRow("through a link to a link")
+            << twoLinks << QStringList() << "link1" << file << 0640;
+        QTest::newRow("through a dangling link")
+            << oneLink << QStringList() << "link0" << file << none;
+        QTest::newRow("through two links, dangling")
+            << twoLinks << QStringList() << "link1" << file << none;
+        QTest::newRow("through an absolute link") << QStringList { "link0 -> {root}/sub/file.txt" }
+                                                  << QStringList() << "link0" << file << 0640;
+        // translations/ is a link to deep/real/translations, whose notes_fr.ts links to
+        // ../fr/notes_fr.ts: deep/real/fr/notes_fr.ts, not the fr/notes_fr.ts the text spells.
+        const QStringList afterLinkedFolder { "deep/real/translations/notes_fr.ts -> "
+                                              "../fr/notes_fr.ts",
+            "translations -> deep/real/translations" };
+        const QStringList unrelated { "fr/notes_fr.ts", "deep/real/translations/notes_en.ts" };
+        const QString reached = QStringLiteral("deep/real/fr/notes_fr.ts");
+        QTest::newRow("'..' after a linked folder")
+            << afterLinkedFolder << unrelated << "translations/notes_fr.ts" << reached << 0640;
+        QTest::newRow("'..' after a linked folder, dangling")
+            << afterLinkedFolder << unrelated << "translations/notes_fr.ts" << reached << none;
+        QTest::newRow("'..' in a link's text, after a linked folder") << QStringList {
+            "shortcut -> deep/real/translations", "notes_fr.ts -> shortcut/../fr/notes_fr.ts"
+        } << unrelated << "notes_fr.ts" << reached << 0600;
     }
     void replacementKeepsModeAndLinks()
     {
-        QFETCH(int, links);
+        QFETCH(QStringList, links);
+        QFETCH(QStringList, others);
+        QFETCH(QString, written);
+        QFETCH(QString, replaced);
         QFETCH(int, mode);
-        const QString file = path(QStringLiteral("sub/file.txt"));
-        QVERIFY(QDir().mkpath(path(QStringLiteral("sub"))));
+        QVERIFY(QDir().mkpath(QFileInfo(path(replaced)).absolutePath()));
         if (mode >= 0) {
-            createFile(file, "old content");
-            QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
+            createFile(path(replaced), "old content");
+            QCOMPARE(::chmod(QFile::encodeName(path(replaced)).constData(), mode_t(mode)), 0);
         }
-        QString target = file;
-        for (int i = 0; i < links; ++i) {
-            // Relative, as links usually are.
-            const QString link = path(QStringLiteral("link%1").arg(i));
-            QVERIFY(QFile::link(QDir(root()).relativeFilePath(target), link));
-            target = link;
+        for (const QString& other : qAsConst(others)) {
+            createFile(path(other), "unrelated");
         }
+        for (const QString& link : qAsConst(links)) {
+            const QStringList ends = link.split(QStringLiteral(" -> "));
+            QVERIFY(QDir().mkpath(QFileInfo(path(ends.first())).absolutePath()));
+            QVERIFY(
+                QFile::link(QString(ends.last()).replace("{root}", root()), path(ends.first())));
+        }
+        const QStringList before = treeOf(root());
         const mode_t mask = ::umask(0);
         ::umask(mask);
 
-        QVERIFY(FileUtils::writeFileContent(target, QByteArray("new")));
-        QCOMPARE(contentOf(file), QByteArray("new"));
+        QVERIFY(FileUtils::writeFileContent(path(written), QByteArray("new")));
+        QCOMPARE(contentOf(path(replaced)), QByteArray("new"));
         struct stat status { };
-        QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
+        QCOMPARE(::stat(QFile::encodeName(path(replaced)).constData(), &status), 0);
         QCOMPARE(int(status.st_mode & 07777), mode >= 0 ? mode : int(0666 & ~mask));
-        for (int i = 0; i < links; ++i) {
-            QCOMPARE(nodeType(path(QStringLiteral("link%1").arg(i))), mode_t(S_IFLNK));
-        }
-        QCOMPARE(namesIn(path(QStringLiteral("sub"))), QStringList { "file.txt" });
-        QCOMPARE(namesIn(root()).size(), links + 1);
+        // Every link as it was, every other file too, and nothing new but the file replaced.
+        QStringList expected = before;
+        expected.removeOne(replaced + QStringLiteral(": old content"));
+        expected.append(replaced + QStringLiteral(": new"));
+        expected.sort();
+        QCOMPARE(treeOf(root()), expected);
     }
 
     // Whatever ends a save file without a commit takes its temporary file away.
