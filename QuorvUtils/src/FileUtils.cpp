@@ -95,12 +95,6 @@ bool writeProbeFile(const QString& probePath, QString* error)
 QMutex commitStepsMutex;
 FileUtils::CommitSteps commitSteps;
 
-FileUtils::CommitSteps currentCommitSteps()
-{
-    QMutexLocker lock(&commitStepsMutex);
-    return commitSteps;
-}
-
 // 0, or the errno the sync of the file's data failed with.
 int syncData(const QFileDevice& file, const FileUtils::CommitSteps& steps)
 {
@@ -276,6 +270,12 @@ void FileUtils::setCommitStepsForTests(const CommitSteps& steps)
 {
     QMutexLocker lock(&commitStepsMutex);
     commitSteps = steps;
+}
+
+FileUtils::CommitSteps FileUtils::currentCommitSteps()
+{
+    QMutexLocker lock(&commitStepsMutex);
+    return commitSteps;
 }
 
 bool FileUtils::writeAll(QIODevice& device, const QByteArray& data, QString* error)

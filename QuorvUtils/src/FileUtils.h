@@ -68,16 +68,20 @@ public:
     // exists and is not a regular file once links are followed (a link to a regular file keeps
     // the link and replaces the file it names); flushes and checks that every byte written
     // reached the file; syncs the data to the disk (a file system that cannot sync is no
-    // failure); closes; asks lastCheck, when given; and only then renames. On any failure the
-    // target keeps its previous content, no temporary file is left, and *error gets the
-    // reason: the system's own for a failed step, or what lastCheck set when it said no.
+    // failure); closes; asks lastCheck, when given; and only then renames, giving an unnamed
+    // temporary file its name right before. On any failure the target keeps its previous
+    // content, no temporary file is left, and *error gets the reason: the system's own for a
+    // failed step, or what lastCheck set when it said no.
     static bool commitSaveFile(CheckedSaveFile& file, QString* error = nullptr,
         const std::function<bool(QString* error)>& lastCheck = {});
-    // For tests only: stand-ins for the commit's last steps, for every commit of the process
-    // until set again; each is given the file's name as the caller gave it. sync replaces the
+    // For tests only: stand-ins for the save's steps, for every save of the process until set
+    // again; each is given the file's name as the caller gave it. unnamedTemporary runs as a
+    // save file opens and returns 0, or the errno that refuses it an unnamed temporary file
+    // (as a file system without them does), so that it makes a named one; sync replaces the
     // sync of the data and returns 0 or the errno it fails with; beforeRename runs once every
     // check has passed, right before the rename. An empty member is the real step.
     struct CommitSteps {
+        std::function<int(const QString& fileName)> unnamedTemporary;
         std::function<int(const QString& fileName, int descriptor)> sync;
         std::function<void(const QString& fileName)> beforeRename;
     };
@@ -120,4 +124,8 @@ public:
 
     // Toolkit: shows the file selected in the desktop's file manager.
     static void showFileInFolder(const QString& filePath);
+
+private:
+    friend class CheckedSaveFile;
+    static CommitSteps currentCommitSteps();
 };

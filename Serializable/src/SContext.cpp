@@ -101,7 +101,8 @@ bool SContext::fromToFile(const QString& path, QString* error)
         mSaveFile.setFileName(path);
         if (!mSaveFile.open(QIODevice::WriteOnly)) {
             if (error) {
-                *error = mSaveFile.errorString();
+                *error = QCoreApplication::translate("SContext", "Cannot write %1: %2")
+                             .arg(path, mSaveFile.errorString());
             }
             return false;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PathResolver.h"
+
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -29,19 +31,14 @@ public:
     int addJob(const QString& source);
     Overlap claim(int job, const QString& target);
 
-    // The file a path leads to, however it is spelled: links followed, dangling ones too (a
-    // write goes where they point), and the case folded where the file system ignores it. The
-    // folders met are resolved once for the life of the claims.
+    // The file a path leads to, however it is spelled: the file a save of it replaces (see
+    // PathResolver), with the case folded where the file system ignores it. The folders met
+    // are resolved once for the life of the claims.
     QString key(const QString& path);
 
 private:
-    // Of an absolute path without "." or "..".
-    QString keyOfCleaned(const QString& path);
-    QString resolved(const QString& path, int links);
-    QString folderKey(const QString& folder, int links);
-
     QList<QString> mJobSources;
     QSet<QString> mSources;
     QHash<QString, int> mClaims;
-    QHash<QString, QString> mFolders;
+    PathResolver mResolver;
 };

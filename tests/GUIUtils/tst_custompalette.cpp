@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cerrno>
+
 #include "FileFixtures.h"
 #include "Screenshots.h"
 #include "SyntheticMouse.h"
@@ -279,25 +281,46 @@ private slots:
             QCOMPARE(QColorDialog::customColor(i).rgb(), colours.at(i).rgb());
     }
 
+    // The reason names the file, whether the disk is full or no temporary file can be made
+    // beside it.
+    void failedWriteReportsItAndKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("full disk") << false;
+        QTest::newRow("read-only folder") << true;
+    }
     void failedWriteReportsItAndKeepsTheOldFile()
     {
+        QFETCH(bool, readOnlyFolder);
         ColorCustomFile file;
         QVERIFY(file.writeColors({ Qt::red, Qt::green }));
-        const QByteArray old = TestSupport::contentOf(ColorCustomFile::filepath());
+        const QString path = ColorCustomFile::filepath();
+        const QString folder = QFileInfo(path).absolutePath();
+        const QByteArray old = TestSupport::contentOf(path);
         QCOMPARE(old.size(), 22);
 
         QString error;
-        bool written = true;
-        {
-            TestSupport::ScopedFileSizeLimit limit(50);
-            written = file.writeColors(sixteenColours(), &error);
+        if (readOnlyFolder) {
+            TestSupport::ScopedReadOnlyFolder readOnly(folder);
+            if (!readOnly.isSet())
+                QSKIP("Nothing keeps a file from being added to a folder here");
+            QVERIFY(!file.writeColors(sixteenColours(), &error));
+            QCOMPARE(
+                error, QString("Cannot open (WriteOnly) %1 : %2").arg(path, readOnly.reason()));
+        } else {
+            bool written = true;
+            {
+                TestSupport::ScopedFileSizeLimit limit(50);
+                written = file.writeColors(sixteenColours(), &error);
+            }
+            QVERIFY(!written);
+            QCOMPARE(error,
+                QString("Cannot write datas (WriteOnly) in %1 : %2")
+                    .arg(path, qt_error_string(EFBIG)));
         }
-        QVERIFY(!written);
-        QVERIFY(!error.isEmpty());
-        QCOMPARE(TestSupport::contentOf(ColorCustomFile::filepath()), old);
-        QCOMPARE(QDir(QFileInfo(ColorCustomFile::filepath()).absolutePath())
-                     .entryList(QDir::Files | QDir::Hidden),
-            QStringList("custom_colors.color"));
+        QCOMPARE(TestSupport::contentOf(path), old);
+        QCOMPARE(
+            QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList("custom_colors.color"));
     }
 
     // A record of an unknown colour spec leaves its slot as it was; a partial one is ignored.

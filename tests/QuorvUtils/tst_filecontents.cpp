@@ -8,12 +8,15 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <memory>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -100,6 +103,48 @@ bool makeSocketNode(const QString& path)
         ::close(fd);
     }
     return bound;
+}
+
+// Whether the folder's file system makes files without a name (O_TMPFILE).
+bool offersUnnamedFiles(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+// What a link says, as written.
+QString linkText(const QString& path)
+{
+    char text[4096];
+    const ssize_t length = ::readlink(QFile::encodeName(path).constData(), text, sizeof text);
+    return length < 0 ? QString() : QFile::decodeName(QByteArray(text, int(length)));
+}
+
+// Every entry under the folder, links not followed: "a/b.txt: <content>", "a/link -> <text>"
+// or "a/" for a folder, sorted.
+QStringList treeOf(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString entry = it.next();
+        const QString name = QDir(folder).relativeFilePath(entry);
+        const QFileInfo info(entry);
+        if (info.isSymLink()) {
+            entries << name + QStringLiteral(" -> ") + linkText(entry);
+        } else if (info.isDir()) {
+            entries << name + QLatin1Char('/');
+        } else {
+            entries << name + QStringLiteral(": ") + QString::fromUtf8(contentOf(entry));
+        }
+    }
+    entries.sort();
+    return entries;
 }
 
 } // namespace
@@ -348,62 +393,136 @@ private slots:
 
     // As QSaveFile did: a new file gets the mode any new file gets, a replaced one keeps its
     // permission bits, and a link stays a link to the file it names, even one not there yet.
+    // The file replaced is the one the system reaches: a relative link is read from the
+    // folder where it really sits, which a linked folder above it moves. Where the file system
+    // has no unnamed files, the named temporary file keeps all of this.
     void replacementKeepsModeAndLinks_data()
     {
-        QTest::addColumn<int>("links");
+        // "name -> text", made in this order; "{root}" is the test's folder.
+        QTest::addColumn<QStringList>("links");
+        // Files of other content that the save must leave alone.
+        QTest::addColumn<QStringList>("others");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("replaced");
         QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("named");
         const int none = -1;
-        QTest::newRow("new file") << 0 << none;
-        QTest::newRow("replaced, mode 0640") << 0 << 0640;
-        QTest::newRow("replaced, mode 0777") << 0 << 0777;
-        QTest::newRow("through a link") << 1 << 0600;
-        QTest::newRow("through a link to a link") << 2 << 0640;
-        QTest::newRow("through a dangling link") << 1 << none;
-        QTest::newRow("through two links, dangling") << 2 << none;
+        const QString file = QStringLiteral("sub/file.txt");
+        const QStringList noLinks;
+        const QStringList oneLink { "link0 -> sub/file.txt" };
+        const QStringList twoLinks { "link0 -> sub/file.txt", "link1 -> link0" };
+        QTest::newRow("new file") << noLinks << QStringList() << file << file << none << false;
+        QTest::newRow("replaced, mode 0640")
+            << noLinks << QStringList() << file << file << 0640 << false;
+        QTest::newRow("replaced, mode 0777")
+            << noLinks << QStringList() << file << file << 0777 << false;
+        QTest::newRow("through a link")
+            << oneLink << QStringList() << "link0" << file << 0600 << false;
+        QTest::newRow("through a link to a link")
+            << twoLinks << QStringList() << "link1" << file << 0640 << false;
+        QTest::newRow("through a dangling link")
+            << oneLink << QStringList() << "link0" << file << none << false;
+        QTest::newRow("through two links, dangling")
+            << twoLinks << QStringList() << "link1" << file << none << false;
+        QTest::newRow("through an absolute link")
+            << QStringList { "link0 -> {root}/sub/file.txt" } << QStringList() << "link0" << file
+            << 0640 << false;
+        // translations/ is a link to deep/real/translations, whose notes_fr.ts links to
+        // ../fr/notes_fr.ts: deep/real/fr/notes_fr.ts, not the fr/notes_fr.ts the text spells.
+        const QStringList afterLinkedFolder { "deep/real/translations/notes_fr.ts -> "
+                                              "../fr/notes_fr.ts",
+            "translations -> deep/real/translations" };
+        const QStringList unrelated { "fr/notes_fr.ts", "deep/real/translations/notes_en.ts" };
+        const QString reached = QStringLiteral("deep/real/fr/notes_fr.ts");
+        QTest::newRow("'..' after a linked folder")
+            << afterLinkedFolder << unrelated << "translations/notes_fr.ts" << reached << 0640
+            << false;
+        QTest::newRow("'..' after a linked folder, dangling")
+            << afterLinkedFolder << unrelated << "translations/notes_fr.ts" << reached << none
+            << false;
+        QTest::newRow("'..' in a link's text, after a linked folder") << QStringList {
+            "shortcut -> deep/real/translations", "notes_fr.ts -> shortcut/../fr/notes_fr.ts"
+        } << unrelated << "notes_fr.ts" << reached << 0600 << false;
+        QTest::newRow("new file, named temporary file")
+            << noLinks << QStringList() << file << file << none << true;
+        QTest::newRow("replaced, mode 0640, named temporary file")
+            << noLinks << QStringList() << file << file << 0640 << true;
+        QTest::newRow("'..' after a linked folder, named temporary file")
+            << afterLinkedFolder << unrelated << "translations/notes_fr.ts" << reached << 0640
+            << true;
     }
     void replacementKeepsModeAndLinks()
     {
-        QFETCH(int, links);
+        QFETCH(QStringList, links);
+        QFETCH(QStringList, others);
+        QFETCH(QString, written);
+        QFETCH(QString, replaced);
         QFETCH(int, mode);
-        const QString file = path(QStringLiteral("sub/file.txt"));
-        QVERIFY(QDir().mkpath(path(QStringLiteral("sub"))));
+        QFETCH(bool, named);
+        QVERIFY(QDir().mkpath(QFileInfo(path(replaced)).absolutePath()));
         if (mode >= 0) {
-            createFile(file, "old content");
-            QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
+            createFile(path(replaced), "old content");
+            QCOMPARE(::chmod(QFile::encodeName(path(replaced)).constData(), mode_t(mode)), 0);
         }
-        QString target = file;
-        for (int i = 0; i < links; ++i) {
-            // Relative, as links usually are.
-            const QString link = path(QStringLiteral("link%1").arg(i));
-            QVERIFY(QFile::link(QDir(root()).relativeFilePath(target), link));
-            target = link;
+        for (const QString& other : qAsConst(others)) {
+            createFile(path(other), "unrelated");
         }
+        for (const QString& link : qAsConst(links)) {
+            const QStringList ends = link.split(QStringLiteral(" -> "));
+            QVERIFY(QDir().mkpath(QFileInfo(path(ends.first())).absolutePath()));
+            QVERIFY(
+                QFile::link(QString(ends.last()).replace("{root}", root()), path(ends.first())));
+        }
+        const QStringList before = treeOf(root());
         const mode_t mask = ::umask(0);
         ::umask(mask);
 
-        QVERIFY(FileUtils::writeFileContent(target, QByteArray("new")));
-        QCOMPARE(contentOf(file), QByteArray("new"));
-        struct stat status { };
-        QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
-        QCOMPARE(int(status.st_mode & 07777), mode >= 0 ? mode : int(0666 & ~mask));
-        for (int i = 0; i < links; ++i) {
-            QCOMPARE(nodeType(path(QStringLiteral("link%1").arg(i))), mode_t(S_IFLNK));
+        {
+            FileUtils::CommitSteps steps;
+            if (named) {
+                steps.unnamedTemporary = [](const QString&) { return EOPNOTSUPP; };
+            }
+            const TestSupport::ScopedCommitSteps scoped(steps);
+            QVERIFY(FileUtils::writeFileContent(path(written), QByteArray("new")));
         }
-        QCOMPARE(namesIn(path(QStringLiteral("sub"))), QStringList { "file.txt" });
-        QCOMPARE(namesIn(root()).size(), links + 1);
+        QCOMPARE(contentOf(path(replaced)), QByteArray("new"));
+        struct stat status { };
+        QCOMPARE(::stat(QFile::encodeName(path(replaced)).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 07777), mode >= 0 ? mode : int(0666 & ~mask));
+        // Every link as it was, every other file too, and nothing new but the file replaced.
+        QStringList expected = before;
+        expected.removeOne(replaced + QStringLiteral(": old content"));
+        expected.append(replaced + QStringLiteral(": new"));
+        expected.sort();
+        QCOMPARE(treeOf(root()), expected);
     }
 
-    // Whatever ends a save file without a commit takes its temporary file away.
+    // Whatever ends a save file without a commit takes its temporary file away, and a file
+    // being written is not seen beside its target where the file system has unnamed files.
+    void saveFileNeverCommittedLeavesNothing_data()
+    {
+        QTest::addColumn<bool>("named");
+        QTest::newRow("unnamed temporary file") << false;
+        QTest::newRow("named temporary file") << true;
+    }
     void saveFileNeverCommittedLeavesNothing()
     {
+        QFETCH(bool, named);
+        if (!named && !offersUnnamedFiles(root())) {
+            QSKIP("This file system has no unnamed files");
+        }
+        FileUtils::CommitSteps steps = TestSupport::syncOf(path("kept.txt"), EIO);
+        if (named) {
+            steps.unnamedTemporary = [](const QString&) { return EOPNOTSUPP; };
+        }
+        const TestSupport::ScopedCommitSteps scoped(steps);
         const QString file = path(QStringLiteral("kept.txt"));
         createFile(file, "old");
         {
             CheckedSaveFile dropped(file);
             QVERIFY(dropped.open(QIODevice::WriteOnly));
             QVERIFY(dropped.write(QByteArray(100000, 'x')) > 0);
-            QCOMPARE(namesIn(root()).size(), 2);
-            QVERIFY(dropped.temporaryFileName().startsWith(file + QLatin1Char('.')));
+            QCOMPARE(namesIn(root()).size(), named ? 2 : 1);
         }
         QCOMPARE(namesIn(root()), QStringList { "kept.txt" });
 
@@ -415,6 +534,70 @@ private slots:
         QString error;
         QVERIFY(!FileUtils::commitSaveFile(cancelled, &error));
         QCOMPARE(error, QStringLiteral("Cannot write %1").arg(file));
+
+        CheckedSaveFile failed(file);
+        QVERIFY(failed.open(QIODevice::WriteOnly));
+        failed.write("new");
+        QVERIFY(!FileUtils::commitSaveFile(failed, &error));
+        QCOMPARE(error, qt_error_string(EIO));
+        QCOMPARE(namesIn(root()), QStringList { "kept.txt" });
+        QCOMPARE(contentOf(file), QByteArray("old"));
+    }
+
+    // A kill (SIGKILL) before the commit has replaced the target: the old file stays whole and
+    // nothing else is left beside it, even once every byte of the new one is on the disk.
+    void killedSaveLeavesOnlyTheOldFile_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("while writing") << "writing";
+        QTest::newRow("at the sync") << "sync";
+        QTest::newRow("at the last check") << "check";
+        QTest::newRow("right before the rename") << "rename";
+    }
+    void killedSaveLeavesOnlyTheOldFile()
+    {
+        QFETCH(QString, step);
+        if (!offersUnnamedFiles(root())) {
+            QSKIP("This file system has no unnamed files");
+        }
+        const QString file = path(QStringLiteral("notes_fr.ts"));
+        const QByteArray old(50000, 'o');
+        createFile(file, old);
+        QProcess save;
+        save.start(QStringLiteral(KILLED_SAVE_EXECUTABLE), { file, step });
+        QVERIFY2(save.waitForFinished(30000), qPrintable(save.errorString()));
+        QCOMPARE(save.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(namesIn(root()), QStringList { "notes_fr.ts" });
+        QCOMPARE(contentOf(file), old);
+    }
+
+    // The name an unnamed file gets at the commit is refused (here its folder took the right
+    // to add a file away meanwhile): the commit fails with the reason and leaves nothing.
+    void unnamedFileThatCannotBeNamedLeavesNothing()
+    {
+        if (!offersUnnamedFiles(root())) {
+            QSKIP("This file system has no unnamed files");
+        }
+        const QString file = path(QStringLiteral("kept.txt"));
+        createFile(file, "old");
+        std::unique_ptr<TestSupport::ScopedReadOnlyFolder> locked;
+        bool written = true;
+        QString error;
+        {
+            const TestSupport::ScopedCommitSteps scoped(TestSupport::syncOf(file, 0,
+                [&]() { locked = std::make_unique<TestSupport::ScopedReadOnlyFolder>(root()); }));
+            written = FileUtils::writeFileContent(file, QByteArray("new"), &error);
+        }
+        QVERIFY(locked);
+        if (!locked->isSet()) {
+            QSKIP("Nothing keeps a file from being added to a folder here");
+        }
+        const QString reason = locked->reason();
+        locked.reset();
+        QVERIFY(!written);
+        QCOMPARE(
+            error, QStringLiteral("Cannot write datas (WriteOnly) in %1 : %2").arg(file, reason));
+        QCOMPARE(namesIn(root()), QStringList { "kept.txt" });
         QCOMPARE(contentOf(file), QByteArray("old"));
     }
 

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -315,16 +316,21 @@ void TestSerializable::documentAtTheNestingLimitIsRead()
 void TestSerializable::failedSaveKeepsThePreviousFile_data()
 {
     QTest::addColumn<int>("versionLength");
+    // 0: no limit.
     QTest::addColumn<int>("sizeLimit");
+    QTest::addColumn<bool>("readOnlyFolder");
     // A small record stays in the save file's buffer until the commit.
-    QTest::newRow("small record") << 10 << 200;
-    QTest::newRow("record larger than the write buffer") << 20000 << 4096;
+    QTest::newRow("small record") << 10 << 200 << false;
+    QTest::newRow("record larger than the write buffer") << 20000 << 4096 << false;
+    // No temporary file can be made beside it.
+    QTest::newRow("read-only folder") << 10 << 0 << true;
 }
 
 void TestSerializable::failedSaveKeepsThePreviousFile()
 {
     QFETCH(int, versionLength);
     QFETCH(int, sizeLimit);
+    QFETCH(bool, readOnlyFolder);
     QTemporaryDir dir;
     const QString path = dir.filePath("project.rsl");
     ProjectData project;
@@ -335,12 +341,27 @@ void TestSerializable::failedSaveKeepsThePreviousFile()
     project.mProjectVersion = QString(versionLength, QLatin1Char('x'));
     QString error;
     {
-        TestSupport::ScopedFileSizeLimit limit(sizeLimit);
+        std::optional<TestSupport::ScopedFileSizeLimit> limit;
+        if (sizeLimit > 0) {
+            limit.emplace(sizeLimit);
+        }
+        std::optional<TestSupport::ScopedReadOnlyFolder> readOnly;
+        if (readOnlyFolder) {
+            readOnly.emplace(dir.path());
+            if (!readOnly->isSet()) {
+                QSKIP("Nothing keeps a file from being added to a folder here");
+            }
+        }
         QVERIFY(!project.save(path, &error));
+        if (readOnly) {
+            QCOMPARE(error, QStringLiteral("Cannot write %1: %2").arg(path, readOnly->reason()));
+        }
     }
     QVERIFY2(error.contains(path), qPrintable(error));
-    // The system's reason: the file itself keeps none after a short write.
-    QVERIFY2(error.endsWith(qt_error_string(EFBIG)), qPrintable(error));
+    if (!readOnlyFolder) {
+        // The system's reason: the file itself keeps none after a short write.
+        QVERIFY2(error.endsWith(qt_error_string(EFBIG)), qPrintable(error));
+    }
     QCOMPARE(readBytes(path), previous);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "project.rsl" });
 

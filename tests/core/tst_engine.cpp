@@ -1226,9 +1226,16 @@ void TestEngine::noJobOverwritesAnothersFiles_data()
         << QStringList { "other/app_fr.ts -> ../links/step.ts",
                "links/step.ts -> ../src/app_fr.ts" }
         << true << QStringList { "other/app_fr.ts" } << "src/app_fr.ts" << 1;
+    // lib/ is a link to deep/real/lib, whose app_fr.ts links to ../notes.ts: a new
+    // deep/real/notes.ts, not the second input's source that the text spells.
+    QTest::newRow("'..' after a linked folder, beside another input's source")
+        << QStringList { "lib/app.ts", "notes.ts" } << QStringList { "fr" } << false
+        << QStringList { "deep/real/lib/app_fr.ts -> ../notes.ts", "lib -> deep/real/lib" } << false
+        << QStringList() << "deep/real/notes.ts" << 2;
 }
 
-// A run started without the validation: no job writes what another job reads or wrote.
+// A run started without the validation: no job writes what another job reads or wrote, and a
+// target is written where that check saw it lead.
 void TestEngine::noJobOverwritesAnothersFiles()
 {
     QFETCH(QStringList, sources);
@@ -1241,6 +1248,12 @@ void TestEngine::noJobOverwritesAnothersFiles()
     QFETCH(int, translated);
     TestSupport::ProjectBuilder builder = project(languages);
     builder.outputFolder(QStringLiteral("out/{{lang}}"));
+    // First, so that a source may lie behind a linked folder.
+    for (const QString& link : qAsConst(links)) {
+        const QStringList ends = link.split(QStringLiteral(" -> "));
+        QVERIFY(QDir().mkpath(QFileInfo(path(ends.first())).absolutePath()));
+        QVERIFY(QFile::link(ends.last(), path(ends.first())));
+    }
     QMap<QString, QByteArray> before;
     for (int i = 0; i < sources.size(); ++i) {
         const QByteArray text = "Open " + QByteArray::number(oneText ? 0 : i);
@@ -1252,11 +1265,6 @@ void TestEngine::noJobOverwritesAnothersFiles()
         } else {
             builder.inputFile(sources.at(i), QStringLiteral("app_{{lang}}.ts"));
         }
-    }
-    for (const QString& link : qAsConst(links)) {
-        const QStringList ends = link.split(QStringLiteral(" -> "));
-        QVERIFY(QDir().mkpath(QFileInfo(path(ends.first())).absolutePath()));
-        QVERIFY(QFile::link(ends.last(), path(ends.first())));
     }
     TrFilesTranslatorEngine engine(builder.config());
     engine.setModeProcess(TrApiProcessor::MODE_TRANSLATE);
@@ -1282,7 +1290,7 @@ void TestEngine::noJobOverwritesAnothersFiles()
         qPrintable(run.logs.join('\n')));
     unwritable.sort();
     QCOMPARE(unwritable, expected);
-    QVERIFY(engine.outcome().hasFailures());
+    QCOMPARE(engine.outcome().hasFailures(), !refused.isEmpty());
     QCOMPARE(engine.outcome().mTranslated, translated);
     if (!firstKept.isEmpty()) {
         const Translator kept = loadCatalogue(path(firstKept));

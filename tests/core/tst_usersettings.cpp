@@ -5,6 +5,7 @@
 #include "UserApplicationSettings.h"
 #include "VerdantoIdentity.h"
 #include "WorkingProjectFolderHelper.h"
+#include "WriteFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,6 +107,24 @@ private slots:
         QVERIFY(!again.load());
         QCOMPARE(TestSupport::contentOf(settingsFile() + ".unreadable"), broken);
         QCOMPARE(TestSupport::contentOf(settingsFile() + ".unreadable-2"), QByteArray("not xml"));
+    }
+
+    // No temporary file can be made beside it: the reason names the file, which stays.
+    void failedSaveNamesTheSettingsFile()
+    {
+        UserApplicationSettings settings;
+        QVERIFY(settings.saveSettings());
+        const QByteArray before = TestSupport::contentOf(settingsFile());
+        settings.setPreferedLang("de");
+        QString error;
+        {
+            TestSupport::ScopedReadOnlyFolder readOnly(QFileInfo(settingsFile()).absolutePath());
+            if (!readOnly.isSet())
+                QSKIP("Nothing keeps a file from being added to a folder here");
+            QVERIFY(!settings.saveSettings(&error));
+            QCOMPARE(error, QString("Cannot write %1: %2").arg(settingsFile(), readOnly.reason()));
+        }
+        QCOMPARE(TestSupport::contentOf(settingsFile()), before);
     }
 
     void noticesAreShownOnceInOneWarning()

@@ -2,11 +2,13 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace TestSupport {
@@ -80,6 +82,45 @@ bool ScopedImmutableFile::setFlag(bool on)
     }
     ::close(fd);
     return done;
+}
+
+ScopedReadOnlyFolder::ScopedReadOnlyFolder(const QString& path)
+    : mPath(QFile::encodeName(path))
+{
+    struct stat status { };
+    if (::stat(mPath.constData(), &status) != 0) {
+        return;
+    }
+    mMode = status.st_mode & 07777;
+    ::chmod(mPath.constData(), mMode & ~mode_t(0222));
+    mRefusal = probe();
+    if (mRefusal == 0) {
+        mImmutable = std::make_unique<ScopedImmutableFile>(path);
+        mRefusal = probe();
+    }
+}
+
+ScopedReadOnlyFolder::~ScopedReadOnlyFolder()
+{
+    mImmutable.reset();
+    ::chmod(mPath.constData(), mode_t(mMode));
+}
+
+QString ScopedReadOnlyFolder::reason() const
+{
+    return qt_error_string(mRefusal);
+}
+
+int ScopedReadOnlyFolder::probe() const
+{
+    const QByteArray name = mPath + "/.read-only-probe";
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) {
+        return errno;
+    }
+    ::close(fd);
+    ::unlink(name.constData());
+    return 0;
 }
 
 } // namespace TestSupport

@@ -2,6 +2,8 @@
 
 #include <QIODevice>
 
+#include <memory>
+
 // Faults that really fail a write, even for root (permission bits do not stop root).
 namespace TestSupport {
 
@@ -52,6 +54,29 @@ private:
 
     QByteArray mPath;
     bool mSet = false;
+};
+
+// Takes from a folder the right to add a file while in scope: its write bits, and for root,
+// whom they do not stop, the immutable attribute too. isSet() is false where neither stops a
+// new file; reason() is the system's text for a file refused there.
+class ScopedReadOnlyFolder {
+public:
+    explicit ScopedReadOnlyFolder(const QString& path);
+    ~ScopedReadOnlyFolder();
+    ScopedReadOnlyFolder(const ScopedReadOnlyFolder&) = delete;
+    ScopedReadOnlyFolder& operator=(const ScopedReadOnlyFolder&) = delete;
+
+    bool isSet() const { return mRefusal != 0; }
+    QString reason() const;
+
+private:
+    // 0 when a file could be made there, or the errno it was refused with.
+    int probe() const;
+
+    QByteArray mPath;
+    unsigned mMode = 0;
+    std::unique_ptr<ScopedImmutableFile> mImmutable;
+    int mRefusal = 0;
 };
 
 } // namespace TestSupport

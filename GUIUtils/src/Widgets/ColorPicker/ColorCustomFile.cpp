@@ -1,7 +1,6 @@
 #include "ColorCustomFile.h"
 
 #include "ApplicationUtils.h"
-#include "CheckedSaveFile.h"
 #include "FileUtils.h"
 
 #include <QColor>
@@ -77,17 +76,10 @@ bool ColorCustomFile::readColors(QList<QColor>* colors, QList<int>* skipped)
 
 bool ColorCustomFile::writeColors(const QList<QColor>& colors, QString* error)
 {
-    const QString path = fileName();
-    if (!FileUtils::fileMkPath(path, error))
-        return false;
-    CheckedSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    QDataStream stream(&file);
+    QByteArray records;
+    QDataStream stream(&records, QIODevice::WriteOnly);
     for (const QColor& color : colors)
         stream << color;
-    return FileUtils::commitSaveFile(file, error);
+    // Its failures name the file, as every other save's do.
+    return FileUtils::writeFileContent(fileName(), records, error);
 }
