@@ -127,7 +127,9 @@ bool checkedStrictly(const PoPluralRule& rule, int form)
 // fresh translation gives the singular's text no form (it does not name the count as the
 // plural text does). Such a machine message is laid out again from its own forms, every one
 // taking the plural text's translation, and nothing is sent for it. False for any other
-// layout: a translator's, one this version writes, or one gettext accepts.
+// layout: a translator's, one this version writes, or one gettext accepts. Under a format
+// whose placeholders are not read here, whether the singular names the count is unknown: a
+// layout with the rule's forms stays as it is.
 bool relaidOldLayout(const TranslatorMessage& input, const ExtractTrMessageContext& rules,
     const PoPluralRule& rule, const QStringList& previous, QStringList* forms)
 {
@@ -141,10 +143,15 @@ bool relaidOldLayout(const TranslatorMessage& input, const ExtractTrMessageConte
             return false;
         }
     }
+    const QStringList flags = formatFlags(input);
+    if (previous.size() == count
+        && TrPlaceholders::syntaxesOf(flags).testFlag(TrPlaceholders::SYNTAX_UNREAD)) {
+        return false;
+    }
     const QString texts[] = { TrMessageModelHelper::extractTranslation(input, rules),
         TrMessageModelHelper::extractPluralTranslation(input, rules) };
     QList<int> filled[2];
-    placeForms(texts, formatFlags(input), rule, filled);
+    placeForms(texts, flags, rule, filled);
     if (texts[TrInputItem::FORMS_PLURAL].isEmpty() || !filled[TrInputItem::FORMS_FIRST].isEmpty()
         || (count > 1 && !checkedStrictly(rule, 0))) {
         return false;

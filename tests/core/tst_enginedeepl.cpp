@@ -352,9 +352,11 @@ void TestEngineDeepL::absurdPluralCountLeavesItsFileAlone()
 
 void TestEngineDeepL::pluralTargetOfAnOlderVersionPassesThroughAFailedRun_data()
 {
-    // The forms of "One file" / "%d files" in the target, with the marker of its current text.
+    // The forms of a plural message in the target, with the marker of its current text.
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QByteArray>("rule");
+    QTest::addColumn<QByteArray>("flag");
+    QTest::addColumn<QString>("singular");
     QTest::addColumn<QStringList>("old");
     // Whether a text of the message is sent, in the failed run and in the next one.
     QTest::addColumn<bool>("sent");
@@ -363,25 +365,33 @@ void TestEngineDeepL::pluralTargetOfAnOlderVersionPassesThroughAFailedRun_data()
     const QByteArray ja = "nplurals=1; plural=0;";
     const QByteArray ru = "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && "
                           "(n%100<10 || n%100>=20) ? 1 : 2);";
+    const QByteArray c = "c-format";
     // The previous version gave the singular's translation the first form, and at least two.
     const QStringList oneForm { "%d-ko no fairu" };
     QTest::newRow("one form, as the previous version wrote it")
-        << "ja" << ja << QStringList { "hitotsu no fairu", "%d-ko no fairu" } << false << oneForm
-        << oneForm;
+        << "ja" << ja << c << "One file" << QStringList { "hitotsu no fairu", "%d-ko no fairu" }
+        << false << oneForm << oneForm;
     const QStringList threeForms { "%d fajlov", "%d fajlov", "%d fajlov" };
     QTest::newRow("form of 1 and 21, as the previous version wrote it")
-        << "ru" << ru << QStringList { "odin fajl", "%d fajlov", "%d fajlov" } << false
-        << threeForms << threeForms;
-    const QStringList de { "eine Datei", "%d Dateien" };
+        << "ru" << ru << c << "One file" << QStringList { "odin fajl", "%d fajlov", "%d fajlov" }
+        << false << threeForms << threeForms;
+    // gettext accepts it: under a format whose placeholders are not read here, it stays.
+    const QStringList unread { "%d fajl", "%d fajlov", "%d fajlov" };
+    QTest::newRow("form of 1 and 21 under a format not read here")
+        << "ru" << ru << QByteArray("javascript-format") << "%d file" << unread << false << unread
+        << unread;
+    const QStringList twoForms { "eine Datei", "%d Dateien" };
     QTest::newRow("as every version writes it")
-        << "de" << QByteArray("nplurals=2; plural=(n != 1);") << de << false << de << de;
+        << "de" << QByteArray("nplurals=2; plural=(n != 1);") << c << "One file" << twoForms
+        << false << twoForms << twoForms;
     // Its form of 0 and 1 is not checked against the plural text: gettext accepts it.
     const QStringList fr { "un fichier", "%d fichiers" };
     QTest::newRow("form of 0 and 1, as the previous version wrote it")
-        << "fr" << QByteArray("nplurals=2; plural=(n > 1);") << fr << false << fr << fr;
+        << "fr" << QByteArray("nplurals=2; plural=(n > 1);") << c << "One file" << fr << false << fr
+        << fr;
     // Not a layout that can be read: sent again, and due until it is translated.
     QTest::newRow("one form, the plural's missing")
-        << "ja" << ja << QStringList { "hitotsu no fairu", "" } << true
+        << "ja" << ja << c << "One file" << QStringList { "hitotsu no fairu", "" } << true
         << QStringList { "hitotsu no fairu" } << QStringList { "[JA] %d files" };
 }
 
@@ -389,16 +399,19 @@ void TestEngineDeepL::pluralTargetOfAnOlderVersionPassesThroughAFailedRun()
 {
     QFETCH(QString, lang);
     QFETCH(QByteArray, rule);
+    QFETCH(QByteArray, flag);
+    QFETCH(QString, singular);
     QFETCH(QStringList, old);
     QFETCH(bool, sent);
     QFETCH(QStringList, afterFailure);
     QFETCH(QStringList, final);
     offerPluralLanguages(*mServer);
-    const QByteArray plural = "#, c-format\nmsgid \"One file\"\nmsgid_plural \"%d files\"\n";
+    const QByteArray plural
+        = "#, " + flag + "\nmsgid \"" + singular.toUtf8() + "\"\nmsgid_plural \"%d files\"\n";
     TestSupport::createFile(path("po/messages.pot"),
         POT_HEADER + "msgid \"Open\"\nmsgstr \"\"\n\n" + plural
             + msgstrs({ QString(), QString() }));
-    const QString marker = "#AUTO_TR_@" + TrMessageModelHelper::digestOf("One file") + "@";
+    const QString marker = "#AUTO_TR_@" + TrMessageModelHelper::digestOf(singular) + "@";
     const QString target = path(QStringLiteral("po/messages_%1.po").arg(lang));
     TestSupport::createFile(
         target, poHeader(lang, rule) + "# " + marker.toUtf8() + "\n" + plural + msgstrs(old));
@@ -414,7 +427,7 @@ void TestEngineDeepL::pluralTargetOfAnOlderVersionPassesThroughAFailedRun()
     VERIFY_RUN_ENDED(failed);
     QCOMPARE(sentTexts(), expectedSent);
     const Translator afterFailed = TestSupport::loadCatalogue(target);
-    const TranslatorMessage* msg = TestSupport::findMessage(afterFailed, "One file");
+    const TranslatorMessage* msg = TestSupport::findMessage(afterFailed, singular);
     QVERIFY(msg);
     QCOMPARE(msg->translations(), afterFailure);
     if (sent) {
@@ -437,7 +450,7 @@ void TestEngineDeepL::pluralTargetOfAnOlderVersionPassesThroughAFailedRun()
     VERIFY_RUN_ENDED(run(config, TrApiProcessor::MODE_TRANSLATE));
     QCOMPARE(sentTexts(), expectedSent);
     const Translator afterNext = TestSupport::loadCatalogue(target);
-    msg = TestSupport::findMessage(afterNext, "One file");
+    msg = TestSupport::findMessage(afterNext, singular);
     QVERIFY(msg);
     QCOMPARE(msg->translations(), final);
     QCOMPARE(int(msg->type()), int(TranslatorMessage::Finished));
