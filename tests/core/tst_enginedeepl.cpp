@@ -358,41 +358,47 @@ void TestEngineDeepL::pluralTargetOfAnOlderVersionPassesThroughAFailedRun_data()
     QTest::addColumn<QByteArray>("flag");
     QTest::addColumn<QString>("singular");
     QTest::addColumn<QStringList>("old");
-    // Whether a text of the message is sent, in the failed run and in the next one.
-    QTest::addColumn<bool>("sent");
+    // The message's texts sent, as the service gets them, in the failed run and in the next.
+    QTest::addColumn<QStringList>("sent");
     QTest::addColumn<QStringList>("afterFailure");
     QTest::addColumn<QStringList>("final");
     const QByteArray ja = "nplurals=1; plural=0;";
     const QByteArray ru = "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && "
                           "(n%100<10 || n%100>=20) ? 1 : 2);";
+    const QByteArray de = "nplurals=2; plural=(n != 1);";
     const QByteArray c = "c-format";
     // The previous version gave the singular's translation the first form, and at least two.
     const QStringList oneForm { "%d-ko no fairu" };
     QTest::newRow("one form, as the previous version wrote it")
         << "ja" << ja << c << "One file" << QStringList { "hitotsu no fairu", "%d-ko no fairu" }
-        << false << oneForm << oneForm;
+        << QStringList() << oneForm << oneForm;
     const QStringList threeForms { "%d fajlov", "%d fajlov", "%d fajlov" };
     QTest::newRow("form of 1 and 21, as the previous version wrote it")
         << "ru" << ru << c << "One file" << QStringList { "odin fajl", "%d fajlov", "%d fajlov" }
-        << false << threeForms << threeForms;
+        << QStringList() << threeForms << threeForms;
     // gettext accepts it: under a format whose placeholders are not read here, it stays.
     const QStringList unread { "%d fajl", "%d fajlov", "%d fajlov" };
     QTest::newRow("form of 1 and 21 under a format not read here")
-        << "ru" << ru << QByteArray("javascript-format") << "%d file" << unread << false << unread
-        << unread;
+        << "ru" << ru << QByteArray("javascript-format") << "%d file" << unread << QStringList()
+        << unread << unread;
     const QStringList twoForms { "eine Datei", "%d Dateien" };
     QTest::newRow("as every version writes it")
-        << "de" << QByteArray("nplurals=2; plural=(n != 1);") << c << "One file" << twoForms
-        << false << twoForms << twoForms;
+        << "de" << de << c << "One file" << twoForms << QStringList() << twoForms << twoForms;
+    // Both of its texts fail: it keeps the rule's forms, and nothing says it is done.
+    QTest::newRow("a form beyond the rule, both texts failing")
+        << "de" << de << c << "One file" << QStringList { "eine Datei", "%d Dateien", "%d Dateien" }
+        << QStringList { "<untr>%d</untr> files", "One file" } << twoForms
+        << QStringList { "[DE] One file", "[DE] %d files" };
     // Its form of 0 and 1 is not checked against the plural text: gettext accepts it.
     const QStringList fr { "un fichier", "%d fichiers" };
     QTest::newRow("form of 0 and 1, as the previous version wrote it")
-        << "fr" << QByteArray("nplurals=2; plural=(n > 1);") << c << "One file" << fr << false << fr
-        << fr;
+        << "fr" << QByteArray("nplurals=2; plural=(n > 1);") << c << "One file" << fr
+        << QStringList() << fr << fr;
     // Not a layout that can be read: sent again, and due until it is translated.
     QTest::newRow("one form, the plural's missing")
-        << "ja" << ja << c << "One file" << QStringList { "hitotsu no fairu", "" } << true
-        << QStringList { "hitotsu no fairu" } << QStringList { "[JA] %d files" };
+        << "ja" << ja << c << "One file" << QStringList { "hitotsu no fairu", "" }
+        << QStringList { "<untr>%d</untr> files" } << QStringList { "hitotsu no fairu" }
+        << QStringList { "[JA] %d files" };
 }
 
 void TestEngineDeepL::pluralTargetOfAnOlderVersionPassesThroughAFailedRun()
@@ -402,7 +408,7 @@ void TestEngineDeepL::pluralTargetOfAnOlderVersionPassesThroughAFailedRun()
     QFETCH(QByteArray, flag);
     QFETCH(QString, singular);
     QFETCH(QStringList, old);
-    QFETCH(bool, sent);
+    QFETCH(QStringList, sent);
     QFETCH(QStringList, afterFailure);
     QFETCH(QStringList, final);
     offerPluralLanguages(*mServer);
@@ -416,11 +422,15 @@ void TestEngineDeepL::pluralTargetOfAnOlderVersionPassesThroughAFailedRun()
     TestSupport::createFile(
         target, poHeader(lang, rule) + "# " + marker.toUtf8() + "\n" + plural + msgstrs(old));
     const TrConfigProject config = messagesProject({ lang });
-    QStringList expectedSent { "Open" };
-    if (sent) {
-        expectedSent.append(QStringLiteral("<untr>%d</untr> files"));
-    }
+    QStringList expectedSent = sent;
+    expectedSent.append(QStringLiteral("Open"));
     expectedSent.sort();
+    // Characters are counted on the texts as they stand, without the protection tags.
+    int dueCharacters = QString("Open").length();
+    for (QString text : sent) {
+        dueCharacters
+            += text.remove(QStringLiteral("<untr>")).remove(QStringLiteral("</untr>")).length();
+    }
 
     mServer->refuseTranslationsAfter(0, 500);
     const TestSupport::EngineRun failed = run(config, TrApiProcessor::MODE_TRANSLATE);
@@ -430,7 +440,7 @@ void TestEngineDeepL::pluralTargetOfAnOlderVersionPassesThroughAFailedRun()
     const TranslatorMessage* msg = TestSupport::findMessage(afterFailed, singular);
     QVERIFY(msg);
     QCOMPARE(msg->translations(), afterFailure);
-    if (sent) {
+    if (!sent.isEmpty()) {
         // Its marker went with the failure, and nothing came in its place.
         QCOMPARE(int(msg->type()), int(TranslatorMessage::Unfinished));
         QVERIFY2(msg->translatorComment().isEmpty(), qPrintable(msg->translatorComment()));
@@ -441,9 +451,8 @@ void TestEngineDeepL::pluralTargetOfAnOlderVersionPassesThroughAFailedRun()
     checkWithTools({ target });
     const TestSupport::EngineRun checkup = run(config, TrApiProcessor::MODE_CHECKUP);
     VERIFY_RUN_ENDED(checkup);
-    QCOMPARE(checkup.checkups.first().mSynchronizedTranslations, sent ? 0 : 1);
-    QCOMPARE(checkup.checkups.first().mCharacterToTranslate,
-        QString("Open").length() + (sent ? QString("%d files").length() : 0));
+    QCOMPARE(checkup.checkups.first().mSynchronizedTranslations, sent.isEmpty() ? 1 : 0);
+    QCOMPARE(checkup.checkups.first().mCharacterToTranslate, dueCharacters);
 
     mServer->refuseTranslationsAfter(-1);
     mServer->resetCounters();
