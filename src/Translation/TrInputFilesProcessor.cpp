@@ -77,6 +77,16 @@ bool isHumanTranslation(const TranslatorMessage& old)
         && !old.translatorComment().contains(TrMessageModelHelper::BEGIN_TAG_AUTO_TR);
 }
 
+// Whether the plural text of a gettext message changed since its target was translated: the
+// target keeps the msgid_plural it was written with. A target that holds none (written before
+// the message became plural, or a Qt target) tells nothing.
+bool pluralTextChanged(const TranslatorMessage& input, const TranslatorMessage& old)
+{
+    const QString& key = TrMessageModelHelper::PO_MSGID_PLURAL;
+    return input.isPlural() && input.hasExtra(key) && old.hasExtra(key)
+        && old.extra(key) != input.extra(key);
+}
+
 // Which forms of a PO target's plural message each of its texts fills. gettext's msgid is the
 // text for n = 1: its translation takes the form n = 1 selects, where that form serves n = 1
 // alone or the text names the count as the plural text does (Russian's form of 1, 21, 31).
@@ -274,7 +284,10 @@ void buildTarget(InputFileProcessorContext& job, const Translator& source, int t
             }
             continue;
         }
-        msg.setType(TranslatorMessage::Finished);
+        // Forms that stay although they were made for another plural text are fuzzy, as
+        // msgmerge has them.
+        const bool pluralChanged = oldMsg && pluralTextChanged(input, *oldMsg);
+        msg.setType(pluralChanged ? TranslatorMessage::Unfinished : TranslatorMessage::Finished);
         if (excluded.contains(key)) {
             msg.setTranslatorComment(QString());
             continue;
@@ -282,7 +295,7 @@ void buildTarget(InputFileProcessorContext& job, const Translator& source, int t
         if (oldMsg && TrMessageModelHelper::isExcluded(*oldMsg)) {
             // Excluded in the target itself: the message is the translator's, as it stands.
             msg.setTranslatorComment(oldMsg->translatorComment());
-            msg.setType(oldMsg->type());
+            msg.setType(pluralChanged ? TranslatorMessage::Unfinished : oldMsg->type());
             continue;
         }
         if (oldMsg) {
@@ -293,7 +306,8 @@ void buildTarget(InputFileProcessorContext& job, const Translator& source, int t
             }
         }
         const QString digest = TrMessageModelHelper::computeTrHash(input, rules);
-        const QString storedDigest = oldMsg ? found->mDigest : QString();
+        // The marker covers the singular text alone; a changed plural text makes it stale too.
+        const QString storedDigest = oldMsg && !pluralChanged ? found->mDigest : QString();
         QStringList relaid;
         if (storedDigest == digest && input.isPlural() && poRule.count() > 0
             && relaidOldLayout(input, rules, poRule, previous, &relaid)) {

@@ -56,6 +56,8 @@ private slots:
     void pluralTargetOfAnOlderVersionPassesThroughAFailedRun();
     void pluralFormsFollowThePlaceholdersOfTheirFormat_data();
     void pluralFormsFollowThePlaceholdersOfTheirFormat();
+    void changedPluralTextOfATarget_data();
+    void changedPluralTextOfATarget();
 
 private:
     TrConfigProject project(const QString& type, const QString& source, const QString& pattern,
@@ -514,6 +516,91 @@ void TestEngineDeepL::pluralFormsFollowThePlaceholdersOfTheirFormat()
         QCOMPARE(msg->translations(), forms);
         checkWithTools({ written });
     }
+}
+
+void TestEngineDeepL::changedPluralTextOfATarget_data()
+{
+    // The target's forms were made for the plural text before the change: by a run, or by hand
+    // (with the translator comments the source and the target give the message).
+    QTest::addColumn<bool>("machine");
+    QTest::addColumn<QByteArray>("sourceComment");
+    QTest::addColumn<QByteArray>("targetComment");
+    // After the run, and what the check-ups before and after it count.
+    QTest::addColumn<QStringList>("forms");
+    QTest::addColumn<bool>("fuzzy");
+    QTest::addColumn<int>("synchronizedBefore");
+    QTest::addColumn<bool>("dueAfter");
+    const QStringList human { "Das Bündel enthält diese Referenz:",
+        "Das Bündel enthält diese %d Referenzen:" };
+    QTest::newRow("machine translation: sent again, both texts")
+        << true << QByteArray() << QByteArray()
+        << QStringList { "[DE] The bundle contains this ref:",
+               "[DE] The bundle contains these %<PRIuMAX> refs:" }
+        << false << 0 << false;
+    // As msgmerge marks them; a later run treats them as any fuzzy message.
+    QTest::newRow("translator's forms: kept, fuzzy")
+        << false << QByteArray() << QByteArray() << human << true << 1 << true;
+    QTest::newRow("translator's forms, excluded in the target: kept, fuzzy")
+        << false << QByteArray() << QByteArray("#no_auto_tr") << human << true << 0 << false;
+    QTest::newRow("translator's forms, excluded in the source: kept, fuzzy")
+        << false << QByteArray("#no_auto_tr") << QByteArray() << human << true << 0 << false;
+}
+
+void TestEngineDeepL::changedPluralTextOfATarget()
+{
+    QFETCH(bool, machine);
+    QFETCH(QByteArray, sourceComment);
+    QFETCH(QByteArray, targetComment);
+    QFETCH(QStringList, forms);
+    QFETCH(bool, fuzzy);
+    QFETCH(int, synchronizedBefore);
+    QFETCH(bool, dueAfter);
+    const QString singular = QStringLiteral("The bundle contains this ref:");
+    const QString plural = QStringLiteral("The bundle contains these %<PRIuMAX> refs:");
+    const auto message = [&](const QByteArray& comment, const QString& pluralText) {
+        return (comment.isEmpty() ? QByteArray() : "# " + comment + "\n") + "#, c-format\nmsgid \""
+            + singular.toUtf8() + "\"\nmsgid_plural \"" + pluralText.toUtf8() + "\"\n";
+    };
+    const QString oldPlural = QStringLiteral("The bundle contains these %d refs:");
+    TestSupport::createFile(path("po/messages.pot"),
+        POT_HEADER + message(sourceComment, oldPlural) + msgstrs({ QString(), QString() }));
+    const TrConfigProject config = messagesProject({ "de" });
+    const QString target = path("po/messages_de.po");
+    if (machine) {
+        VERIFY_RUN_ENDED(run(config, TrApiProcessor::MODE_TRANSLATE));
+    } else {
+        TestSupport::createFile(target,
+            poHeader("de", "nplurals=2; plural=(n != 1);") + message(targetComment, oldPlural)
+                + msgstrs({ "Das Bündel enthält diese Referenz:",
+                    "Das Bündel enthält diese %d Referenzen:" }));
+    }
+    checkWithTools({ target });
+
+    TestSupport::createFile(path("po/messages.pot"),
+        POT_HEADER + message(sourceComment, plural) + msgstrs({ QString(), QString() }));
+    const int characters = singular.length() + plural.length();
+    const TestSupport::EngineRun before = run(config, TrApiProcessor::MODE_CHECKUP);
+    VERIFY_RUN_ENDED(before);
+    QCOMPARE(before.checkups.first().mCharacterToTranslate, machine ? characters : 0);
+    QCOMPARE(before.checkups.first().mSynchronizedTranslations, synchronizedBefore);
+    mServer->resetCounters();
+    VERIFY_RUN_ENDED(run(config, TrApiProcessor::MODE_TRANSLATE));
+    QCOMPARE(mServer->translateRequestCount(), machine ? 2 : 0);
+    const Translator de = TestSupport::loadCatalogue(target);
+    const TranslatorMessage* msg = TestSupport::findMessage(de, singular);
+    QVERIFY(msg);
+    QCOMPARE(msg->extra(TrMessageModelHelper::PO_MSGID_PLURAL), plural);
+    QCOMPARE(msg->translations(), forms);
+    QCOMPARE(
+        int(msg->type()), int(fuzzy ? TranslatorMessage::Unfinished : TranslatorMessage::Finished));
+    QCOMPARE(TrMessageModelHelper::extractTrHash(*msg),
+        machine ? TrMessageModelHelper::digestOf(singular) : QString());
+    checkWithTools({ target });
+
+    const TestSupport::EngineRun after = run(config, TrApiProcessor::MODE_CHECKUP);
+    VERIFY_RUN_ENDED(after);
+    QCOMPARE(after.checkups.first().mCharacterToTranslate, dueAfter ? characters : 0);
+    QCOMPARE(after.checkups.first().mSynchronizedTranslations, machine ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestEngineDeepL)
