@@ -283,6 +283,9 @@ void TrFilesTranslatorEngine::onFinishCheckTranslations()
                 displayLog(target.mSkipReason);
                 mOutcome.addUnreadable(target.mFileInf.targetFile(), target.mSkipReason);
             }
+            for (const QString& note : target.mNotes) {
+                displayLog(note);
+            }
         }
         if (job.mLeftOutUntranslated > 0) {
             displayLog(tr("%1 holds translations, so they are what is translated: %2 message(s) "

@@ -52,6 +52,22 @@ void startTarget(
     }
 }
 
+// A plural rule the target was given that no reader takes is left out for its language's own:
+// the run says so, naming both.
+void noteRefusedPluralRule(TmpTranslatorFileContext& target)
+{
+    const QString own = poOwnPluralFormsRule(target.mTranslator);
+    if (!target.writesPo() || own.isEmpty() || !PoPluralRule(own).countTooLarge()) {
+        return;
+    }
+    target.mNotes.append(
+        QCoreApplication::translate("TrInputFilesProcessor",
+            "Target %1 : the plural rule its source carries (%2) names more than %3 forms; it is "
+            "written with its language's rule (%4)")
+            .arg(target.mFileInf.targetFile(), own, QString::number(PoPluralRule::MAX_COUNT),
+                poPluralFormsRule(target.mTranslator)));
+}
+
 void buildReferenceTarget(const Translator& source, TmpTranslatorFileContext& target,
     const ExtractTrMessageContext& rules, const QString& referenceCode)
 {
@@ -426,6 +442,9 @@ void TrInputFilesProcessor::processInputTranslationFile(InputFileProcessorContex
             buildReferenceTarget(source, target, rules, job.mConfig.langIsoCodeReference());
         } else {
             buildTarget(job, source, t, excluded, rules, type->usePO_Files());
+        }
+        if (!target.mSkipped) {
+            noteRefusedPluralRule(target);
         }
         if (!job.mKeepCatalogues) {
             target.mTranslator = Translator();

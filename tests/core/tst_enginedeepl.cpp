@@ -58,6 +58,8 @@ private slots:
     void pluralFormsFollowThePlaceholdersOfTheirFormat();
     void changedPluralTextOfATarget_data();
     void changedPluralTextOfATarget();
+    // A rule a source carries that names more forms than a reader takes.
+    void carriedPluralRuleBeyondTheBoundGivesWayToTheLanguages();
 
 private:
     TrConfigProject project(const QString& type, const QString& source, const QString& pattern,
@@ -601,6 +603,47 @@ void TestEngineDeepL::changedPluralTextOfATarget()
     VERIFY_RUN_ENDED(after);
     QCOMPARE(after.checkups.first().mCharacterToTranslate, dueAfter ? characters : 0);
     QCOMPARE(after.checkups.first().mSynchronizedTranslations, machine ? 1 : 0);
+}
+
+// The language's own rule takes its place, and the log names the target and the rule left
+// out; every target written reads again.
+void TestEngineDeepL::carriedPluralRuleBeyondTheBoundGivesWayToTheLanguages()
+{
+    QByteArray source = TS_SOURCE;
+    source.replace("<context>",
+        "<extra-po-own-plural-forms>nplurals=2147483647; plural=n;</extra-po-own-plural-forms>\n"
+        "<extra-po-own-plural-forms-language>de</extra-po-own-plural-forms-language>\n"
+        "<context>");
+    TestSupport::createFile(path("qt/app.ts"), source);
+    const TrConfigProject config = project(QStringLiteral("qt_ts"), QStringLiteral("qt/app.ts"),
+        QStringLiteral("app_{{lang}}.po"), { "de", "fr" });
+    TrRunOutcome outcome;
+    const TestSupport::EngineRun translated = run(config, TrApiProcessor::MODE_TRANSLATE, &outcome);
+    VERIFY_RUN_ENDED(translated);
+    QCOMPARE(outcome.mUnreadableFiles, QStringList());
+    QCOMPARE(translated.logs.last(), QStringLiteral("4 messages ont été traduits !"));
+    const QString de = path("qt/app_de.po");
+    const QString shown = translated.logs.join(QLatin1Char('\n'));
+    QVERIFY2(translated.logs.filter(de).filter("nplurals=2147483647; plural=n;").size() == 1,
+        qPrintable(shown));
+    QVERIFY2(translated.logs.filter("app_fr.po").isEmpty(), qPrintable(shown));
+    const QByteArray written = TestSupport::contentOf(de);
+    QVERIFY2(
+        written.contains("Plural-Forms: nplurals=2; plural=(n != 1);\\n"), written.constData());
+    QVERIFY2(!written.contains("2147483647"), written.constData());
+    const Translator catalogue = TestSupport::loadCatalogue(de);
+    const TranslatorMessage* files = TestSupport::findMessage(catalogue, "%n file(s)");
+    QVERIFY(files);
+    QCOMPARE(files->translations(), QStringList({ "[DE] %n file(s)", "[DE] %n file(s)" }));
+    checkWithTools({ de, path("qt/app_fr.po") });
+
+    mServer->resetCounters();
+    const TestSupport::EngineRun checkup = run(config, TrApiProcessor::MODE_CHECKUP, &outcome);
+    VERIFY_RUN_ENDED(checkup);
+    QCOMPARE(outcome.mUnreadableFiles, QStringList());
+    QCOMPARE(checkup.checkups.first().mCharacterToTranslate, 0);
+    QCOMPARE(checkup.checkups.first().mSynchronizedTranslations, 4);
+    QCOMPARE(mServer->translateRequestCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestEngineDeepL)
