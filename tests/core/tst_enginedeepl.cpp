@@ -60,6 +60,9 @@ private slots:
     void changedPluralTextOfATarget();
     // A rule a source carries that names more forms than a reader takes.
     void carriedPluralRuleBeyondTheBoundGivesWayToTheLanguages();
+    // Numerus messages of Qt targets, which lrelease must take without a warning.
+    void numerusMessageOfATsTargetTakesTheLanguagesForms_data();
+    void numerusMessageOfATsTargetTakesTheLanguagesForms();
 
 private:
     TrConfigProject project(const QString& type, const QString& source, const QString& pattern,
@@ -78,7 +81,10 @@ private:
     {
         return mDir->path() + QLatin1Char('/') + relative;
     }
+    // Checks each file with its tool: msgfmt -c, or lrelease, which must not warn either.
     void checkWithTools(const QStringList& files);
+    // Compiles the file with lrelease: whether it accepts it, and what it says of it besides.
+    static bool lrelease(const QString& file, QString* said);
     // The web project over po/messages.pot, with targets po/messages_<lang>.po.
     TrConfigProject messagesProject(const QStringList& langs) const
     {
@@ -133,16 +139,22 @@ TestSupport::EngineRun TestEngineDeepL::run(
 void TestEngineDeepL::checkWithTools(const QStringList& files)
 {
     for (const QString& file : files) {
-        QString output;
         if (file.endsWith(QLatin1String(".ts"))) {
-            QVERIFY2(GettextTools::runTool(QStringLiteral("lrelease"),
-                         { QStringLiteral("-silent"), file, QStringLiteral("-qm"), file + ".qm" },
-                         &output),
-                qPrintable(output));
+            QString said;
+            QVERIFY2(lrelease(file, &said) && said.isEmpty(), qPrintable(file + ": " + said));
         } else {
+            QString output;
             QVERIFY2(GettextTools::msgfmtCheck(file, QString(), &output), qPrintable(output));
         }
     }
+}
+
+bool TestEngineDeepL::lrelease(const QString& file, QString* said)
+{
+    const bool accepted = GettextTools::runTool(QStringLiteral("lrelease"),
+        { QStringLiteral("-silent"), file, QStringLiteral("-qm"), file + ".qm" }, said);
+    *said = said->trimmed();
+    return accepted;
 }
 
 void TestEngineDeepL::checkupThenTranslateThenNothingLeft()
@@ -644,6 +656,67 @@ void TestEngineDeepL::carriedPluralRuleBeyondTheBoundGivesWayToTheLanguages()
     QCOMPARE(checkup.checkups.first().mCharacterToTranslate, 0);
     QCOMPARE(checkup.checkups.first().mSynchronizedTranslations, 4);
     QCOMPARE(mServer->translateRequestCount(), 0);
+}
+
+void TestEngineDeepL::numerusMessageOfATsTargetTakesTheLanguagesForms_data()
+{
+    // The message "%n file(s)" as a Russian target holds it, and after the run.
+    QTest::addColumn<QByteArray>("comment");
+    QTest::addColumn<QByteArray>("translation");
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<QStringList>("forms");
+    // What lrelease says of the target after the run.
+    QTest::addColumn<QString>("warning");
+    const QStringList machine { "[RU] %n file(s)", "[RU] %n file(s)", "[RU] %n file(s)" };
+    QTest::newRow("unfinished, a fourth slot with a translator's unreviewed text")
+        << QByteArray()
+        << QByteArray("<translation type=\"unfinished\"><numerusform></numerusform>"
+                      "<numerusform></numerusform><numerusform></numerusform>"
+                      "<numerusform>Удаление записей...</numerusform></translation>")
+        << true << machine << QString();
+    QTest::newRow("machine translation of an older text, in two forms")
+        << "#AUTO_TR_@" + TrMessageModelHelper::digestOf("%n old file(s)").toUtf8() + "@"
+        << QByteArray("<translation><numerusform>[RU] %n staryj fajl</numerusform>"
+                      "<numerusform>[RU] %n staryh fajla</numerusform></translation>")
+        << true << machine << QString();
+    // The translator's, as it stands; lrelease says of it what it said before the run.
+    QTest::newRow("translator's, finished, four forms")
+        << QByteArray()
+        << QByteArray("<translation><numerusform>%n fajl</numerusform><numerusform>%n fajla"
+                      "</numerusform><numerusform>%n fajlov</numerusform><numerusform>%n fajly"
+                      "</numerusform></translation>")
+        << false << QStringList { "%n fajl", "%n fajla", "%n fajlov", "%n fajly" }
+        << "Removed plural forms as the target language has less forms.";
+}
+
+void TestEngineDeepL::numerusMessageOfATsTargetTakesTheLanguagesForms()
+{
+    QFETCH(QByteArray, comment);
+    QFETCH(QByteArray, translation);
+    QFETCH(bool, sent);
+    QFETCH(QStringList, forms);
+    QFETCH(QString, warning);
+    offerPluralLanguages(*mServer);
+    const QString target = path("qt/app_ru.ts");
+    TestSupport::createFile(target,
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+        "<TS version=\"2.1\" language=\"ru\">\n<context>\n<name>Main</name>\n"
+        "<message numerus=\"yes\"><source>%n file(s)</source>"
+            + (comment.isEmpty() ? QByteArray()
+                                 : "<translatorcomment>" + comment + "</translatorcomment>")
+            + translation + "</message>\n</context>\n</TS>\n");
+    VERIFY_RUN_ENDED(run(project(QStringLiteral("qt_ts"), QStringLiteral("qt/app.ts"),
+                             QStringLiteral("app_{{lang}}.ts"), { "ru" }),
+        TrApiProcessor::MODE_TRANSLATE));
+    QCOMPARE(sentTexts().filter(QStringLiteral("file(s)")).size(), sent ? 1 : 0);
+    const Translator ru = TestSupport::loadCatalogue(target);
+    const TranslatorMessage* msg = TestSupport::findMessage(ru, "%n file(s)");
+    QVERIFY(msg);
+    QCOMPARE(msg->translations(), forms);
+    QCOMPARE(int(msg->type()), int(TranslatorMessage::Finished));
+    QString said;
+    QVERIFY2(lrelease(target, &said), qPrintable(said));
+    QVERIFY2(warning.isEmpty() ? said.isEmpty() : said.startsWith(warning), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestEngineDeepL)
