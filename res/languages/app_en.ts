@@ -1258,6 +1258,10 @@ It stays open with its changes.</translation>
         <source>Target %1 cannot be read, it is left as it is : %2</source>
         <translation>Target %1 cannot be read, it is left as it is : %2</translation>
     </message>
+    <message>
+        <source>Target %1 : the plural rule its source carries (%2) names more than %3 forms; it is written with its language&apos;s rule (%4)</source>
+        <translation>Target %1 : the plural rule its source carries (%2) names more than %3 forms; it is written with its language&apos;s rule (%4)</translation>
+    </message>
 </context>
 <context>
     <name>TrValidation</name>

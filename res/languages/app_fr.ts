@@ -1258,6 +1258,10 @@ Il reste ouvert avec ses modifications.</translation>
         <source>Target %1 cannot be read, it is left as it is : %2</source>
         <translation>La cible %1 est illisible, elle reste inchangée : %2</translation>
     </message>
+    <message>
+        <source>Target %1 : the plural rule its source carries (%2) names more than %3 forms; it is written with its language&apos;s rule (%4)</source>
+        <translation>Cible %1 : la règle de pluriel que porte sa source (%2) nomme plus de %3 formes ; elle est écrite avec la règle de sa langue (%4)</translation>
+    </message>
 </context>
 <context>
     <name>TrValidation</name>

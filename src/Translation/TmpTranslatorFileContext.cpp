@@ -4,7 +4,11 @@
 
 PoPluralRule TmpTranslatorFileContext::poPluralRule() const
 {
+    return writesPo() ? ::poPluralRule(mTranslator) : PoPluralRule();
+}
+
+bool TmpTranslatorFileContext::writesPo() const
+{
     // The writer picks the format by the name's ending, as here.
-    const bool po = mFileInf.targetFile().endsWith(QLatin1String(".po"), Qt::CaseInsensitive);
-    return po ? ::poPluralRule(mTranslator) : PoPluralRule();
+    return mFileInf.targetFile().endsWith(QLatin1String(".po"), Qt::CaseInsensitive);
 }

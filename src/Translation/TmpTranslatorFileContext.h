@@ -14,6 +14,8 @@ public:
     // forms it names (msgfmt refuses any other count). Empty (no forms) for a TS target,
     // whose numerus forms follow Qt's rules.
     PoPluralRule poPluralRule() const;
+    // Whether the target is written as a PO file (the writer picks the format by the name).
+    bool writesPo() const;
 
     FileTranslationInf mFileInf;
     Translator mTranslator;
@@ -21,6 +23,8 @@ public:
     // An existing target that could not be read is left untouched for the run.
     bool mSkipped = false;
     QString mSkipReason;
+    // What the run tells of the target besides its messages, a line each.
+    QStringList mNotes;
     // The target file as it was read; one changed since is not replaced.
     TrFileFingerprint mRead;
 };

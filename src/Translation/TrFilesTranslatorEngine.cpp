@@ -52,13 +52,21 @@ bool keepLeftOutForms(TranslatorMessage& msg, const QStringList& translations, i
     return true;
 }
 
+// The forms a plural message of a target that is no PO file carries: Qt's for its language, as
+// lrelease counts them, where they know it.
+int qtPluralForms(const Translator& catalogue)
+{
+    const int forms = catalogue.numerusFormCount();
+    return forms > 0 ? forms : poPluralRule(catalogue).count();
+}
+
 // Plural messages get as many forms as the catalogue's rule wants, and those of a PO target
 // (poForms > 0) exactly as many. gettext's rule never picks a form beyond its count: such
 // forms are left out, a translator's kept in the comment. Returns how many of the
 // translator's messages lost forms so.
 int fitPluralForms(Translator& catalogue, int poForms)
 {
-    const int forms = poForms > 0 ? poForms : poPluralRule(catalogue).count();
+    const int forms = poForms > 0 ? poForms : qtPluralForms(catalogue);
     int moved = 0;
     for (int i = 0; i < catalogue.messageCount(); ++i) {
         TranslatorMessage& msg = catalogue.message(i);
@@ -84,7 +92,9 @@ int fitPluralForms(Translator& catalogue, int poForms)
 
 // A message's first form takes the text, and so do its empty forms (one text with %n serves
 // them all); the plural text of a gettext message then fills every form after the first.
-// A plural message of a PO target gets exactly its rule's forms, as its texts were laid out.
+// A plural message of a PO target gets exactly its rule's forms, as its texts were laid out;
+// a numerus message of any other target all the forms of its language, and nothing of what
+// its slots held before.
 void storeTranslation(const Translator& catalogue, TranslatorMessage& msg, const TrInputItem& item,
     const QString& text)
 {
@@ -93,7 +103,14 @@ void storeTranslation(const Translator& catalogue, TranslatorMessage& msg, const
         return;
     }
     QStringList translations = msg.translations();
-    if (item.mFormCount > 0) {
+    const int numerusForms = catalogue.numerusFormCount();
+    if (item.mFormCount == 0 && !msg.hasExtra(TrMessageModelHelper::PO_MSGID_PLURAL)
+        && numerusForms > 0) {
+        translations.clear();
+        while (translations.size() < numerusForms) {
+            translations.append(text);
+        }
+    } else if (item.mFormCount > 0) {
         translations = translations.mid(0, item.mFormCount);
         while (translations.size() < item.mFormCount) {
             translations.append(QString());
@@ -282,6 +299,9 @@ void TrFilesTranslatorEngine::onFinishCheckTranslations()
             if (target.mSkipped) {
                 displayLog(target.mSkipReason);
                 mOutcome.addUnreadable(target.mFileInf.targetFile(), target.mSkipReason);
+            }
+            for (const QString& note : target.mNotes) {
+                displayLog(note);
             }
         }
         if (job.mLeftOutUntranslated > 0) {

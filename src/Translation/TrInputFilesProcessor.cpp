@@ -52,6 +52,22 @@ void startTarget(
     }
 }
 
+// A plural rule the target was given that no reader takes is left out for its language's own:
+// the run says so, naming both.
+void noteRefusedPluralRule(TmpTranslatorFileContext& target)
+{
+    const QString own = poOwnPluralFormsRule(target.mTranslator);
+    if (!target.writesPo() || own.isEmpty() || !PoPluralRule(own).countTooLarge()) {
+        return;
+    }
+    target.mNotes.append(
+        QCoreApplication::translate("TrInputFilesProcessor",
+            "Target %1 : the plural rule its source carries (%2) names more than %3 forms; it is "
+            "written with its language's rule (%4)")
+            .arg(target.mFileInf.targetFile(), own, QString::number(PoPluralRule::MAX_COUNT),
+                poPluralFormsRule(target.mTranslator)));
+}
+
 void buildReferenceTarget(const Translator& source, TmpTranslatorFileContext& target,
     const ExtractTrMessageContext& rules, const QString& referenceCode)
 {
@@ -75,6 +91,16 @@ bool isHumanTranslation(const TranslatorMessage& old)
 {
     return old.type() == TranslatorMessage::Finished && !old.translation().isEmpty()
         && !old.translatorComment().contains(TrMessageModelHelper::BEGIN_TAG_AUTO_TR);
+}
+
+// Whether the plural text of a gettext message changed since its target was translated: the
+// target keeps the msgid_plural it was written with. A target that holds none (written before
+// the message became plural, or a Qt target) tells nothing.
+bool pluralTextChanged(const TranslatorMessage& input, const TranslatorMessage& old)
+{
+    const QString& key = TrMessageModelHelper::PO_MSGID_PLURAL;
+    return input.isPlural() && input.hasExtra(key) && old.hasExtra(key)
+        && old.extra(key) != input.extra(key);
 }
 
 // Which forms of a PO target's plural message each of its texts fills. gettext's msgid is the
@@ -127,7 +153,9 @@ bool checkedStrictly(const PoPluralRule& rule, int form)
 // fresh translation gives the singular's text no form (it does not name the count as the
 // plural text does). Such a machine message is laid out again from its own forms, every one
 // taking the plural text's translation, and nothing is sent for it. False for any other
-// layout: a translator's, one this version writes, or one gettext accepts.
+// layout: a translator's, one this version writes, or one gettext accepts. Under a format
+// whose placeholders are not read here, whether the singular names the count is unknown: a
+// layout with the rule's forms stays as it is.
 bool relaidOldLayout(const TranslatorMessage& input, const ExtractTrMessageContext& rules,
     const PoPluralRule& rule, const QStringList& previous, QStringList* forms)
 {
@@ -141,10 +169,15 @@ bool relaidOldLayout(const TranslatorMessage& input, const ExtractTrMessageConte
             return false;
         }
     }
+    const QStringList flags = formatFlags(input);
+    if (previous.size() == count
+        && TrPlaceholders::syntaxesOf(flags).testFlag(TrPlaceholders::SYNTAX_UNREAD)) {
+        return false;
+    }
     const QString texts[] = { TrMessageModelHelper::extractTranslation(input, rules),
         TrMessageModelHelper::extractPluralTranslation(input, rules) };
     QList<int> filled[2];
-    placeForms(texts, formatFlags(input), rule, filled);
+    placeForms(texts, flags, rule, filled);
     if (texts[TrInputItem::FORMS_PLURAL].isEmpty() || !filled[TrInputItem::FORMS_FIRST].isEmpty()
         || (count > 1 && !checkedStrictly(rule, 0))) {
         return false;
@@ -291,7 +324,10 @@ void buildTarget(InputFileProcessorContext& job, const Translator& source, int t
             }
             continue;
         }
-        msg.setType(TranslatorMessage::Finished);
+        // Forms that stay although they were made for another plural text are fuzzy, as
+        // msgmerge has them.
+        const bool pluralChanged = oldMsg && pluralTextChanged(input, *oldMsg);
+        msg.setType(pluralChanged ? TranslatorMessage::Unfinished : TranslatorMessage::Finished);
         if (excluded.contains(key)) {
             msg.setTranslatorComment(QString());
             continue;
@@ -299,7 +335,7 @@ void buildTarget(InputFileProcessorContext& job, const Translator& source, int t
         if (oldMsg && TrMessageModelHelper::isExcluded(*oldMsg)) {
             // Excluded in the target itself: the message is the translator's, as it stands.
             msg.setTranslatorComment(oldMsg->translatorComment());
-            msg.setType(oldMsg->type());
+            msg.setType(pluralChanged ? TranslatorMessage::Unfinished : oldMsg->type());
             continue;
         }
         if (oldMsg) {
@@ -310,7 +346,8 @@ void buildTarget(InputFileProcessorContext& job, const Translator& source, int t
             }
         }
         const QString digest = TrMessageModelHelper::computeTrHash(input, rules);
-        const QString storedDigest = oldMsg ? found->mDigest : QString();
+        // The marker covers the singular text alone; a changed plural text makes it stale too.
+        const QString storedDigest = oldMsg && !pluralChanged ? found->mDigest : QString();
         QStringList relaid;
         if (storedDigest == digest && input.isPlural() && poRule.count() > 0
             && relaidOldLayout(input, rules, poRule, previous, &relaid)) {
@@ -430,6 +467,9 @@ void TrInputFilesProcessor::processInputTranslationFile(InputFileProcessorContex
             buildReferenceTarget(source, target, rules, job.mConfig.langIsoCodeReference());
         } else {
             buildTarget(job, source, t, excluded, rules, type->usePO_Files());
+        }
+        if (!target.mSkipped) {
+            noteRefusedPluralRule(target);
         }
         if (!job.mKeepCatalogues) {
             target.mTranslator = Translator();

@@ -20,15 +20,24 @@ QString poOwnPluralFormsLanguageKey()
     return QStringLiteral("po-own-plural-forms-language");
 }
 
-QString poPluralFormsRule(const Translator& translator)
+QString poOwnPluralFormsRule(const Translator& translator)
 {
     const QString languageCode = translator.languageCode();
     if (!languageCode.isEmpty()
         && translator.extra(poOwnPluralFormsLanguageKey())
                 .compare(languageCode, Qt::CaseInsensitive)
-            == 0
-        && !translator.extra(poOwnPluralFormsKey()).isEmpty()) {
+            == 0) {
         return translator.extra(poOwnPluralFormsKey());
+    }
+    return QString();
+}
+
+QString poPluralFormsRule(const Translator& translator)
+{
+    const QString languageCode = translator.languageCode();
+    const QString own = poOwnPluralFormsRule(translator);
+    if (!own.isEmpty() && !PoPluralRule(own).countTooLarge()) {
+        return own;
     }
     if (!languageCode.isEmpty()) {
         QLocale::Language language;

@@ -32,7 +32,11 @@ QString poHeaderExtraKey(const QString& name);
 // with the forms its messages carry.
 QString poOwnPluralFormsKey();
 QString poOwnPluralFormsLanguageKey();
-// The rule in effect for the catalogue's next PO save; empty when there is none.
+// The file's own rule that the catalogue keeps for its language; empty when there is none.
+QString poOwnPluralFormsRule(const Translator& translator);
+// The rule in effect for the catalogue's next PO save; empty when there is none. An own rule
+// that names more forms than the reader takes gives way to the table's for its language, so
+// that no file is written that would not read again.
 QString poPluralFormsRule(const Translator& translator);
 // That rule, read: the forms each plural message must carry, and which count takes which.
 PoPluralRule poPluralRule(const Translator& translator);

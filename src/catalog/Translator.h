@@ -112,6 +112,9 @@ public:
     void reportDuplicates(const Duplicates& dupes, const QString& fileName, bool verbose) const;
     void makeFileNamesAbsolute(const QDir& originalPath);
     static QStringList normalizedTranslations(const TranslatorMessage& msg, int numPlurals);
+    // The forms Qt's rules give a numerus message in the catalogue's language, as lrelease
+    // counts them; -1 when they know no rule for it.
+    int numerusFormCount() const;
     void normalizeTranslations(ConversionData& cd);
     static QString guessLanguageCodeFromFileName(const QString& fileName);
     static void languageAndCountry(

@@ -218,17 +218,22 @@ QStringList Translator::normalizedTranslations(const TranslatorMessage& msg, int
     return translations;
 }
 
-void Translator::normalizeTranslations(ConversionData& cd)
+int Translator::numerusFormCount() const
 {
     QLocale::Language language;
     QLocale::Country country;
     languageAndCountry(mLanguageCode, &language, &country);
-    // Without a rule for the language the number of forms is unknown: plural messages
-    // keep theirs rather than losing translations.
-    int numPlurals = -1;
     QStringList forms;
     if (language != QLocale::C && getNumerusInfo(language, country, nullptr, &forms, nullptr))
-        numPlurals = forms.size();
+        return forms.size();
+    return -1;
+}
+
+void Translator::normalizeTranslations(ConversionData& cd)
+{
+    // Without a rule for the language the number of forms is unknown: plural messages
+    // keep theirs rather than losing translations.
+    const int numPlurals = numerusFormCount();
 
     bool truncated = false;
     for (TranslatorMessage& msg : mMessages) {

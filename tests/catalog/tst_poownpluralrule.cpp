@@ -1,4 +1,5 @@
 #include "GettextTools.h"
+#include "PoFormat.h"
 #include "TestSupport.h"
 #include "Translator.h"
 
@@ -13,6 +14,9 @@ private slots:
     void loadAndSaveKeepsTheFileRule_data();
     void loadAndSaveKeepsTheFileRule();
     void anotherLanguageGetsTheTableRule();
+    // A rule the catalogue carries from a format that does not bound it (a TS file's extras).
+    void ruleBeyondTheBoundGivesWayToTheTableRule_data();
+    void ruleBeyondTheBoundGivesWayToTheTableRule();
 };
 
 void TestPoOwnPluralRule::loadAndSaveKeepsTheFileRule_data()
@@ -65,6 +69,43 @@ void TestPoOwnPluralRule::anotherLanguageGetsTheTableRule()
     QFile file(saved);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("Plural-Forms: nplurals=2; plural=(n != 1);"));
+    QString output;
+    QVERIFY2(GettextTools::msgfmtCheck(saved, QString(), &output), qPrintable(output));
+}
+
+void TestPoOwnPluralRule::ruleBeyondTheBoundGivesWayToTheTableRule_data()
+{
+    QTest::addColumn<QString>("count");
+    for (const char* count : { "17", "2147483647", "99999999999999999999" }) {
+        QTest::newRow(count) << count;
+    }
+}
+
+void TestPoOwnPluralRule::ruleBeyondTheBoundGivesWayToTheTableRule()
+{
+    QFETCH(QString, count);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Translator catalogue;
+    catalogue.setLanguageCode(QStringLiteral("de"));
+    catalogue.setExtra(poOwnPluralFormsKey(), "nplurals=" + count + "; plural=n;");
+    catalogue.setExtra(poOwnPluralFormsLanguageKey(), QStringLiteral("de"));
+    TranslatorMessage msg(QString(), QStringLiteral("%d file"), QString(), QString(), QString(), -1,
+        { QStringLiteral("%d Datei"), QStringLiteral("%d Dateien") }, TranslatorMessage::Finished,
+        true);
+    msg.setExtra(QStringLiteral("po-msgid_plural"), QStringLiteral("%d files"));
+    msg.setExtra(QStringLiteral("po-flags"), QStringLiteral("c-format"));
+    catalogue.append(msg);
+    QCOMPARE(poPluralFormsRule(catalogue), QStringLiteral("nplurals=2; plural=(n != 1);"));
+    QCOMPARE(poPluralRule(catalogue).count(), 2);
+
+    const QString saved = dir.filePath(QStringLiteral("de.po"));
+    ConversionData saveData;
+    QVERIFY2(catalogue.save(saved, saveData, QStringLiteral("auto")), qPrintable(saveData.error()));
+    Translator reread;
+    ConversionData loadData;
+    QVERIFY2(reread.load(saved, loadData, QStringLiteral("auto")), qPrintable(loadData.error()));
+    QCOMPARE(reread.message(0).translations(), msg.translations());
     QString output;
     QVERIFY2(GettextTools::msgfmtCheck(saved, QString(), &output), qPrintable(output));
 }

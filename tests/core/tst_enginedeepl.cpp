@@ -62,6 +62,13 @@ private slots:
     void translationsKeepTheirSourcesEdges();
     void targetOfAnEarlierVersionGetsItsEdgesBack_data();
     void targetOfAnEarlierVersionGetsItsEdgesBack();
+    void changedPluralTextOfATarget_data();
+    void changedPluralTextOfATarget();
+    // A rule a source carries that names more forms than a reader takes.
+    void carriedPluralRuleBeyondTheBoundGivesWayToTheLanguages();
+    // Numerus messages of Qt targets, which lrelease must take without a warning.
+    void numerusMessageOfATsTargetTakesTheLanguagesForms_data();
+    void numerusMessageOfATsTargetTakesTheLanguagesForms();
 
 private:
     TrConfigProject project(const QString& type, const QString& source, const QString& pattern,
@@ -80,7 +87,10 @@ private:
     {
         return mDir->path() + QLatin1Char('/') + relative;
     }
+    // Checks each file with its tool: msgfmt -c, or lrelease, which must not warn either.
     void checkWithTools(const QStringList& files);
+    // Compiles the file with lrelease: whether it accepts it, and what it says of it besides.
+    static bool lrelease(const QString& file, QString* said);
     // The web project over po/messages.pot, with targets po/messages_<lang>.po.
     TrConfigProject messagesProject(const QStringList& langs) const
     {
@@ -137,16 +147,22 @@ TestSupport::EngineRun TestEngineDeepL::run(
 void TestEngineDeepL::checkWithTools(const QStringList& files)
 {
     for (const QString& file : files) {
-        QString output;
         if (file.endsWith(QLatin1String(".ts"))) {
-            QVERIFY2(GettextTools::runTool(QStringLiteral("lrelease"),
-                         { QStringLiteral("-silent"), file, QStringLiteral("-qm"), file + ".qm" },
-                         &output),
-                qPrintable(output));
+            QString said;
+            QVERIFY2(lrelease(file, &said) && said.isEmpty(), qPrintable(file + ": " + said));
         } else {
+            QString output;
             QVERIFY2(GettextTools::msgfmtCheck(file, QString(), &output), qPrintable(output));
         }
     }
+}
+
+bool TestEngineDeepL::lrelease(const QString& file, QString* said)
+{
+    const bool accepted = GettextTools::runTool(QStringLiteral("lrelease"),
+        { QStringLiteral("-silent"), file, QStringLiteral("-qm"), file + ".qm" }, said);
+    *said = said->trimmed();
+    return accepted;
 }
 
 void TestEngineDeepL::checkupThenTranslateThenNothingLeft()
@@ -360,72 +376,95 @@ void TestEngineDeepL::absurdPluralCountLeavesItsFileAlone()
 
 void TestEngineDeepL::pluralTargetOfAnOlderVersionPassesThroughAFailedRun_data()
 {
-    // The forms of "One file" / "%d files" in the target, with the marker of its current text.
+    // The forms of a plural message in the target, with the marker of its current text.
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QByteArray>("rule");
+    QTest::addColumn<QByteArray>("flag");
+    QTest::addColumn<QString>("singular");
     QTest::addColumn<QStringList>("old");
-    // Whether a text of the message is sent, in the failed run and in the next one.
-    QTest::addColumn<bool>("sent");
+    // The message's texts sent, as the service gets them, in the failed run and in the next.
+    QTest::addColumn<QStringList>("sent");
     QTest::addColumn<QStringList>("afterFailure");
     QTest::addColumn<QStringList>("final");
     const QByteArray ja = "nplurals=1; plural=0;";
     const QByteArray ru = "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && "
                           "(n%100<10 || n%100>=20) ? 1 : 2);";
+    const QByteArray de = "nplurals=2; plural=(n != 1);";
+    const QByteArray c = "c-format";
     // The previous version gave the singular's translation the first form, and at least two.
     const QStringList oneForm { "%d-ko no fairu" };
     QTest::newRow("one form, as the previous version wrote it")
-        << "ja" << ja << QStringList { "hitotsu no fairu", "%d-ko no fairu" } << false << oneForm
-        << oneForm;
+        << "ja" << ja << c << "One file" << QStringList { "hitotsu no fairu", "%d-ko no fairu" }
+        << QStringList() << oneForm << oneForm;
     const QStringList threeForms { "%d fajlov", "%d fajlov", "%d fajlov" };
     QTest::newRow("form of 1 and 21, as the previous version wrote it")
-        << "ru" << ru << QStringList { "odin fajl", "%d fajlov", "%d fajlov" } << false
-        << threeForms << threeForms;
-    const QStringList de { "eine Datei", "%d Dateien" };
+        << "ru" << ru << c << "One file" << QStringList { "odin fajl", "%d fajlov", "%d fajlov" }
+        << QStringList() << threeForms << threeForms;
+    // gettext accepts it: under a format whose placeholders are not read here, it stays.
+    const QStringList unread { "%d fajl", "%d fajlov", "%d fajlov" };
+    QTest::newRow("form of 1 and 21 under a format not read here")
+        << "ru" << ru << QByteArray("javascript-format") << "%d file" << unread << QStringList()
+        << unread << unread;
+    const QStringList twoForms { "eine Datei", "%d Dateien" };
     QTest::newRow("as every version writes it")
-        << "de" << QByteArray("nplurals=2; plural=(n != 1);") << de << false << de << de;
+        << "de" << de << c << "One file" << twoForms << QStringList() << twoForms << twoForms;
+    // Both of its texts fail: it keeps the rule's forms, and nothing says it is done.
+    QTest::newRow("a form beyond the rule, both texts failing")
+        << "de" << de << c << "One file" << QStringList { "eine Datei", "%d Dateien", "%d Dateien" }
+        << QStringList { "<untr>%d</untr> files", "One file" } << twoForms
+        << QStringList { "[DE] One file", "[DE] %d files" };
     // Its form of 0 and 1 is not checked against the plural text: gettext accepts it.
     const QStringList fr { "un fichier", "%d fichiers" };
     QTest::newRow("form of 0 and 1, as the previous version wrote it")
-        << "fr" << QByteArray("nplurals=2; plural=(n > 1);") << fr << false << fr << fr;
+        << "fr" << QByteArray("nplurals=2; plural=(n > 1);") << c << "One file" << fr
+        << QStringList() << fr << fr;
     // Not a layout that can be read: sent again, and due until it is translated.
     QTest::newRow("one form, the plural's missing")
-        << "ja" << ja << QStringList { "hitotsu no fairu", "" } << true
-        << QStringList { "hitotsu no fairu" } << QStringList { "[JA] %d files" };
+        << "ja" << ja << c << "One file" << QStringList { "hitotsu no fairu", "" }
+        << QStringList { "<untr>%d</untr> files" } << QStringList { "hitotsu no fairu" }
+        << QStringList { "[JA] %d files" };
 }
 
 void TestEngineDeepL::pluralTargetOfAnOlderVersionPassesThroughAFailedRun()
 {
     QFETCH(QString, lang);
     QFETCH(QByteArray, rule);
+    QFETCH(QByteArray, flag);
+    QFETCH(QString, singular);
     QFETCH(QStringList, old);
-    QFETCH(bool, sent);
+    QFETCH(QStringList, sent);
     QFETCH(QStringList, afterFailure);
     QFETCH(QStringList, final);
     offerPluralLanguages(*mServer);
-    const QByteArray plural = "#, c-format\nmsgid \"One file\"\nmsgid_plural \"%d files\"\n";
+    const QByteArray plural
+        = "#, " + flag + "\nmsgid \"" + singular.toUtf8() + "\"\nmsgid_plural \"%d files\"\n";
     TestSupport::createFile(path("po/messages.pot"),
         POT_HEADER + "msgid \"Open\"\nmsgstr \"\"\n\n" + plural
             + msgstrs({ QString(), QString() }));
-    const QString marker = "#AUTO_TR_@" + TrMessageModelHelper::digestOf("One file") + "@";
+    const QString marker = "#AUTO_TR_@" + TrMessageModelHelper::digestOf(singular) + "@";
     const QString target = path(QStringLiteral("po/messages_%1.po").arg(lang));
     TestSupport::createFile(
         target, poHeader(lang, rule) + "# " + marker.toUtf8() + "\n" + plural + msgstrs(old));
     const TrConfigProject config = messagesProject({ lang });
-    QStringList expectedSent { "Open" };
-    if (sent) {
-        expectedSent.append(QStringLiteral("<untr>%d</untr> files"));
-    }
+    QStringList expectedSent = sent;
+    expectedSent.append(QStringLiteral("Open"));
     expectedSent.sort();
+    // Characters are counted on the texts as they stand, without the protection tags.
+    int dueCharacters = QString("Open").length();
+    for (QString text : sent) {
+        dueCharacters
+            += text.remove(QStringLiteral("<untr>")).remove(QStringLiteral("</untr>")).length();
+    }
 
     mServer->refuseTranslationsAfter(0, 500);
     const TestSupport::EngineRun failed = run(config, TrApiProcessor::MODE_TRANSLATE);
     VERIFY_RUN_ENDED(failed);
     QCOMPARE(sentTexts(), expectedSent);
     const Translator afterFailed = TestSupport::loadCatalogue(target);
-    const TranslatorMessage* msg = TestSupport::findMessage(afterFailed, "One file");
+    const TranslatorMessage* msg = TestSupport::findMessage(afterFailed, singular);
     QVERIFY(msg);
     QCOMPARE(msg->translations(), afterFailure);
-    if (sent) {
+    if (!sent.isEmpty()) {
         // Its marker went with the failure, and nothing came in its place.
         QCOMPARE(int(msg->type()), int(TranslatorMessage::Unfinished));
         QVERIFY2(msg->translatorComment().isEmpty(), qPrintable(msg->translatorComment()));
@@ -436,16 +475,15 @@ void TestEngineDeepL::pluralTargetOfAnOlderVersionPassesThroughAFailedRun()
     checkWithTools({ target });
     const TestSupport::EngineRun checkup = run(config, TrApiProcessor::MODE_CHECKUP);
     VERIFY_RUN_ENDED(checkup);
-    QCOMPARE(checkup.checkups.first().mSynchronizedTranslations, sent ? 0 : 1);
-    QCOMPARE(checkup.checkups.first().mCharacterToTranslate,
-        QString("Open").length() + (sent ? QString("%d files").length() : 0));
+    QCOMPARE(checkup.checkups.first().mSynchronizedTranslations, sent.isEmpty() ? 1 : 0);
+    QCOMPARE(checkup.checkups.first().mCharacterToTranslate, dueCharacters);
 
     mServer->refuseTranslationsAfter(-1);
     mServer->resetCounters();
     VERIFY_RUN_ENDED(run(config, TrApiProcessor::MODE_TRANSLATE));
     QCOMPARE(sentTexts(), expectedSent);
     const Translator afterNext = TestSupport::loadCatalogue(target);
-    msg = TestSupport::findMessage(afterNext, "One file");
+    msg = TestSupport::findMessage(afterNext, singular);
     QVERIFY(msg);
     QCOMPARE(msg->translations(), final);
     QCOMPARE(int(msg->type()), int(TranslatorMessage::Finished));
@@ -765,6 +803,193 @@ void TestEngineDeepL::targetOfAnEarlierVersionGetsItsEdgesBack()
         QVERIFY(was);
         QCOMPARE(msg->translatorComment().trimmed(), was->translatorComment().trimmed());
     }
+}
+
+void TestEngineDeepL::changedPluralTextOfATarget_data()
+{
+    // The target's forms were made for the plural text before the change: by a run, or by hand
+    // (with the translator comments the source and the target give the message).
+    QTest::addColumn<bool>("machine");
+    QTest::addColumn<QByteArray>("sourceComment");
+    QTest::addColumn<QByteArray>("targetComment");
+    // After the run, and what the check-ups before and after it count.
+    QTest::addColumn<QStringList>("forms");
+    QTest::addColumn<bool>("fuzzy");
+    QTest::addColumn<int>("synchronizedBefore");
+    QTest::addColumn<bool>("dueAfter");
+    const QStringList human { "Das Bündel enthält diese Referenz:",
+        "Das Bündel enthält diese %d Referenzen:" };
+    QTest::newRow("machine translation: sent again, both texts")
+        << true << QByteArray() << QByteArray()
+        << QStringList { "[DE] The bundle contains this ref:",
+               "[DE] The bundle contains these %<PRIuMAX> refs:" }
+        << false << 0 << false;
+    // As msgmerge marks them; a later run treats them as any fuzzy message.
+    QTest::newRow("translator's forms: kept, fuzzy")
+        << false << QByteArray() << QByteArray() << human << true << 1 << true;
+    QTest::newRow("translator's forms, excluded in the target: kept, fuzzy")
+        << false << QByteArray() << QByteArray("#no_auto_tr") << human << true << 0 << false;
+    QTest::newRow("translator's forms, excluded in the source: kept, fuzzy")
+        << false << QByteArray("#no_auto_tr") << QByteArray() << human << true << 0 << false;
+}
+
+void TestEngineDeepL::changedPluralTextOfATarget()
+{
+    QFETCH(bool, machine);
+    QFETCH(QByteArray, sourceComment);
+    QFETCH(QByteArray, targetComment);
+    QFETCH(QStringList, forms);
+    QFETCH(bool, fuzzy);
+    QFETCH(int, synchronizedBefore);
+    QFETCH(bool, dueAfter);
+    const QString singular = QStringLiteral("The bundle contains this ref:");
+    const QString plural = QStringLiteral("The bundle contains these %<PRIuMAX> refs:");
+    const auto message = [&](const QByteArray& comment, const QString& pluralText) {
+        return (comment.isEmpty() ? QByteArray() : "# " + comment + "\n") + "#, c-format\nmsgid \""
+            + singular.toUtf8() + "\"\nmsgid_plural \"" + pluralText.toUtf8() + "\"\n";
+    };
+    const QString oldPlural = QStringLiteral("The bundle contains these %d refs:");
+    TestSupport::createFile(path("po/messages.pot"),
+        POT_HEADER + message(sourceComment, oldPlural) + msgstrs({ QString(), QString() }));
+    const TrConfigProject config = messagesProject({ "de" });
+    const QString target = path("po/messages_de.po");
+    if (machine) {
+        VERIFY_RUN_ENDED(run(config, TrApiProcessor::MODE_TRANSLATE));
+    } else {
+        TestSupport::createFile(target,
+            poHeader("de", "nplurals=2; plural=(n != 1);") + message(targetComment, oldPlural)
+                + msgstrs({ "Das Bündel enthält diese Referenz:",
+                    "Das Bündel enthält diese %d Referenzen:" }));
+    }
+    checkWithTools({ target });
+
+    TestSupport::createFile(path("po/messages.pot"),
+        POT_HEADER + message(sourceComment, plural) + msgstrs({ QString(), QString() }));
+    const int characters = singular.length() + plural.length();
+    const TestSupport::EngineRun before = run(config, TrApiProcessor::MODE_CHECKUP);
+    VERIFY_RUN_ENDED(before);
+    QCOMPARE(before.checkups.first().mCharacterToTranslate, machine ? characters : 0);
+    QCOMPARE(before.checkups.first().mSynchronizedTranslations, synchronizedBefore);
+    mServer->resetCounters();
+    VERIFY_RUN_ENDED(run(config, TrApiProcessor::MODE_TRANSLATE));
+    QCOMPARE(mServer->translateRequestCount(), machine ? 2 : 0);
+    const Translator de = TestSupport::loadCatalogue(target);
+    const TranslatorMessage* msg = TestSupport::findMessage(de, singular);
+    QVERIFY(msg);
+    QCOMPARE(msg->extra(TrMessageModelHelper::PO_MSGID_PLURAL), plural);
+    QCOMPARE(msg->translations(), forms);
+    QCOMPARE(
+        int(msg->type()), int(fuzzy ? TranslatorMessage::Unfinished : TranslatorMessage::Finished));
+    QCOMPARE(TrMessageModelHelper::extractTrHash(*msg),
+        machine ? TrMessageModelHelper::digestOf(singular) : QString());
+    checkWithTools({ target });
+
+    const TestSupport::EngineRun after = run(config, TrApiProcessor::MODE_CHECKUP);
+    VERIFY_RUN_ENDED(after);
+    QCOMPARE(after.checkups.first().mCharacterToTranslate, dueAfter ? characters : 0);
+    QCOMPARE(after.checkups.first().mSynchronizedTranslations, machine ? 1 : 0);
+}
+
+// The language's own rule takes its place, and the log names the target and the rule left
+// out; every target written reads again.
+void TestEngineDeepL::carriedPluralRuleBeyondTheBoundGivesWayToTheLanguages()
+{
+    QByteArray source = TS_SOURCE;
+    source.replace("<context>",
+        "<extra-po-own-plural-forms>nplurals=2147483647; plural=n;</extra-po-own-plural-forms>\n"
+        "<extra-po-own-plural-forms-language>de</extra-po-own-plural-forms-language>\n"
+        "<context>");
+    TestSupport::createFile(path("qt/app.ts"), source);
+    const TrConfigProject config = project(QStringLiteral("qt_ts"), QStringLiteral("qt/app.ts"),
+        QStringLiteral("app_{{lang}}.po"), { "de", "fr" });
+    TrRunOutcome outcome;
+    const TestSupport::EngineRun translated = run(config, TrApiProcessor::MODE_TRANSLATE, &outcome);
+    VERIFY_RUN_ENDED(translated);
+    QCOMPARE(outcome.mUnreadableFiles, QStringList());
+    QCOMPARE(translated.logs.last(), QStringLiteral("4 messages ont été traduits !"));
+    const QString de = path("qt/app_de.po");
+    const QString shown = translated.logs.join(QLatin1Char('\n'));
+    QVERIFY2(translated.logs.filter(de).filter("nplurals=2147483647; plural=n;").size() == 1,
+        qPrintable(shown));
+    QVERIFY2(translated.logs.filter("app_fr.po").isEmpty(), qPrintable(shown));
+    const QByteArray written = TestSupport::contentOf(de);
+    QVERIFY2(
+        written.contains("Plural-Forms: nplurals=2; plural=(n != 1);\\n"), written.constData());
+    QVERIFY2(!written.contains("2147483647"), written.constData());
+    const Translator catalogue = TestSupport::loadCatalogue(de);
+    const TranslatorMessage* files = TestSupport::findMessage(catalogue, "%n file(s)");
+    QVERIFY(files);
+    QCOMPARE(files->translations(), QStringList({ "[DE] %n file(s)", "[DE] %n file(s)" }));
+    checkWithTools({ de, path("qt/app_fr.po") });
+
+    mServer->resetCounters();
+    const TestSupport::EngineRun checkup = run(config, TrApiProcessor::MODE_CHECKUP, &outcome);
+    VERIFY_RUN_ENDED(checkup);
+    QCOMPARE(outcome.mUnreadableFiles, QStringList());
+    QCOMPARE(checkup.checkups.first().mCharacterToTranslate, 0);
+    QCOMPARE(checkup.checkups.first().mSynchronizedTranslations, 4);
+    QCOMPARE(mServer->translateRequestCount(), 0);
+}
+
+void TestEngineDeepL::numerusMessageOfATsTargetTakesTheLanguagesForms_data()
+{
+    // The message "%n file(s)" as a Russian target holds it, and after the run.
+    QTest::addColumn<QByteArray>("comment");
+    QTest::addColumn<QByteArray>("translation");
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<QStringList>("forms");
+    // What lrelease says of the target after the run.
+    QTest::addColumn<QString>("warning");
+    const QStringList machine { "[RU] %n file(s)", "[RU] %n file(s)", "[RU] %n file(s)" };
+    QTest::newRow("unfinished, a fourth slot with a translator's unreviewed text")
+        << QByteArray()
+        << QByteArray("<translation type=\"unfinished\"><numerusform></numerusform>"
+                      "<numerusform></numerusform><numerusform></numerusform>"
+                      "<numerusform>Удаление записей...</numerusform></translation>")
+        << true << machine << QString();
+    QTest::newRow("machine translation of an older text, in two forms")
+        << "#AUTO_TR_@" + TrMessageModelHelper::digestOf("%n old file(s)").toUtf8() + "@"
+        << QByteArray("<translation><numerusform>[RU] %n staryj fajl</numerusform>"
+                      "<numerusform>[RU] %n staryh fajla</numerusform></translation>")
+        << true << machine << QString();
+    // The translator's, as it stands; lrelease says of it what it said before the run.
+    QTest::newRow("translator's, finished, four forms")
+        << QByteArray()
+        << QByteArray("<translation><numerusform>%n fajl</numerusform><numerusform>%n fajla"
+                      "</numerusform><numerusform>%n fajlov</numerusform><numerusform>%n fajly"
+                      "</numerusform></translation>")
+        << false << QStringList { "%n fajl", "%n fajla", "%n fajlov", "%n fajly" }
+        << "Removed plural forms as the target language has less forms.";
+}
+
+void TestEngineDeepL::numerusMessageOfATsTargetTakesTheLanguagesForms()
+{
+    QFETCH(QByteArray, comment);
+    QFETCH(QByteArray, translation);
+    QFETCH(bool, sent);
+    QFETCH(QStringList, forms);
+    QFETCH(QString, warning);
+    offerPluralLanguages(*mServer);
+    const QString target = path("qt/app_ru.ts");
+    TestSupport::createFile(target,
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+        "<TS version=\"2.1\" language=\"ru\">\n<context>\n<name>Main</name>\n"
+        "<message numerus=\"yes\"><source>%n file(s)</source>"
+            + (comment.isEmpty() ? QByteArray()
+                                 : "<translatorcomment>" + comment + "</translatorcomment>")
+            + translation + "</message>\n</context>\n</TS>\n");
+    VERIFY_RUN_ENDED(run(project(QStringLiteral("qt_ts"), QStringLiteral("qt/app.ts"),
+                             QStringLiteral("app_{{lang}}.ts"), { "ru" }),
+        TrApiProcessor::MODE_TRANSLATE));
+    QCOMPARE(sentTexts().filter(QStringLiteral("file(s)")).size(), sent ? 1 : 0);
+    const Translator ru = TestSupport::loadCatalogue(target);
+    const TranslatorMessage* msg = TestSupport::findMessage(ru, "%n file(s)");
+    QVERIFY(msg);
+    QCOMPARE(msg->translations(), forms);
+    QCOMPARE(int(msg->type()), int(TranslatorMessage::Finished));
+    QString said;
+    QVERIFY2(lrelease(target, &said), qPrintable(said));
+    QVERIFY2(warning.isEmpty() ? said.isEmpty() : said.startsWith(warning), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestEngineDeepL)
