@@ -1,5 +1,6 @@
 #include "AppTestMain.h"
 #include "PanelTexts.h"
+#include "WrappedLines.h"
 
 #include "MainWindow/CelvarMainToolbar.h"
 #include "MainWindow/MainWindow.h"
@@ -29,7 +30,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTextBoundaryFinder>
 #include <QtTest>
 
 namespace {
@@ -41,48 +41,6 @@ const QString LONG_NAME = QStringLiteral(
     "translations_for_the_notes_application_release_candidate_version_2026_12_final");
 const QString LETTERS_ONLY_NAME = QStringLiteral("translationsforthenotesapplicationrelease"
                                                  "candidateversiontwentytwentysixdecemberfinal");
-
-// A piece of a label's text as a user reads it: without the break marks and the blanks
-// around it.
-QString ink(const QString& piece)
-{
-    return QString(piece).remove(QChar(0x200B)).trimmed();
-}
-
-// Every reason why the lines a wrapped label paints do not show its text whole: a line lost,
-// wider than the label or below its bottom, or a break inside a run that would fit a line of
-// its own.
-QStringList lineProblems(BlocHtmlItemLabel* label, const QString& name)
-{
-    QStringList problems;
-    const QString text = label->text();
-    const QStringList lines = label->shownLines();
-    const QFontMetrics metrics = label->fontMetrics();
-    if (lines.join(QString()) != text)
-        problems << name + " loses text between its lines";
-    if ((lines.size() - 1) * metrics.lineSpacing() + metrics.height() > label->height())
-        problems << name
-                + QStringLiteral(" is cut at its bottom: %1 lines in %2 pixels")
-                      .arg(lines.size())
-                      .arg(label->height());
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    int end = 0;
-    for (const QString& line : lines) {
-        if (metrics.horizontalAdvance(ink(line)) > label->width())
-            problems << name + QStringLiteral(" has \"%1\" wider than its line").arg(ink(line));
-        end += line.size();
-        // Blanks break a line even where Unicode keeps the next mark with the word ("one !").
-        breaks.setPosition(end);
-        if (end >= text.size() || breaks.isAtBoundary() || text.at(end - 1).isSpace())
-            continue;
-        const int from = breaks.toPreviousBoundary();
-        breaks.setPosition(end);
-        const QString run = ink(text.mid(from, breaks.toNextBoundary() - from));
-        if (metrics.horizontalAdvance(run) <= label->width())
-            problems << name + QStringLiteral(" breaks \"%1\", which fits a line").arg(run);
-    }
-    return problems;
-}
 
 QRect globalRect(const QWidget* widget)
 {
@@ -104,13 +62,13 @@ QStringList itemProblems(BlocHtmlWidget* block, const QRect& visible, QScrollAre
 {
     QStringList problems;
     for (BlocHtmlItemWidget* item : block->findChildren<BlocHtmlItemWidget*>()) {
-        BlocHtmlItemLabel* label = item->label();
+        WrappingLabel* label = item->label();
         const QString text = item->shownText();
         const QString name = QStringLiteral("\"%1\"").arg(text.left(60));
         if (label->toolTip() != text)
             problems << name + " is not shown whole";
         if (label->wordWrap())
-            problems << lineProblems(label, name);
+            problems << WrappedLines::problems(label, name);
         else if (label->fontMetrics().horizontalAdvance(text) > label->width())
             problems << name + " runs out of its line";
         if (area) {
