@@ -821,6 +821,10 @@ Install the new version from there, then start it again.</translation>
         <source>The project could not be checked: %1</source>
         <translation>The project could not be checked: %1</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
+    </message>
 </context>
 <context>
     <name>ProjectConfigBase</name>

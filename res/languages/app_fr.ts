@@ -821,6 +821,10 @@ Installez la nouvelle version depuis celui-ci, puis relancez-la.</translation>
         <source>The project could not be checked: %1</source>
         <translation>Le projet n’a pas pu être vérifié : %1</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 autre(s)</translation>
+    </message>
 </context>
 <context>
     <name>ProjectConfigBase</name>

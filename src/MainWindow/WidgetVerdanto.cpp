@@ -27,6 +27,13 @@
 #include <QScopedValueRollback>
 #include <QUrl>
 
+namespace {
+
+// How many files of each kind the box at the end of a run names in its text.
+const int FILES_IN_THE_BOX = 3;
+
+} // namespace
+
 WidgetVerdanto::WidgetVerdanto(QWidget* parent)
     : QWidget(parent)
     , mUi(new Ui::WidgetVerdanto)
@@ -245,14 +252,20 @@ void WidgetVerdanto::onFinishV2Translations()
     startCheckup(true);
     updateGui();
     // A run that failed says so at once (one the user aborted needs no box); the panel keeps
-    // the same lines afterwards.
+    // the same lines afterwards. A long list of files is cut in the box, whose details hold
+    // every file.
     const QStringList failures = PanelTranslationsInfosWidget::failureTexts(outcome);
-    if (!failures.isEmpty() && !outcome.mCancelled) {
-        MessageBoxQuorv::warning(parentDialogWidget(), QString(),
-            tr("The translation did not complete:") + QStringLiteral("\n\n")
-                + failures.join(QStringLiteral("\n")),
-            QMessageBox::Ok);
-    }
+    if (failures.isEmpty() || outcome.mCancelled)
+        return;
+    const QStringList shown
+        = PanelTranslationsInfosWidget::failureTexts(outcome, QStringList(), FILES_IN_THE_BOX);
+    const QString between = QStringLiteral("\n\n");
+    MessageBoxQuorv box(QMessageBox::Warning, QString(),
+        tr("The translation did not complete:") + between + shown.join(between), QMessageBox::Ok,
+        parentDialogWidget());
+    if (shown != failures)
+        box.setDetailedText(failures.join(between));
+    box.exec();
 }
 
 void WidgetVerdanto::onTranslationsReset()

@@ -4,8 +4,7 @@
 #include "DrawUtils.h"
 #include "SettingsCategorized/SettingsSheetCheckInfos.h"
 #include "TrValidation.h"
-
-#include <QLabel>
+#include "widgets/WrappingLabel.h"
 
 BaseProjectSheet::BaseProjectSheet(const QString& title, ProjectData* data)
     : BaseSettingsSheet(title)
@@ -13,12 +12,14 @@ BaseProjectSheet::BaseProjectSheet(const QString& title, ProjectData* data)
 {
 }
 
-void BaseProjectSheet::showCheckError(
-    SettingsSheetCheckInfos* infos, QLabel* label, const QString& subTitle, const QString& error)
+void BaseProjectSheet::showCheckError(SettingsSheetCheckInfos* infos, WrappingLabel* label,
+    const QString& subTitle, const QString& error)
 {
     infos->setCustomColorSubtitle(ColorUtils::NotificationError);
     infos->setSubTitle(subTitle);
-    label->setText(TrValidation::label_ErrorPleaseCheckSettings() + QStringLiteral(" :\n") + error);
+    // Broken inside a path wider than the page rather than widening it.
+    label->setTextWithPathBreaks(
+        TrValidation::label_ErrorPleaseCheckSettings() + QStringLiteral(" :\n") + error);
     DrawUtils::setWidgetColorText(
         label, ColorUtils::bootstrapColorText(ColorUtils::NotificationError));
     label->show();

@@ -3,7 +3,7 @@
 #include "SettingsCategorized/BaseSettingsSheet.h"
 
 class ProjectData;
-class QLabel;
+class WrappingLabel;
 
 // Base of the project settings sheets: each edits the dialog's working copy of the project
 // document, which it does not own.
@@ -15,8 +15,8 @@ public:
 
 protected:
     // A failed check: the sheet list shows subTitle in the error colour, and label shows
-    // "Error settings please check !" followed by the error.
-    static void showCheckError(SettingsSheetCheckInfos* infos, QLabel* label,
+    // "Error settings please check !" followed by the error, which may hold long paths.
+    static void showCheckError(SettingsSheetCheckInfos* infos, WrappingLabel* label,
         const QString& subTitle, const QString& error);
 
     ProjectData* mProjectData;

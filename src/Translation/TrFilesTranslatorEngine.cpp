@@ -289,9 +289,12 @@ void TrFilesTranslatorEngine::onFinishCheckTranslations()
         sum += job.mCounters;
         if (job.mErrorOccured) {
             // Otherwise a source that does not parse would end the run as if all went well.
-            displayLog(tr("Source %1 cannot be read, its targets are left as they are : %2")
-                           .arg(job.mSourceFile, job.mErrorString));
-            mOutcome.addUnreadable(job.mSourceFile, job.mErrorString);
+            // The parser's reason does not name the file: the user reads it with its path.
+            const QString reason
+                = tr("Source %1 cannot be read, its targets are left as they are : %2")
+                      .arg(job.mSourceFile, job.mErrorString);
+            displayLog(reason);
+            mOutcome.addUnreadable(job.mSourceFile, reason);
         } else if (!job.isProcessed() && !QFileInfo::exists(job.mSourceFile)) {
             mOutcome.addUnreadable(job.mSourceFile, tr("%1 does not exist").arg(job.mSourceFile));
         }

@@ -14,6 +14,7 @@ void TrRunOutcome::addFailure(const QString& reason, bool sent)
 void TrRunOutcome::addUnreadable(const QString& file, const QString& reason)
 {
     mUnreadableFiles.append(file);
+    mReadErrors.append(reason);
     if (mFirstReadError.isEmpty()) {
         mFirstReadError = reason;
     }
@@ -22,6 +23,7 @@ void TrRunOutcome::addUnreadable(const QString& file, const QString& reason)
 void TrRunOutcome::addUnwritable(const QString& file, const QString& reason)
 {
     mUnwritableFiles.append(file);
+    mWriteErrors.append(reason);
     if (mFirstWriteError.isEmpty()) {
         mFirstWriteError = reason;
     }

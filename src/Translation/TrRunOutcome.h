@@ -5,8 +5,7 @@
 #include <QStringList>
 
 // What a run achieved and what went wrong, for the user: the counts of messages translated
-// and not translated, the files that could not be read or written, and the first reason
-// of each kind.
+// and not translated, and each file that could not be read or written with its reason.
 class TrRunOutcome {
 public:
     TrRunOutcome() = default;
@@ -29,9 +28,12 @@ public:
     // Of the failed ones, those never sent (the run was halted or cancelled first).
     int mNotSent = 0;
     QString mFirstFailure;
+    // The files, and the reason of each in the same order; the first non-empty reason too.
     QStringList mUnreadableFiles;
+    QStringList mReadErrors;
     QString mFirstReadError;
     QStringList mUnwritableFiles;
+    QStringList mWriteErrors;
     QString mFirstWriteError;
 };
 

@@ -6,30 +6,10 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-namespace {
-
-const QChar BREAK_OPPORTUNITY(0x200B);
-
-// Paths hold no blanks: a wrapped line may also break after a separator, so a long path
-// goes on to the next line at a folder's end rather than inside its name.
-QString withPathBreaks(const QString& text)
-{
-    QString shown;
-    shown.reserve(text.size() + text.size() / 8);
-    for (const QChar c : text) {
-        shown += c;
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
-            shown += BREAK_OPPORTUNITY;
-    }
-    return shown;
-}
-
-} // namespace
-
 BlocHtmlItemWidget::BlocHtmlItemWidget(QWidget* parent, const BlocHtmlItem& item)
     : QWidget(parent)
     , mItem(item)
-    , mLabel(new BlocHtmlItemLabel(this))
+    , mLabel(new WrappingLabel(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -38,9 +18,12 @@ BlocHtmlItemWidget::BlocHtmlItemWidget(QWidget* parent, const BlocHtmlItem& item
     mLabel->setTextFormat(Qt::PlainText);
     // An elided item keeps to one line and takes the width it is given, whatever its text.
     mLabel->setWordWrap(!mItem.elide);
-    if (mItem.elide)
+    if (mItem.elide) {
         mLabel->setMinimumWidth(1);
-    mLabel->setText(mItem.elide ? mItem.text : withPathBreaks(mItem.text));
+        mLabel->setText(mItem.text);
+    } else {
+        mLabel->setTextWithPathBreaks(mItem.text);
+    }
     mLabel->setMargin(0);
     mLabel->setToolTip(mItem.text);
     DrawUtils::setWidgetColorText(mLabel, mItem.textColor);
@@ -53,7 +36,7 @@ BlocHtmlItemWidget::BlocHtmlItemWidget(QWidget* parent, const BlocHtmlItem& item
 
 QString BlocHtmlItemWidget::shownText() const
 {
-    return mLabel->text().remove(BREAK_OPPORTUNITY);
+    return mLabel->plainText();
 }
 
 int BlocHtmlItemWidget::naturalWidth() const

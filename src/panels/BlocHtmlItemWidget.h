@@ -1,7 +1,7 @@
 #pragma once
 
 #include "panels/BlocHtmlItem.h"
-#include "panels/BlocHtmlItemLabel.h"
+#include "widgets/WrappingLabel.h"
 
 #include <QWidget>
 
@@ -11,7 +11,7 @@ class BlocHtmlItemWidget : public QWidget {
 public:
     BlocHtmlItemWidget(QWidget* parent, const BlocHtmlItem& item);
 
-    BlocHtmlItemLabel* label() const { return mLabel; }
+    WrappingLabel* label() const { return mLabel; }
     // The text as the label shows it, without the line-break marks it may hold.
     QString shownText() const;
     // The width the item needs to show its text on a single line.
@@ -23,5 +23,5 @@ protected:
 
 private:
     BlocHtmlItem mItem;
-    BlocHtmlItemLabel* mLabel;
+    WrappingLabel* mLabel;
 };

@@ -91,8 +91,40 @@ void PanelTranslationsInfosWidget::setCheckupOutcome(const TrRunOutcome& outcome
     redraw();
 }
 
+namespace {
+
+// One file that failed, as its line of the list: its reason, which names it, or the file
+// before a reason that does not.
+QString fileLine(const QString& file, const QString& reason)
+{
+    const QString text = reason.trimmed();
+    if (text.contains(file))
+        return text;
+    return text.isEmpty() ? file : file + QStringLiteral(" : ") + text;
+}
+
+} // namespace
+
+QString PanelTranslationsInfosWidget::filesText(
+    const QString& heading, const QStringList& files, const QStringList& reasons, int shownAtMost)
+{
+    QStringList lines;
+    for (int i = 0; i < files.size(); ++i)
+        lines << fileLine(files.at(i), reasons.value(i));
+    if (lines.size() == 1)
+        return heading.arg(lines.size()).arg(lines.first());
+    // One file a line, the first ones when the list is cut.
+    QString list;
+    const int shown = shownAtMost < 0 ? lines.size() : qMin(shownAtMost, lines.size());
+    for (int i = 0; i < shown; ++i)
+        list += QStringLiteral("\n\u2022 ") + lines.at(i);
+    if (shown < lines.size())
+        list += QStringLiteral("\n") + tr("and %1 more").arg(lines.size() - shown);
+    return heading.arg(lines.size()).arg(list);
+}
+
 QStringList PanelTranslationsInfosWidget::failureTexts(
-    const TrRunOutcome& outcome, const QStringList& unreadableShown)
+    const TrRunOutcome& outcome, const QStringList& unreadableShown, int filesShownAtMost)
 {
     QStringList texts;
     if (!outcome.started()) {
@@ -104,17 +136,15 @@ QStringList PanelTranslationsInfosWidget::failureTexts(
                      .arg(outcome.mFirstFailure.trimmed());
     }
     if (!outcome.mUnwritableFiles.isEmpty()) {
-        texts << tr("%1 file(s) could not be written: %2")
-                     .arg(outcome.mUnwritableFiles.size())
-                     .arg(outcome.mFirstWriteError.trimmed());
+        texts << filesText(tr("%1 file(s) could not be written: %2"), outcome.mUnwritableFiles,
+            outcome.mWriteErrors, filesShownAtMost);
     }
     const QSet<QString> shown(unreadableShown.begin(), unreadableShown.end());
     const QSet<QString> unreadable(
         outcome.mUnreadableFiles.begin(), outcome.mUnreadableFiles.end());
     if (!unreadable.isEmpty() && !shown.contains(unreadable)) {
-        texts << tr("%1 file(s) could not be read: %2")
-                     .arg(outcome.mUnreadableFiles.size())
-                     .arg(outcome.mFirstReadError.trimmed());
+        texts << filesText(tr("%1 file(s) could not be read: %2"), outcome.mUnreadableFiles,
+            outcome.mReadErrors, filesShownAtMost);
     }
     return texts;
 }

@@ -33,10 +33,12 @@ public:
     // drops it); a check-up's outcome replaces the previous check-up's.
     void setRunOutcome(const TrRunOutcome& outcome);
     void setCheckupOutcome(const TrRunOutcome& outcome);
-    // What went wrong in a run, one line a kind; empty when nothing did. The line of files
-    // that could not be read is left out when every one of them is among `unreadableShown`.
-    static QStringList failureTexts(
-        const TrRunOutcome& outcome, const QStringList& unreadableShown = QStringList());
+    // What went wrong in a run, one text a kind; empty when nothing did. Files that could not
+    // be read or written are listed with their reasons, one a line, the first
+    // `filesShownAtMost` of each kind when given and "and N more" after them. The files that
+    // could not be read are left out when every one of them is among `unreadableShown`.
+    static QStringList failureTexts(const TrRunOutcome& outcome,
+        const QStringList& unreadableShown = QStringList(), int filesShownAtMost = -1);
     // The run's progress bar goes above the messages.
     void setProgressBar(QProgressBar* bar);
     QScrollArea* messageArea() const { return mMessageArea; }
@@ -51,6 +53,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static QString filesText(const QString& heading, const QStringList& files,
+        const QStringList& reasons, int shownAtMost);
     void redraw();
     void fitMessages();
     void loadBlocks();

@@ -2,6 +2,7 @@
 #include "GuiEditorSignalConnector.h"
 #include "InputFileEntryData.h"
 #include "InputFolderEntryData.h"
+#include "LocalisationTools.h"
 #include "Project.h"
 #include "ProjectProxyGlobal.h"
 #include "ProjectSettings/InputFileItemDialog.h"
@@ -28,6 +29,8 @@
 #include "TableWidgetTexts.h"
 #include "TestSupport.h"
 #include "VerdantoIdentity.h"
+#include "WrappedLines.h"
+#include "widgets/WrappingLabel.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -39,6 +42,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -108,7 +113,11 @@ private slots:
         QVERIFY(mDir.isValid());
     }
 
-    void cleanup() { closeOpenProject(); }
+    void cleanup()
+    {
+        closeOpenProject();
+        LocalisationTools::changeApplicationLanguage(QString());
+    }
 
     void patternReplacesATrailingLanguageCode_data()
     {
@@ -626,9 +635,65 @@ private slots:
         QVERIFY(sheet.checkInformationSettings(&infos));
         QCOMPARE(infos.subTitle(), QStringLiteral("Error settings please check !"));
         QCOMPARE(infos.customColorSubtitle(), QColor("#D8000C"));
-        QCOMPARE(child<QLabel>(&sheet, "label_error_message")->text(),
+        QCOMPARE(child<WrappingLabel>(&sheet, "label_error_message")->plainText(),
             "Error settings please check ! :\nFile no exists ! : "
                 + path("nowhere/app-{{lang}}.ts"));
+    }
+
+    void longPathInTheErrorLineKeepsThePageWithinTheDialog_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("French") << "fr";
+    }
+
+    void longPathInTheErrorLineKeepsThePageWithinTheDialog()
+    {
+        QFETCH(QString, language);
+        if (language != QLatin1String("en"))
+            QVERIFY(LocalisationTools::changeApplicationLanguage(language));
+        // A folder name of 80 letters, with no place to break, in a source that is missing.
+        const QString missing = path(QStringLiteral("translationsofthenotesapplicationrelease"
+                                                    "candidateversiontwentytwentysixfinalcopy/"
+                                                    "app_en.ts"));
+        QVERIFY(projectIn(mDir.path())
+                    .inputFile(missing, QStringLiteral("app_{{lang}}.ts"))
+                    .save(path("long.rsl")));
+        QVERIFY(ProjectProxyGlobal::instance()->openProjectFromConsole(path("long.rsl")));
+        SettingsProjectDialog dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* page
+            = qobject_cast<QScrollArea*>(dialog.categorizedWidget()->panel()->currentWidget());
+        QVERIFY(page);
+        auto* sheet = qobject_cast<InputFilesProjectSheet*>(page->widget());
+        QVERIFY(sheet);
+        auto* error = child<QLabel>(sheet, "label_error_message");
+        QVERIFY(error->isVisible());
+        QVERIFY2(WrappedLines::ink(error->text()).endsWith(missing), qPrintable(error->text()));
+        TestSupport::saveScreenshot(dialog, "project_settings_long_path_" + language);
+
+        QVERIFY(!page->horizontalScrollBar()->isVisible());
+        QVERIFY2(sheet->width() <= page->viewport()->width(),
+            qPrintable(
+                QStringLiteral("%1 > %2").arg(sheet->width()).arg(page->viewport()->width())));
+        // Every part of the page keeps to its width, the error line's text painted whole.
+        QWidget* viewport = page->viewport();
+        const QList<QWidget*> parts { error, child<QWidget>(sheet, "label_description_2"),
+            sheet->editor()->table(), child<QWidget>(sheet, "label_description_folder_output"),
+            child<QWidget>(sheet, "edit_custom_path") };
+        for (QWidget* part : parts) {
+            const int right = part->mapTo(viewport, QPoint(part->width(), 0)).x();
+            QVERIFY2(right <= viewport->width(),
+                qPrintable(QStringLiteral("%1 ends at %2, the page at %3")
+                               .arg(part->objectName())
+                               .arg(right)
+                               .arg(viewport->width())));
+        }
+        auto* wrapping = qobject_cast<WrappingLabel*>(error);
+        QVERIFY2(wrapping, "the error line is not wrapped");
+        const QStringList problems = WrappedLines::problems(wrapping, "the error line");
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
     void dialogOpensOnTheAskedSheet_data()

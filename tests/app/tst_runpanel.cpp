@@ -1,5 +1,6 @@
 #include "AppTestMain.h"
 #include "PanelTexts.h"
+#include "WrappedLines.h"
 
 #include "MainWindow/CelvarMainToolbar.h"
 #include "MainWindow/MainWindow.h"
@@ -29,7 +30,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTextBoundaryFinder>
 #include <QtTest>
 
 namespace {
@@ -41,48 +41,6 @@ const QString LONG_NAME = QStringLiteral(
     "translations_for_the_notes_application_release_candidate_version_2026_12_final");
 const QString LETTERS_ONLY_NAME = QStringLiteral("translationsforthenotesapplicationrelease"
                                                  "candidateversiontwentytwentysixdecemberfinal");
-
-// A piece of a label's text as a user reads it: without the break marks and the blanks
-// around it.
-QString ink(const QString& piece)
-{
-    return QString(piece).remove(QChar(0x200B)).trimmed();
-}
-
-// Every reason why the lines a wrapped label paints do not show its text whole: a line lost,
-// wider than the label or below its bottom, or a break inside a run that would fit a line of
-// its own.
-QStringList lineProblems(BlocHtmlItemLabel* label, const QString& name)
-{
-    QStringList problems;
-    const QString text = label->text();
-    const QStringList lines = label->shownLines();
-    const QFontMetrics metrics = label->fontMetrics();
-    if (lines.join(QString()) != text)
-        problems << name + " loses text between its lines";
-    if ((lines.size() - 1) * metrics.lineSpacing() + metrics.height() > label->height())
-        problems << name
-                + QStringLiteral(" is cut at its bottom: %1 lines in %2 pixels")
-                      .arg(lines.size())
-                      .arg(label->height());
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    int end = 0;
-    for (const QString& line : lines) {
-        if (metrics.horizontalAdvance(ink(line)) > label->width())
-            problems << name + QStringLiteral(" has \"%1\" wider than its line").arg(ink(line));
-        end += line.size();
-        // Blanks break a line even where Unicode keeps the next mark with the word ("one !").
-        breaks.setPosition(end);
-        if (end >= text.size() || breaks.isAtBoundary() || text.at(end - 1).isSpace())
-            continue;
-        const int from = breaks.toPreviousBoundary();
-        breaks.setPosition(end);
-        const QString run = ink(text.mid(from, breaks.toNextBoundary() - from));
-        if (metrics.horizontalAdvance(run) <= label->width())
-            problems << name + QStringLiteral(" breaks \"%1\", which fits a line").arg(run);
-    }
-    return problems;
-}
 
 QRect globalRect(const QWidget* widget)
 {
@@ -104,13 +62,13 @@ QStringList itemProblems(BlocHtmlWidget* block, const QRect& visible, QScrollAre
 {
     QStringList problems;
     for (BlocHtmlItemWidget* item : block->findChildren<BlocHtmlItemWidget*>()) {
-        BlocHtmlItemLabel* label = item->label();
+        WrappingLabel* label = item->label();
         const QString text = item->shownText();
         const QString name = QStringLiteral("\"%1\"").arg(text.left(60));
         if (label->toolTip() != text)
             problems << name + " is not shown whole";
         if (label->wordWrap())
-            problems << lineProblems(label, name);
+            problems << WrappedLines::problems(label, name);
         else if (label->fontMetrics().horizontalAdvance(text) > label->width())
             problems << name + " runs out of its line";
         if (area) {
@@ -176,6 +134,10 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::newRow("cut target") << "en";
         QTest::newRow("cut target, French") << "fr";
+        QTest::newRow("two cut targets") << "en";
+        QTest::newRow("two cut targets, French") << "fr";
+        QTest::newRow("many failed files") << "en";
+        QTest::newRow("many failed files, French") << "fr";
         QTest::newRow("unwritable output folder") << "en";
         QTest::newRow("refresh after the mend") << "en";
         QTest::newRow("failures at once") << "en";
@@ -199,8 +161,17 @@ private slots:
         const QString row = QString::fromLatin1(QTest::currentDataTag());
         bool translate = true;
         bool cancel = false;
+        // Files that the run cannot read or write, each to be named after it.
+        QStringList failed;
         if (row.startsWith("cut target")) {
             writeSampleWithCutFrenchTarget();
+        } else if (row.startsWith("two cut targets")) {
+            writeSampleWithCutFrenchTarget();
+            TestSupport::createFile(mFolder + "translations/notes_de.ts",
+                cut(TestSupport::sampleFile("translations/notes_fr.ts"), 900));
+            failed = QStringList { "notes_fr.ts", "notes_de.ts" };
+        } else if (row.startsWith("many failed files")) {
+            writeProjectWithManyFailedFiles(&failed);
         } else if (row == "refresh after the mend") {
             writeSampleWithCutFrenchTarget();
             TestSupport::createFile(mFolder + "translations/notes_en.ts",
@@ -250,9 +221,9 @@ private slots:
             return;
 
         ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
-        std::shared_ptr<QString> box;
+        std::shared_ptr<ModalDialogs::SeenMessageBox> box;
         if (!cancel)
-            box = ModalDialogs::captureNextMessageBox(QMessageBox::Ok, 20000);
+            box = ModalDialogs::seeNextMessageBox(QMessageBox::Ok, 20000, "run_box_" + shot);
         panel->doOperation();
         QVERIFY(panel->translationEngine());
         if (cancel) {
@@ -265,13 +236,19 @@ private slots:
                 ->button(QDialogButtonBox::Abort)
                 ->click();
         } else {
-            QVERIFY(QTest::qWaitFor([&] { return !box->isEmpty(); }, 20000));
+            QVERIFY(QTest::qWaitFor([&] { return !box->text.isEmpty(); }, 20000));
         }
         QVERIFY(waitIdle(panel));
         problems = panelProblems(panel);
         saveScreenshots(window, "run_panel_" + shot + "_after");
         QVERIFY2(messageTexts(panel).size() >= 2, qPrintable(messageTexts(panel).join('\n')));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        // Each is named in the panel, and in the box or its details.
+        for (const QString& file : failed) {
+            const QString named = "/" + file + " ";
+            QVERIFY2(messageTexts(panel).join('\n').contains(named), qPrintable(file));
+            QVERIFY2((box->text + box->details).contains(named), qPrintable(file));
+        }
         if (row != QLatin1String("refresh after the mend"))
             return;
 
@@ -397,6 +374,30 @@ private:
         if (more)
             mServer.refuseTranslationsAfter(3, 456);
         useProject(mFolder + "shop.rsl");
+    }
+
+    // Six French targets cut, and six that cannot be written (a file stands where their
+    // folder goes); `failed` gets their names.
+    void writeProjectWithManyFailedFiles(QStringList* failed)
+    {
+        TestSupport::ProjectBuilder project;
+        project.languages({ "fr" }).outputFolder(LONG_FOLDER + "/out/{{lang}}/");
+        TestSupport::createFile(mFolder + LONG_FOLDER + "/out/fr", "not a folder");
+        for (int i = 0; i < 6; ++i) {
+            const QString cutOne = LONG_FOLDER + QStringLiteral("/notes%1_en.ts").arg(i);
+            const QString blocked = LONG_FOLDER + QStringLiteral("/shop%1_en.ts").arg(i);
+            for (const QString& source : { cutOne, blocked })
+                TestSupport::createFile(
+                    mFolder + source, TestSupport::sampleFile("translations/notes_en.ts"));
+            TestSupport::createFile(mFolder + LONG_FOLDER + QStringLiteral("/notes%1_fr.ts").arg(i),
+                cut(TestSupport::sampleFile("translations/notes_fr.ts"), 900));
+            project.inputFile(cutOne, QStringLiteral("notes%1_{{lang}}.ts").arg(i));
+            project.inputFileToOutputFolder(blocked, QStringLiteral("shop%1_{{lang}}.ts").arg(i));
+            *failed << QStringLiteral("notes%1_fr.ts").arg(i)
+                    << QStringLiteral("shop%1_fr.ts").arg(i);
+        }
+        QVERIFY(project.save(mFolder + "failures.rsl"));
+        useProject(mFolder + "failures.rsl");
     }
 
     void writeProjectWithManyMessages()

@@ -47,6 +47,8 @@ private slots:
     void translationPanelCountsAndCost();
     void translationPanelWithNothingLeft();
     void translationPanelShowsOnlyCountsOfThisProject();
+    void failedFilesAreEachNamedOnALine_data();
+    void failedFilesAreEachNamedOnALine();
     void projectPanelShowsNameAndTypeAsText();
     void longProjectNameStaysOnOneLine();
     void languagesTileShowsItsLastLineWhole();
@@ -258,6 +260,39 @@ void TestSummaryPanels::translationPanelShowsOnlyCountsOfThisProject()
     panel.setCheckupOutcome(notStarted);
     QCOMPARE(PanelTexts::of(panel.messages()),
         QStringList { "The project could not be checked: Unknown project type 'android_xml' !" });
+}
+
+void TestSummaryPanels::failedFilesAreEachNamedOnALine_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("reasons");
+    QTest::addColumn<int>("shownAtMost");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a reason that names its file")
+        << QStringList { "/p/a.ts" } << QStringList { "Cannot write /p/a.ts : disk full " } << -1
+        << "1 file(s) could not be written: Cannot write /p/a.ts : disk full";
+    QTest::newRow("reasons that do not")
+        << QStringList { "/p/a.ts", "/p/b.ts", "/p/c.ts" }
+        << QStringList { "disk full", "", "Cannot write /p/c.ts : disk full" } << -1
+        << QString("3 file(s) could not be written: \n\u2022 /p/a.ts : disk full\n\u2022 /p/b.ts"
+                   "\n\u2022 Cannot write /p/c.ts : disk full");
+    QTest::newRow("a list cut")
+        << QStringList { "/p/a.ts", "/p/b.ts", "/p/c.ts" } << QStringList { "x", "y", "z" } << 2
+        << QString("3 file(s) could not be written: \n\u2022 /p/a.ts : x\n\u2022 /p/b.ts : y"
+                   "\nand 1 more");
+}
+
+void TestSummaryPanels::failedFilesAreEachNamedOnALine()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, reasons);
+    QFETCH(int, shownAtMost);
+    QFETCH(QString, text);
+    TrRunOutcome outcome;
+    for (int i = 0; i < files.size(); ++i)
+        outcome.addUnwritable(files.at(i), reasons.at(i));
+    QCOMPARE(PanelTranslationsInfosWidget::failureTexts(outcome, QStringList(), shownAtMost),
+        QStringList { text });
 }
 
 void TestSummaryPanels::projectPanelShowsNameAndTypeAsText()

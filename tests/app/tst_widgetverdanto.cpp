@@ -56,6 +56,8 @@ private slots:
     void signalHubAsksForACheckup();
     void tilesOpenTheProjectSettings();
     void unreadableTargetIsNotCountedAsDone();
+    void everyFailedFileIsNamedWithItsReason_data();
+    void everyFailedFileIsNamedWithItsReason();
     void checkupTheUserStartsDropsTheLastTranslationsReport_data();
     void checkupTheUserStartsDropsTheLastTranslationsReport();
 
@@ -545,6 +547,105 @@ void TestWidgetVerdanto::unreadableTargetIsNotCountedAsDone()
     QVERIFY2(sayWhy(), qPrintable(PanelTexts::of(summary->messages()).join('\n')));
     QCOMPARE(
         PanelTexts::of(summary->messages()).mid(1), QStringList { "6 message(s) translated." });
+}
+
+void TestWidgetVerdanto::everyFailedFileIsNamedWithItsReason_data()
+{
+    // Each source has a French target: beside it, cut short; or in an output folder that a
+    // file stands in for, so that it cannot be written; or the source itself is cut.
+    QTest::addColumn<int>("cutSources");
+    QTest::addColumn<int>("cutTargets");
+    QTest::addColumn<int>("unwritableTargets");
+    QTest::newRow("two cut targets") << 0 << 2 << 0;
+    QTest::newRow("many cut targets") << 0 << 7 << 0;
+    QTest::newRow("two unwritable targets") << 0 << 0 << 2;
+    QTest::newRow("many unwritable targets") << 0 << 0 << 7;
+    QTest::newRow("a cut source and a cut target") << 1 << 1 << 0;
+}
+
+void TestWidgetVerdanto::everyFailedFileIsNamedWithItsReason()
+{
+    QFETCH(int, cutSources);
+    QFETCH(int, cutTargets);
+    QFETCH(int, unwritableTargets);
+    // The box names this many files of each kind; its details name them all.
+    const int inTheBox = 3;
+    mFixture.reset(new ProjectFixture(mTemp->path()));
+    mFixture->project.language("fr").outputFolder("out/{{lang}}/");
+    TestSupport::createFile(mFixture->path("out/fr"), "not a folder");
+    // What the window says of each file: its path and why, in front of the parser's words.
+    QStringList unreadable;
+    QStringList unwritable;
+    const auto cut = [this](const QString& file) {
+        TestSupport::createFile(
+            mFixture->path(file), TestSupport::contentOf(mFixture->path(file)).left(100));
+    };
+    for (int i = 0; i < cutSources; ++i) {
+        const QString source = QString("broken%1.ts").arg(i);
+        mFixture->addTsFile(source, { "Open", "Save %1" });
+        cut(source);
+        unreadable << QString("Source %1 cannot be read, its targets are left as they are : ")
+                          .arg(mFixture->path(source));
+    }
+    for (int i = 0; i < cutTargets; ++i) {
+        const QString source = QString("cut%1.ts").arg(i);
+        mFixture->addTsFile(source, { "Open", "Save %1" });
+        mFixture->writeTs(QString("cut%1_fr.ts").arg(i), { "Open", "Save %1" });
+        cut(QString("cut%1_fr.ts").arg(i));
+        unreadable << QString("Target %1 cannot be read, it is left as it is : ")
+                          .arg(mFixture->path(QString("cut%1_fr.ts").arg(i)));
+    }
+    for (int i = 0; i < unwritableTargets; ++i) {
+        const QString source = QString("blocked%1.ts").arg(i);
+        mFixture->writeTs(source, { "Open", "Save %1" });
+        mFixture->project.inputFileToOutputFolder(source, QString("blocked%1_{{lang}}.ts").arg(i));
+        unwritable << QString("Cannot write %1 : ")
+                          .arg(mFixture->path(QString("out/fr/blocked%1_fr.ts").arg(i)));
+    }
+    WidgetVerdanto panel;
+    panel.resize(610, 550);
+    QVERIFY(mFixture->open());
+    QVERIFY(waitIdle(panel));
+    ModalDialogs::clickInNextMessageBox(QMessageBox::Yes);
+    const auto box = ModalDialogs::seeNextMessageBox(QMessageBox::Ok, 15000);
+    panel.doOperation();
+    QVERIFY(QTest::qWaitFor([&] { return !box->text.isEmpty(); }, 15000));
+    QVERIFY(waitIdle(panel));
+    const QString shown = PanelTexts::of(translationPanel(panel)->messages()).join('\n');
+    TestSupport::saveScreenshot(
+        panel, "run_panel_failed_files_" + QString(QTest::currentDataTag()).replace(' ', '_'));
+
+    // Where `line` stands in `text` with a reason after it, in a list of several files or
+    // alone after the count.
+    const auto named = [](const QString& text, const QString& line) {
+        const int at = text.indexOf(line);
+        return at >= 0 && (text.mid(at - 2, 2) == QString("\u2022 ") || text.mid(at - 2, 2) == ": ")
+            && !text.mid(at + line.size()).section('\n', 0, 0).trimmed().isEmpty();
+    };
+    for (const auto& [files, count] :
+        { std::make_pair(unreadable, QString("%1 file(s) could not be read:")),
+            std::make_pair(unwritable, QString("%1 file(s) could not be written:")) }) {
+        if (files.isEmpty())
+            continue;
+        const QString heading = count.arg(files.size());
+        QVERIFY2(shown.contains(heading), qPrintable(shown));
+        QVERIFY2(box->text.contains(heading), qPrintable(box->text));
+        // The panel names every file; the box the first ones and how many more, and its
+        // details every one.
+        int inText = 0;
+        for (const QString& line : files) {
+            QVERIFY2(named(shown, line), qPrintable(line + "\n--- in ---\n" + shown));
+            inText += named(box->text, line) ? 1 : 0;
+            if (files.size() > inTheBox)
+                QVERIFY2(
+                    named(box->details, line), qPrintable(line + "\n--- in ---\n" + box->details));
+        }
+        QCOMPARE(inText, qMin(files.size(), inTheBox));
+        QCOMPARE(box->text.contains(QString("and %1 more").arg(files.size() - inTheBox)),
+            files.size() > inTheBox);
+    }
+    QCOMPARE(
+        box->details.isEmpty(), unreadable.size() <= inTheBox && unwritable.size() <= inTheBox);
 }
 
 void TestWidgetVerdanto::checkupTheUserStartsDropsTheLastTranslationsReport_data()

@@ -1180,7 +1180,7 @@ void TestEngine::outcomeTellsWhatFailed()
     QCOMPARE(outcome.mFirstFailure, QStringLiteral("refused"));
     QVERIFY(outcome.mUnwritableFiles.isEmpty());
 
-    // A check-up of a source that is no catalogue says so.
+    // A check-up of a source that is no catalogue says so, with the source's path.
     QByteArray noise(3000, '\0');
     for (int i = 0; i < noise.size(); ++i) {
         noise[i] = char((i * 37 + 11) % 256);
@@ -1191,7 +1191,14 @@ void TestEngine::outcomeTellsWhatFailed()
     VERIFY_RUN_ENDED(TestSupport::runToTheEnd(checkup));
     QVERIFY(!checkup.outcome().mTranslationRun);
     QCOMPARE(checkup.outcome().mUnreadableFiles, QStringList({ path("src/app.ts") }));
-    QVERIFY(!checkup.outcome().mFirstReadError.isEmpty());
+    QCOMPARE(checkup.outcome().mReadErrors.size(), 1);
+    // The parser's own words follow.
+    const QString reason = checkup.outcome().mReadErrors.first();
+    const QString named
+        = QStringLiteral("Source %1 cannot be read, its targets are left as they are : ")
+              .arg(path("src/app.ts"));
+    QVERIFY2(reason.startsWith(named) && reason.size() > named.size(), qPrintable(reason));
+    QCOMPARE(checkup.outcome().mFirstReadError, reason);
 }
 
 void TestEngine::noJobOverwritesAnothersFiles_data()

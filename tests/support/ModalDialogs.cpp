@@ -1,5 +1,7 @@
 #include "ModalDialogs.h"
 
+#include "Screenshots.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -127,6 +129,22 @@ void installUnexpectedModalGuard()
     timer->start();
 }
 
+// The box as it opened, and with its details shown when it has some.
+void showForScreenshots(QMessageBox* box, const QString& name)
+{
+    TestSupport::saveScreenshot(*box, name);
+    if (box->detailedText().isEmpty()) {
+        return;
+    }
+    for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+        if (box->buttonRole(button) == QMessageBox::ActionRole) {
+            button->click();
+            TestSupport::saveScreenshot(*box, name + QStringLiteral("_details"));
+            return;
+        }
+    }
+}
+
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(installUnexpectedModalGuard)
@@ -163,11 +181,22 @@ void clickInNextMessageBox(QMessageBox::StandardButton button, int timeoutMs)
 
 std::shared_ptr<QString> captureNextMessageBox(QMessageBox::StandardButton button, int timeoutMs)
 {
-    auto text = std::make_shared<QString>();
+    const std::shared_ptr<SeenMessageBox> seen = seeNextMessageBox(button, timeoutMs);
+    return std::shared_ptr<QString>(seen, &seen->text);
+}
+
+std::shared_ptr<SeenMessageBox> seeNextMessageBox(
+    QMessageBox::StandardButton button, int timeoutMs, const QString& screenshot)
+{
+    auto seen = std::make_shared<SeenMessageBox>();
     onNextModal(
-        [button, text](QWidget* modal) {
+        [button, seen, screenshot](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                *text = box->text();
+                if (!screenshot.isEmpty()) {
+                    showForScreenshots(box, screenshot);
+                }
+                seen->details = box->detailedText();
+                seen->text = box->text();
                 if (QAbstractButton* b = box->button(button)) {
                     b->click();
                     return;
@@ -177,7 +206,7 @@ std::shared_ptr<QString> captureNextMessageBox(QMessageBox::StandardButton butto
             modal->close();
         },
         timeoutMs);
-    return text;
+    return seen;
 }
 
 } // namespace ModalDialogs

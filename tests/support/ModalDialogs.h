@@ -22,6 +22,17 @@ void clickInNextMessageBox(QMessageBox::StandardButton button, int timeoutMs = 5
 std::shared_ptr<QString> captureNextMessageBox(
     QMessageBox::StandardButton button = QMessageBox::Ok, int timeoutMs = 5000);
 
+// What a message box said: its text and its details.
+struct SeenMessageBox {
+    QString text;
+    QString details;
+};
+
+// As captureNextMessageBox, the box's details too. With `screenshot`, the box is saved under
+// that name (Screenshots.h), and again with its details shown when it has some.
+std::shared_ptr<SeenMessageBox> seeNextMessageBox(QMessageBox::StandardButton button,
+    int timeoutMs = 5000, const QString& screenshot = QString());
+
 // Runs `action` once on the first visible top-level widget that inherits `type`, for windows
 // that run their own event loop without being modal. Gives up after `timeoutMs`.
 void onVisibleTopLevel(

@@ -1,26 +1,49 @@
-#include "panels/BlocHtmlItemLabel.h"
+#include "widgets/WrappingLabel.h"
 
 #include <QPainter>
 #include <QTextLayout>
 #include <QtMath>
 
-BlocHtmlItemLabel::BlocHtmlItemLabel(QWidget* parent)
+namespace {
+
+const QChar BREAK_OPPORTUNITY(0x200B);
+
+} // namespace
+
+WrappingLabel::WrappingLabel(QWidget* parent)
     : QLabel(parent)
 {
 }
 
-bool BlocHtmlItemLabel::wraps() const
+void WrappingLabel::setTextWithPathBreaks(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        shown += c;
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
+            shown += BREAK_OPPORTUNITY;
+    }
+    setText(shown);
+}
+
+QString WrappingLabel::plainText() const
+{
+    return text().remove(BREAK_OPPORTUNITY);
+}
+
+bool WrappingLabel::wraps() const
 {
     // An empty label is no text: the plain label's sizes hold.
     return wordWrap() && !text().isEmpty();
 }
 
-QSize BlocHtmlItemLabel::chrome() const
+QSize WrappingLabel::chrome() const
 {
     return size() - contentsRect().size() + QSize(2 * margin(), 2 * margin());
 }
 
-int BlocHtmlItemLabel::layOut(QTextLayout& layout, int width) const
+int WrappingLabel::layOut(QTextLayout& layout, int width) const
 {
     QString text = this->text();
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -46,7 +69,7 @@ int BlocHtmlItemLabel::layOut(QTextLayout& layout, int width) const
     return qMax(0, qCeil(height));
 }
 
-QStringList BlocHtmlItemLabel::shownLines() const
+QStringList WrappingLabel::shownLines() const
 {
     QTextLayout layout;
     layOut(layout, contentsRect().width() - 2 * margin());
@@ -58,7 +81,7 @@ QStringList BlocHtmlItemLabel::shownLines() const
     return lines;
 }
 
-int BlocHtmlItemLabel::heightForWidth(int width) const
+int WrappingLabel::heightForWidth(int width) const
 {
     if (!wraps())
         return QLabel::heightForWidth(width);
@@ -66,7 +89,7 @@ int BlocHtmlItemLabel::heightForWidth(int width) const
     return layOut(layout, width - chrome().width()) + chrome().height();
 }
 
-QSize BlocHtmlItemLabel::sizeHint() const
+QSize WrappingLabel::sizeHint() const
 {
     if (!wraps())
         return QLabel::sizeHint();
@@ -75,7 +98,7 @@ QSize BlocHtmlItemLabel::sizeHint() const
     return QSize(width, heightForWidth(width));
 }
 
-QSize BlocHtmlItemLabel::minimumSizeHint() const
+QSize WrappingLabel::minimumSizeHint() const
 {
     if (!wraps())
         return QLabel::minimumSizeHint();
@@ -91,7 +114,7 @@ QSize BlocHtmlItemLabel::minimumSizeHint() const
     return QSize(qCeil(widest) + chrome().width(), qMin(oneLine, sizeHint().height()));
 }
 
-void BlocHtmlItemLabel::paintEvent(QPaintEvent* event)
+void WrappingLabel::paintEvent(QPaintEvent* event)
 {
     if (!wraps()) {
         QLabel::paintEvent(event);
