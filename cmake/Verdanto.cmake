@@ -119,6 +119,19 @@ function(verdanto_add_tests_in_folder)
   endforeach()
 endfunction()
 
+# verdanto_add_test_helper(TEST <test> NAME <helper> DEFINE <macro> LIBS <targets>...)
+# A second program that the test starts (from <helper>.cpp beside the test), built with it;
+# the test finds it through the macro, which holds its path.
+function(verdanto_add_test_helper)
+  cmake_parse_arguments(ARG "" "TEST;NAME;DEFINE" "LIBS" ${ARGN})
+  add_executable(${ARG_NAME} "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_NAME}.cpp")
+  target_compile_options(${ARG_NAME} PRIVATE ${VERDANTO_WARNINGS})
+  verdanto_link(${ARG_NAME} ${ARG_LIBS})
+  set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  add_dependencies(${ARG_TEST} ${ARG_NAME})
+  target_compile_definitions(${ARG_TEST} PRIVATE ${ARG_DEFINE}="$<TARGET_FILE:${ARG_NAME}>")
+endfunction()
+
 # verdanto_test_uses_keyring(TEST): the test runs inside its own session bus with an unlocked
 # keyring (see tests/support/run-test.sh); every other test has no session bus at all.
 function(verdanto_test_uses_keyring name)

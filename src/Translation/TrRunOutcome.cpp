@@ -15,18 +15,12 @@ void TrRunOutcome::addUnreadable(const QString& file, const QString& reason)
 {
     mUnreadableFiles.append(file);
     mReadErrors.append(reason);
-    if (mFirstReadError.isEmpty()) {
-        mFirstReadError = reason;
-    }
 }
 
 void TrRunOutcome::addUnwritable(const QString& file, const QString& reason)
 {
     mUnwritableFiles.append(file);
     mWriteErrors.append(reason);
-    if (mFirstWriteError.isEmpty()) {
-        mFirstWriteError = reason;
-    }
 }
 
 bool TrRunOutcome::hasFailures() const

@@ -28,13 +28,11 @@ public:
     // Of the failed ones, those never sent (the run was halted or cancelled first).
     int mNotSent = 0;
     QString mFirstFailure;
-    // The files, and the reason of each in the same order; the first non-empty reason too.
+    // The files, and the reason of each in the same order.
     QStringList mUnreadableFiles;
     QStringList mReadErrors;
-    QString mFirstReadError;
     QStringList mUnwritableFiles;
     QStringList mWriteErrors;
-    QString mFirstWriteError;
 };
 
 Q_DECLARE_METATYPE(TrRunOutcome)

@@ -562,7 +562,7 @@ void TestEngine::onlyMessagesThatReachAFileCount()
         expected << path(file);
     }
     QCOMPARE(outcome.mUnwritableFiles, expected);
-    QVERIFY2(outcome.mFirstWriteError.contains(reason), qPrintable(outcome.mFirstWriteError));
+    QVERIFY2(outcome.mWriteErrors.value(0).contains(reason), qPrintable(outcome.mWriteErrors.value(0)));
     QCOMPARE(outcome.mTranslated, translated);
     QCOMPARE(outcome.mFailed, 0);
     // The errors come after the files, then the count, the same as the outcome's.
@@ -645,7 +645,7 @@ void TestEngine::targetChangedDuringTheRunIsLeftAsItIs()
     const QString reason
         = QStringLiteral("Target %1 changed during the run, left as it is").arg(fr);
     QCOMPARE(engine.outcome().mUnwritableFiles, QStringList { fr });
-    QCOMPARE(engine.outcome().mFirstWriteError, reason);
+    QCOMPARE(engine.outcome().mWriteErrors.value(0), reason);
     QVERIFY(run.logs.contains(reason));
     // The other target is written, and only its messages count.
     QCOMPARE(engine.outcome().mTranslated, 3);
@@ -1198,7 +1198,6 @@ void TestEngine::outcomeTellsWhatFailed()
         = QStringLiteral("Source %1 cannot be read, its targets are left as they are : ")
               .arg(path("src/app.ts"));
     QVERIFY2(reason.startsWith(named) && reason.size() > named.size(), qPrintable(reason));
-    QCOMPARE(checkup.outcome().mFirstReadError, reason);
 }
 
 void TestEngine::noJobOverwritesAnothersFiles_data()

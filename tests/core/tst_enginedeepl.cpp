@@ -335,9 +335,9 @@ void TestEngineDeepL::absurdPluralCountLeavesItsFileAlone()
         const TestSupport::EngineRun done = run(web, mode, &outcome);
         VERIFY_RUN_ENDED(done);
         QCOMPARE(outcome.mUnreadableFiles, QStringList { refused });
-        QVERIFY2(outcome.mFirstReadError.contains("Plural-Forms")
-                && outcome.mFirstReadError.contains("nplurals may be at most 16"),
-            qPrintable(outcome.mFirstReadError));
+        QVERIFY2(outcome.mReadErrors.value(0).contains("Plural-Forms")
+                && outcome.mReadErrors.value(0).contains("nplurals may be at most 16"),
+            qPrintable(outcome.mReadErrors.value(0)));
         QCOMPARE(TestSupport::contentOf(de), before);
         if (mode == TrApiProcessor::MODE_CHECKUP) {
             continue;

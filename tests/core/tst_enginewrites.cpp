@@ -167,7 +167,7 @@ void TestEngineWrites::lastStepOfTheWriteKeepsTheTarget()
     QCOMPARE(TestSupport::contentOf(fr), savedDuringSync ? translators : asRead);
     const QString expected = reason.arg(fr);
     QCOMPARE(engine.outcome().mUnwritableFiles, QStringList { fr });
-    QCOMPARE(engine.outcome().mFirstWriteError, expected);
+    QCOMPARE(engine.outcome().mWriteErrors.value(0), expected);
     QVERIFY2(run.logs.contains(expected), qPrintable(run.logs.join(QLatin1Char('\n'))));
     // Only the German target reached the disk, and only its messages count.
     QCOMPARE(engine.outcome().mTranslated, 6);
