@@ -263,8 +263,7 @@ void TestEngine::firstRunTranslatesEverything()
         QVERIFY(save);
         QCOMPARE(save->translation(), QStringLiteral("[%1] Save %2").arg(lang, "%1"));
         QCOMPARE(int(save->type()), 1);
-        QCOMPARE(save->translatorComment(),
-            "#AUTO_TR_@" + TrMessageModelHelper::digestOf("Save %1") + "@note");
+        QCOMPARE(save->translatorComment(), TestSupport::machineMarker("Save %1") + "note");
         QString output;
         QVERIFY2(GettextTools::runTool(QStringLiteral("lrelease"),
                      { QStringLiteral("-silent"), target, QStringLiteral("-qm"), target + ".qm" },
@@ -345,8 +344,7 @@ void TestEngine::translatedSourceSendsItsTranslations()
     const TranslatorMessage* open = findMessage(fr, "menu.open");
     QVERIFY(open);
     QCOMPARE(open->translation(), QStringLiteral("[fr] Open the file"));
-    QCOMPARE(open->translatorComment(),
-        "#AUTO_TR_@" + TrMessageModelHelper::digestOf("Open the file") + "@");
+    QCOMPARE(open->translatorComment(), TestSupport::machineMarker("Open the file"));
     QVERIFY(findMessage(fr, "menu.later")->translation().isEmpty());
 
     mService->reset();
@@ -426,8 +424,7 @@ void TestEngine::failedRequestKeepsTheOldTranslation()
         tsFile("fr",
             { { "Open FAIL", "Ouvrir", "#AUTO_TR_@1@" },
                 { "Save %1", "Enregistrer %1", "#AUTO_TR_@0@note" },
-                { "Quit", "[fr] Quit",
-                    qPrintable("#AUTO_TR_@" + TrMessageModelHelper::digestOf("Quit") + "@") } }));
+                { "Quit", "[fr] Quit", qPrintable(TestSupport::machineMarker("Quit")) } }));
     const TestSupport::EngineRun run
         = runEngine(tsProject({ "fr" }), TrApiProcessor::MODE_TRANSLATE);
     VERIFY_RUN_ENDED(run);
@@ -928,11 +925,6 @@ const TranslatorMessage* findMessage(
     return nullptr;
 }
 
-QString marker(const QString& text)
-{
-    return "#AUTO_TR_@" + TrMessageModelHelper::digestOf(text) + "@";
-}
-
 } // namespace
 
 void TestEngine::disambiguatedMessagesKeepTheirOwnTranslations()
@@ -950,7 +942,7 @@ void TestEngine::disambiguatedMessagesKeepTheirOwnTranslations()
                 + "</context>\n</TS>\n");
     };
     writeSource("Quit");
-    const QByteArray machine = marker("Open").toUtf8();
+    const QByteArray machine = TestSupport::machineMarker("Open").toUtf8();
     TestSupport::createFile(path("src/app_fr.ts"),
         tsHeader("fr") + "<message><source>Open</source><comment>verb</comment><translatorcomment>"
             + machine + "</translatorcomment><translation>Ouvrir</translation></message>\n"
@@ -972,7 +964,8 @@ void TestEngine::disambiguatedMessagesKeepTheirOwnTranslations()
     const Translator fr = loadCatalogue(path("src/app_fr.ts"));
     QCOMPARE(findMessage(fr, "Open", "verb")->translation(), QStringLiteral("Ouvrir"));
     QCOMPARE(findMessage(fr, "Open", "state")->translation(), QStringLiteral("Ouvert"));
-    QCOMPARE(findMessage(fr, "Open", "state")->translatorComment(), marker("Open"));
+    QCOMPARE(
+        findMessage(fr, "Open", "state")->translatorComment(), TestSupport::machineMarker("Open"));
     QCOMPARE(int(findMessage(fr, "Open", "verb")->type()), int(TranslatorMessage::Finished));
 }
 
@@ -1418,7 +1411,7 @@ void TestEngine::validOneFormTargetKeepsItsForms()
         poTarget("ja",
             "#, c-format\nmsgid \"One file\"\nmsgid_plural \"%d files\"\n"
             "msgstr[0] \"%d-ko no fairu\"\n\n"
-            "# " + marker("%d folder").toUtf8()
+            "# " + TestSupport::machineMarker("%d folder").toUtf8()
                 + "\n#, c-format\nmsgid \"%d folder\"\nmsgid_plural \"%d folders\"\n"
                   "msgstr[0] \"[ja] %d folders\"\n"));
     TestSupport::createFile(path("po/app.pot"), PLURAL_POT);
@@ -1432,7 +1425,8 @@ void TestEngine::validOneFormTargetKeepsItsForms()
     QCOMPARE(human->translations(), QStringList({ "%d-ko no fairu" }));
     QVERIFY(human->translatorComment().isEmpty());
     QCOMPARE(findMessage(ja, "%d folder")->translations(), QStringList({ "[ja] %d folders" }));
-    QCOMPARE(findMessage(ja, "%d folder")->translatorComment().trimmed(), marker("%d folder"));
+    QCOMPARE(findMessage(ja, "%d folder")->translatorComment().trimmed(),
+        TestSupport::machineMarker("%d folder"));
 
     // A new plural message beside them gets one form too.
     TestSupport::createFile(path("po/app.pot"),
@@ -1457,7 +1451,7 @@ void TestEngine::formsBeyondTheRuleAreLeftOut()
         poTarget("ja",
             "#, c-format\nmsgid \"One file\"\nmsgid_plural \"%d files\"\n"
             "msgstr[0] \"%d-ko no fairu\"\nmsgstr[1] \"%d-ko no fairu-tachi\"\n\n"
-            "# " + marker("%d folder").toUtf8()
+            "# " + TestSupport::machineMarker("%d folder").toUtf8()
                 + "\n#, c-format\nmsgid \"%d folder\"\nmsgid_plural \"%d folders\"\n"
                   "msgstr[0] \"[ja] %d folder\"\nmsgstr[1] \"[ja] %d folders\"\n"));
     TestSupport::createFile(path("po/app.pot"), PLURAL_POT);
@@ -1469,7 +1463,8 @@ void TestEngine::formsBeyondTheRuleAreLeftOut()
     QCOMPARE(mService->sentTexts(), QStringList({ "Open" }));
     const Translator ja = loadCatalogue(path("po/ja.po"));
     QCOMPARE(findMessage(ja, "%d folder")->translations(), QStringList({ "[ja] %d folders" }));
-    QCOMPARE(findMessage(ja, "%d folder")->translatorComment().trimmed(), marker("%d folder"));
+    QCOMPARE(findMessage(ja, "%d folder")->translatorComment().trimmed(),
+        TestSupport::machineMarker("%d folder"));
     // gettext only ever shows the first of the translator's forms: that one stays in use, the
     // other stays in the comment, and the log says so.
     const TranslatorMessage* human = findMessage(ja, "One file");

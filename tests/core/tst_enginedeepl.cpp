@@ -441,7 +441,7 @@ void TestEngineDeepL::pluralTargetOfAnOlderVersionPassesThroughAFailedRun()
     TestSupport::createFile(path("po/messages.pot"),
         POT_HEADER + "msgid \"Open\"\nmsgstr \"\"\n\n" + plural
             + msgstrs({ QString(), QString() }));
-    const QString marker = "#AUTO_TR_@" + TrMessageModelHelper::digestOf(singular) + "@";
+    const QString marker = TestSupport::machineMarker(singular);
     const QString target = path(QStringLiteral("po/messages_%1.po").arg(lang));
     TestSupport::createFile(
         target, poHeader(lang, rule) + "# " + marker.toUtf8() + "\n" + plural + msgstrs(old));
@@ -559,7 +559,7 @@ QByteArray poMessage(const QString& msgid, const QString& plural = QString(),
 {
     QByteArray out;
     if (machine) {
-        out += "# #AUTO_TR_@" + TrMessageModelHelper::digestOf(msgid).toUtf8() + "@\n";
+        out += "# " + TestSupport::machineMarker(msgid).toUtf8() + "\n";
     }
     if ((msgid + plural).contains(QLatin1Char('%'))) {
         out += "#, c-format\n";
@@ -597,9 +597,8 @@ QByteArray tsMessage(const QByteArray& source, const QByteArray& rest)
 QByteArray tsMachineMessage(const QByteArray& source, const QByteArray& translation)
 {
     return tsMessage(source,
-        "<translatorcomment>#AUTO_TR_@"
-            + TrMessageModelHelper::digestOf(QString::fromUtf8(source)).toUtf8()
-            + "@</translatorcomment>" + translation);
+        "<translatorcomment>" + TestSupport::machineMarker(QString::fromUtf8(source)).toUtf8()
+            + "</translatorcomment>" + translation);
 }
 
 QByteArray tsCatalogue(const QByteArray& language, const QByteArray& messages)
@@ -948,7 +947,7 @@ void TestEngineDeepL::numerusMessageOfATsTargetTakesTheLanguagesForms_data()
                       "<numerusform>Удаление записей...</numerusform></translation>")
         << true << machine << QString();
     QTest::newRow("machine translation of an older text, in two forms")
-        << "#AUTO_TR_@" + TrMessageModelHelper::digestOf("%n old file(s)").toUtf8() + "@"
+        << TestSupport::machineMarker("%n old file(s)").toUtf8()
         << QByteArray("<translation><numerusform>[RU] %n staryj fajl</numerusform>"
                       "<numerusform>[RU] %n staryh fajla</numerusform></translation>")
         << true << machine << QString();

@@ -4,6 +4,7 @@
 // support library keeps depending on Qt alone.
 
 #include "TrFilesTranslatorEngine.h"
+#include "TrMessageModelHelper.h"
 
 #include <QStringList>
 #include <QTest>
@@ -51,6 +52,12 @@ struct EngineRun {
     QTest::qWait(20);
     result.busyAfter = engine.isBusy();
     return result;
+}
+
+// The marker that a machine translation of the text carries in its translator comment.
+inline QString machineMarker(const QString& text)
+{
+    return "#AUTO_TR_@" + TrMessageModelHelper::digestOf(text) + "@";
 }
 
 } // namespace TestSupport
